@@ -1,0 +1,28 @@
+# calc_add_program(<name> CORE <core library> SOURCES <main.cpp ...>)
+# A calculator executable: its Qt-free core library plus the frame's window layer.
+function(calc_add_program name)
+  cmake_parse_arguments(ARG "" "CORE" "SOURCES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_CORE} calc_frame)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endfunction()
+
+# calc_add_test(<name> SOURCES <...> LIBS <...> [GUI])
+# A GoogleTest executable registered with CTest. GUI tests get a QApplication on
+# the offscreen platform; the others stay free of Qt.
+function(calc_add_test name)
+  if(NOT CALC_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  if(ARG_GUI)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} calc_gui_test_main)
+  else()
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  endif()
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C;CALC_BIN_DIR=${PROJECT_BINARY_DIR}/bin")
+endfunction()

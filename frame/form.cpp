@@ -1,0 +1,128 @@
+#include "form.h"
+
+#include <stdexcept>
+
+#include "numbers.h"
+
+namespace calc {
+namespace {
+
+std::unique_ptr<TControl> MakeControl(const ControlSpec& spec, TForm& owner) {
+    switch (spec.kind) {
+        case ControlKind::Edit: return std::make_unique<TEdit>(spec, owner);
+        case ControlKind::Label: return std::make_unique<TLabel>(spec, owner);
+        case ControlKind::Button: return std::make_unique<TButton>(spec, owner);
+        case ControlKind::GroupBox: return std::make_unique<TGroupBox>(spec, owner);
+    }
+    throw std::logic_error("unknown control kind");
+}
+
+}  // namespace
+
+TForm::TForm(const WindowSpec& spec) : spec_(spec) {
+    controls_.reserve(spec.controls.size());
+    for (const ControlSpec& control : spec.controls) {
+        if (Find(control.name) != nullptr) {
+            throw std::logic_error("duplicate control " + std::string(control.name));
+        }
+        controls_.push_back(MakeControl(control, *this));
+    }
+}
+
+TControl* TForm::Find(std::string_view name) const {
+    for (const auto& control : controls_) {
+        if (control->Name() == name) {
+            return control.get();
+        }
+    }
+    return nullptr;
+}
+
+TEdit* TForm::FindEdit(std::string_view name) const {
+    return dynamic_cast<TEdit*>(Find(name));
+}
+
+TEdit& TForm::Edit(std::string_view name) const {
+    TEdit* edit = FindEdit(name);
+    if (edit == nullptr) {
+        throw std::out_of_range("no edit field " + std::string(name));
+    }
+    return *edit;
+}
+
+std::vector<TEdit*> TForm::Edits() const {
+    std::vector<TEdit*> edits;
+    for (const auto& control : controls_) {
+        if (auto* edit = dynamic_cast<TEdit*>(control.get())) {
+            edits.push_back(edit);
+        }
+    }
+    return edits;
+}
+
+void TForm::OnClick(std::string_view buttonName, ClickHandler handler) {
+    if (dynamic_cast<TButton*>(Find(buttonName)) == nullptr) {
+        throw std::logic_error("no button " + std::string(buttonName));
+    }
+    handlers_.emplace_back(std::string(buttonName), std::move(handler));
+}
+
+bool TForm::HasHandler(std::string_view buttonName) const {
+    for (const auto& [name, handler] : handlers_) {
+        if (name == buttonName) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<std::string> TForm::Click(std::string_view buttonName) {
+    for (const auto& [name, handler] : handlers_) {
+        if (name == buttonName) {
+            try {
+                handler();
+            } catch (...) {
+                return ErrorTextOfCurrentException();
+            }
+            return std::nullopt;
+        }
+    }
+    throw std::out_of_range("no handler for " + std::string(buttonName));
+}
+
+Extended ReadNumberField(const TEdit& edit) {
+    const ParsedNumber parsed = ParseNumber(edit.Text(), edit.Owner().Settings().decimalSeparator);
+    if (!parsed.valid) {
+        throw EConvertError(edit.Text());
+    }
+    return parsed.value;
+}
+
+void WriteNumberField(TEdit& edit, double value) {
+    edit.SetText(FormatNumber(value, edit.Owner().Settings().decimalSeparator));
+}
+
+void WriteIntegerField(TEdit& edit, std::int32_t value) {
+    edit.SetText(std::to_string(value));
+}
+
+std::string ErrorDisplayText(std::string_view message) {
+    std::string text(message);
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) {
+        text += '.';
+    }
+    return text;
+}
+
+std::string ErrorTextOfCurrentException() {
+    try {
+        throw;
+    } catch (const Exception& error) {
+        return ErrorDisplayText(error.Message());
+    } catch (const std::exception& error) {
+        // Not one of ours (out of memory, a bug): still shown rather than ending the program.
+        return ErrorDisplayText(error.what());
+    }
+}
+
+}  // namespace calc

@@ -1,0 +1,125 @@
+// The form layer: a window as plain data. Each program's TForm1 is built from a
+// declarative table of controls; handlers read and write fields only through
+// ReadNumberField / WriteNumberField / WriteIntegerField, so the same handler
+// runs behind a Qt window, in headless mode and in tests.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fpu.h"
+
+namespace calc {
+
+enum class ControlKind { Edit, Label, Button, GroupBox };
+
+// One row of a window's layout table, in creation order (later rows lie above
+// earlier ones). Geometry is in pixels at 96 DPI, relative to the parent's client
+// area. parent is empty for the window itself, or the name of a group box.
+struct ControlSpec {
+    ControlKind kind;
+    std::string_view name;
+    int left, top, width, height;
+    int tabOrder;  // -1 for controls that never take the focus (labels)
+    std::string_view text;  // caption of labels, buttons, group boxes; initial text of edits
+    std::string_view parent = {};
+};
+
+struct WindowSpec {
+    std::string_view applicationTitle;  // task bar and error box caption
+    std::string_view caption;           // title bar
+    int left, top, width, height;       // outer frame, screen pixels
+    std::span<const ControlSpec> controls;
+};
+
+class TForm;
+
+class TControl {
+public:
+    TControl(const ControlSpec& spec, TForm& owner) : spec_(spec), owner_(owner) {}
+    virtual ~TControl() = default;
+    const ControlSpec& Spec() const { return spec_; }
+    std::string_view Name() const { return spec_.name; }
+    TForm& Owner() const { return owner_; }
+
+private:
+    ControlSpec spec_;
+    TForm& owner_;
+};
+
+// A number field; the only control whose state changes at run time.
+class TEdit : public TControl {
+public:
+    TEdit(const ControlSpec& spec, TForm& owner) : TControl(spec, owner), text_(spec.text) {}
+    const std::string& Text() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+
+private:
+    std::string text_;
+};
+
+class TLabel : public TControl { using TControl::TControl; };
+class TGroupBox : public TControl { using TControl::TControl; };
+class TButton : public TControl { using TControl::TControl; };
+
+using ClickHandler = std::function<void()>;
+
+// The number settings that field reads and writes follow: one decimal separator.
+struct NumberSettings {
+    std::string decimalSeparator = ".";
+};
+
+class TForm {
+public:
+    explicit TForm(const WindowSpec& spec);
+    virtual ~TForm() = default;
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
+
+    const WindowSpec& Spec() const { return spec_; }
+
+    // Controls in creation order.
+    const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
+    TControl* Find(std::string_view name) const;
+    TEdit& Edit(std::string_view name) const;      // throws std::out_of_range if absent
+    TEdit* FindEdit(std::string_view name) const;  // nullptr if absent or not an edit
+    std::vector<TEdit*> Edits() const;             // declaration (creation) order
+
+    // Buttons that have an OnClick handler.
+    void OnClick(std::string_view buttonName, ClickHandler handler);
+    bool HasHandler(std::string_view buttonName) const;
+
+    // Runs a button's handler. Returns the text the error box shows (period rule
+    // applied) when the handler ends with an exception, nothing otherwise. Fields
+    // written before the failure keep their new texts.
+    std::optional<std::string> Click(std::string_view buttonName);
+
+    NumberSettings& Settings() { return settings_; }
+    const NumberSettings& Settings() const { return settings_; }
+
+private:
+    const WindowSpec& spec_;
+    std::vector<std::unique_ptr<TControl>> controls_;
+    std::vector<std::pair<std::string, ClickHandler>> handlers_;
+    NumberSettings settings_;
+};
+
+// The field's whole text through ParseNumber; EConvertError for invalid text.
+Extended ReadNumberField(const TEdit& edit);
+void WriteNumberField(TEdit& edit, double value);
+void WriteIntegerField(TEdit& edit, std::int32_t value);
+
+// The error display's text: a period is appended unless the message is empty or
+// ends in a character not above '.' in code (".", "!", ",", "-", ")", space, ...).
+std::string ErrorDisplayText(std::string_view message);
+
+// Turns an exception escaping a handler or the form's creation into that text.
+std::string ErrorTextOfCurrentException();
+
+}  // namespace calc

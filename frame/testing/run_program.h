@@ -1,0 +1,21 @@
+// Runs a built calculator as a separate process for end-to-end tests of the
+// headless interface. Programs are found in $CALC_BIN_DIR (set by CTest).
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace calc::testing {
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// env entries are "NAME=VALUE" added to (or replacing in) the test's environment.
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
+                      const std::vector<std::string>& env = {});
+
+}  // namespace calc::testing

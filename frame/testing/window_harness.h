@@ -1,0 +1,34 @@
+// Drives a form's real Qt window in GUI tests (offscreen platform).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "form.h"
+
+namespace calc::testing {
+
+class WindowHarness {
+public:
+    explicit WindowHarness(TForm& form);  // builds and shows the window
+    ~WindowHarness();
+
+    // Names of the controls that hold the focus after each of `presses` Tab
+    // presses, starting with `start` focused.
+    std::vector<std::string> TabChain(std::string_view start, int presses);
+
+    // Types into a field as a user does (the whole text replaced).
+    void Type(std::string_view edit, std::string_view text);
+    // Clicks a button with the mouse; returns the error text a box showed, or "".
+    std::string Click(std::string_view button);
+    // The text the window shows in a field.
+    std::string Text(std::string_view edit) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace calc::testing
