@@ -1,1 +1,349 @@
 #include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "numbers.h"
+
+namespace calc {
+namespace {
+
+// The texts below are written with the comma as separator; the dot rows are the
+// same texts with comma and dot swapped, so "1.5" (invalid with the comma)
+// becomes "1,5" (invalid with the dot).
+std::string SwapSeparators(std::string text) {
+    for (char& c : text) {
+        if (c == ',') {
+            c = '.';
+        } else if (c == '.') {
+            c = ',';
+        }
+    }
+    return text;
+}
+
+struct ParseCase {
+    std::string text;
+    bool valid;
+    Extended value;  // when valid
+    const char* note;
+};
+
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << '"' << c.text << "\" (" << c.note << ')'; }
+
+const Extended kInvalid = 0;
+
+std::vector<ParseCase> ParseTable() {
+    return {
+        {"", false, kInvalid, "empty"},
+        {" 12 ", true, 12, "spaces around are skipped"},
+        {"   12", true, 12, "several leading spaces"},
+        {"\t12", false, kInvalid, "a tab is not a space"},
+        {"12\t", false, kInvalid, "a trailing tab is not a space"},
+        {"1,5", true, 1.5L, "separator"},
+        {"1.5", false, kInvalid, "the other separator"},
+        {"1.000", false, kInvalid, "no thousands separator"},
+        {"1 000", false, kInvalid, "no space inside"},
+        {",5", true, 0.5L, "no integer digits"},
+        {"5,", true, 5, "no fraction digits"},
+        {",", true, 0, "separator alone"},
+        {"+7", true, 7, "plus sign"},
+        {"-7", true, -7, "minus sign"},
+        {"--7", false, kInvalid, "two signs"},
+        {"+-7", false, kInvalid, "two signs"},
+        {"- 7", false, kInvalid, "space after the sign"},
+        {"-", false, kInvalid, "sign alone"},
+        {"   ", false, kInvalid, "spaces alone"},
+        {"1,2,3", false, kInvalid, "separator recognised once"},
+        {"1e3", true, 1000, "exponent"},
+        {"1E3", true, 1000, "capital exponent letter"},
+        {"1e+3", true, 1000, "exponent with plus"},
+        {"1e0003", true, 1000, "exponent leading zeros"},
+        {"1e-3", true, 1.0L / 1000, "negative exponent divides"},
+        {"1e", true, 1, "exponent letter alone means 0"},
+        {"1e-", true, 1, "exponent sign alone means 0"},
+        {"1e+-3", false, kInvalid, "two exponent signs"},
+        {"1e3 ", true, 1000, "trailing space after the exponent"},
+        {"1e 3", false, kInvalid, "space inside the exponent"},
+        {"e3", false, kInvalid, "exponent letter first"},
+        {",e3", true, 0, "separator then exponent"},
+        {"2,5e1", true, 25, "fraction and exponent"},
+        {"1e4999", false, kInvalid, "extended overflow"},
+        {"1e5000", false, kInvalid, "fourth exponent digit unread"},
+        {"1e5001", false, kInvalid, "digits after the stop unread"},
+        {"1e0000000000003", true, 1000, "zeros never reach the stop"},
+        {"0x1F", false, kInvalid, "hex"},
+        {"1/2", false, kInvalid, "fraction"},
+        {"inf", false, kInvalid, "inf"},
+        {"NaN", false, kInvalid, "nan"},
+        {"12a", false, kInvalid, "trailing letter"},
+        {std::string("1\0", 2), false, kInvalid, "embedded NUL ends nothing"},
+        {"0,1", true, 1.0L / 10, "one tenth: 1 divided by 10 once"},
+        // Rounded at every digit: x10 gives ...900, a tie between ...896 and ...904
+        // that goes to the even ...896, and +1 stays there. Rounding the whole
+        // text once would give ...904.
+        {"123456789012345678901", true, 123456789012345678896.0L, "accumulator rounds at every digit"},
+    };
+}
+
+class ParseNumberTable : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseNumberTable, WithComma) {
+    const ParseCase& c = GetParam();
+    const ParsedNumber r = ParseNumber(c.text, ",");
+    ASSERT_EQ(r.valid, c.valid);
+    if (c.valid) {
+        EXPECT_EQ(r.value, c.value);
+    }
+}
+
+TEST_P(ParseNumberTable, WithDot) {
+    const ParseCase& c = GetParam();
+    const ParsedNumber r = ParseNumber(SwapSeparators(c.text), ".");
+    ASSERT_EQ(r.valid, c.valid);
+    if (c.valid) {
+        EXPECT_EQ(r.value, c.value);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ParseNumberTable, testing::ValuesIn(ParseTable()));
+
+TEST(ParseNumber, MinusSeparatorIsNegativeZero) {
+    for (const char* sep : {",", "."}) {
+        const ParsedNumber r = ParseNumber(std::string("-") + sep, sep);
+        ASSERT_TRUE(r.valid);
+        EXPECT_EQ(r.value, 0);
+        EXPECT_TRUE(std::signbit(r.value));
+        EXPECT_EQ(FormatNumber(ToDouble(r.value), sep), "0");
+    }
+}
+
+TEST(ParseNumber, TooLargeForDoubleIsValidButOverflowsOnRounding) {
+    const ParsedNumber r = ParseNumber("1e500", ",");
+    ASSERT_TRUE(r.valid);
+    EXPECT_THROW(ToDouble(r.value), EOverflow);
+}
+
+TEST(ParseNumber, TooSmallForDoubleIsValidAndRoundsToZeroSilently) {
+    const ParsedNumber r = ParseNumber("1e-500", ",");
+    ASSERT_TRUE(r.valid);
+    EXPECT_GT(r.value, 0);
+    EXPECT_EQ(ToDouble(r.value), 0.0);
+}
+
+TEST(ParseNumber, MultiByteSeparatorIsMatchedAsBytes) {
+    const std::string arabic = "\xD9\xAB";  // U+066B
+    EXPECT_EQ(ParseNumber("1" + arabic + "5", arabic).value, 1.5L);
+    EXPECT_TRUE(ParseNumber("1" + arabic + "5", arabic).valid);
+    EXPECT_FALSE(ParseNumber("1\xD9", arabic).valid);  // a separator cut short
+    EXPECT_FALSE(ParseNumber("1\xD9" "5", arabic).valid);
+    EXPECT_FALSE(ParseNumber("1,5", arabic).valid);
+}
+
+// Limits of the formats: each text is read in extended and then rounded to the
+// format once more, so these also pin the double rounding.
+struct BoundaryCase {
+    const char* text;
+    bool single;  // rounded to single, else to double
+    bool overflows;
+    double expected;
+    const char* note;
+};
+
+void PrintTo(const BoundaryCase& c, std::ostream* os) { *os << c.text << " (" << c.note << ')'; }
+
+class FormatBoundaries : public testing::TestWithParam<BoundaryCase> {};
+
+TEST_P(FormatBoundaries, RoundToFormat) {
+    const BoundaryCase& c = GetParam();
+    const ParsedNumber r = ParseNumber(c.text, ".");
+    ASSERT_TRUE(r.valid);
+    if (c.overflows) {
+        if (c.single) {
+            EXPECT_THROW(ToSingle(r.value), EOverflow);
+        } else {
+            EXPECT_THROW(ToDouble(r.value), EOverflow);
+        }
+    } else if (c.single) {
+        EXPECT_EQ(ToSingle(r.value), static_cast<float>(c.expected));
+    } else {
+        EXPECT_EQ(ToDouble(r.value), c.expected);
+    }
+}
+
+const double kDenormMin = std::numeric_limits<double>::denorm_min();
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FormatBoundaries,
+    testing::Values(
+        BoundaryCase{"1.7976931348623157e308", false, false, DBL_MAX, "largest double"},
+        BoundaryCase{"1.7976931348623158e308", false, false, DBL_MAX, "just below the halfway point to 2^1024"},
+        BoundaryCase{"1.7976931348623159e308", false, true, 0, "past the halfway point: overflow"},
+        BoundaryCase{"3.4028235e38", true, false, FLT_MAX, "largest single"},
+        BoundaryCase{"3.4028236e38", true, true, 0, "past the halfway point to 2^128: overflow"},
+        BoundaryCase{"4.9406564584124654e-324", false, false, kDenormMin, "smallest denormal double"},
+        BoundaryCase{"2.4703282292062328e-324", false, false, kDenormMin, "just above half of it rounds up"},
+        BoundaryCase{"2.4703282292062327e-324", false, false, 0, "just below half of it rounds to zero"},
+        BoundaryCase{"2.2250738585072014e-308", false, false, DBL_MIN, "smallest normal double"},
+        BoundaryCase{"1.401298464324817e-45", true, false, 1.401298464324817e-45, "smallest denormal single"},
+        BoundaryCase{"1e-46", true, false, 0, "below half the smallest single: zero"}));
+
+TEST(ParseNumber, ExtendedRangeEdge) {
+    EXPECT_TRUE(ParseNumber("1e4931", ".").valid);
+    EXPECT_TRUE(ParseNumber("1.18973149535723176e4932", ".").valid);  // just below the largest extended
+    EXPECT_FALSE(ParseNumber("1.2e4932", ".").valid);
+    EXPECT_FALSE(ParseNumber("1e4933", ".").valid);
+    EXPECT_TRUE(ParseNumber("1e-4999", ".").valid);  // underflows to zero silently
+    EXPECT_EQ(ParseNumber("1e-4999", ".").value, 0);
+}
+
+TEST(ParseNumber, ScaleOfMinus5120OrLessGivesZero) {
+    // 10^199 written with 200 zero fraction digits and an exponent of -4999:
+    // the scale is -5199, so the value is 0 although 10^-4800 would fit extended.
+    const std::string text = "1" + std::string(199, '0') + "." + std::string(200, '0') + "e-4999";
+    const ParsedNumber r = ParseNumber(text, ".");
+    ASSERT_TRUE(r.valid);
+    EXPECT_EQ(r.value, 0);
+    // One fraction digit fewer keeps the scale at -5119: the value is tiny, not 0.
+    const std::string inside = "1" + std::string(199, '0') + "." + std::string(120, '0') + "e-4999";
+    EXPECT_GT(ParseNumber(inside, ".").value, 0);
+}
+
+TEST(ParseNumber, DigitsOverflowingTheAccumulatorAreInvalid) {
+    const std::string digits(5000, '1');
+    EXPECT_FALSE(ParseNumber(digits, ".").valid);
+    EXPECT_FALSE(ParseNumber(digits + "e-4999", ".").valid);
+    EXPECT_TRUE(ParseNumber(std::string(4900, '0') + "1", ".").valid);  // leading zeros add nothing
+}
+
+// 10^n rounded to a 64-bit significand, nearest, ties to even, from exact
+// decimal integer arithmetic: the reference for the scaling factors.
+Extended NearestPowerOfTen(int n) {
+    std::vector<std::uint32_t> big{1};  // little-endian base 2^32
+    for (int i = 0; i < n; ++i) {
+        std::uint64_t carry = 0;
+        for (std::uint32_t& limb : big) {
+            const std::uint64_t v = std::uint64_t{limb} * 10 + carry;
+            limb = static_cast<std::uint32_t>(v);
+            carry = v >> 32;
+        }
+        if (carry != 0) {
+            big.push_back(static_cast<std::uint32_t>(carry));
+        }
+    }
+    const int bits = static_cast<int>(big.size()) * 32 - __builtin_clz(big.back());
+    auto bit = [&](int i) { return i >= 0 && ((big[static_cast<std::size_t>(i / 32)] >> (i % 32)) & 1) != 0; };
+    std::uint64_t significand = 0;
+    for (int i = bits - 1; i >= bits - 64; --i) {
+        significand = (significand << 1) | (bit(i) ? 1 : 0);
+    }
+    const int low = bits - 64;  // bits below this are dropped
+    bool sticky = false;
+    for (int i = low - 2; i >= 0 && !sticky; --i) {
+        sticky = bit(i);
+    }
+    Extended value = static_cast<Extended>(significand);
+    if (bit(low - 1) && (sticky || (significand & 1) != 0)) {
+        value += 1;  // a carry to 2^64 is still exact
+    }
+    return std::ldexp(value, low);
+}
+
+TEST(ParseNumber, ScalingFactorsAreTheNearestExtendedPowers) {
+    // "1eN" for these N applies exactly one factor, so the value is that factor.
+    std::vector<int> powers;
+    for (int n = 1; n < 32; ++n) {
+        powers.push_back(n);
+    }
+    for (int n = 32; n < 512; n += 32) {
+        powers.push_back(n);
+    }
+    for (int n = 512; n <= 4608; n += 512) {
+        powers.push_back(n);
+    }
+    for (const int n : powers) {
+        EXPECT_EQ(ParseNumber("1e" + std::to_string(n), ".").value, NearestPowerOfTen(n)) << "1e" << n;
+    }
+}
+
+TEST(ParseNumber, FactorsAreAppliedInOrderWithOneRoundingEach) {
+    // 1e4931 = 1e3 * 1e320 * 1e4608, two roundings after the exact first factor.
+    const Extended expected = 1000.0L * NearestPowerOfTen(320) * NearestPowerOfTen(4608);
+    EXPECT_EQ(ParseNumber("1e4931", ".").value, expected);
+    const Extended divided = 7.0L / 1e7L / NearestPowerOfTen(64) / NearestPowerOfTen(512);
+    EXPECT_EQ(ParseNumber("7e-583", ".").value, divided);
+}
+
+struct FormatCase {
+    double value;
+    std::string text;  // with the comma
+    const char* note;
+};
+
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.text << " (" << c.note << ')'; }
+
+class FormatNumberTable : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatNumberTable, WithComma) { EXPECT_EQ(FormatNumber(GetParam().value, ","), GetParam().text); }
+
+TEST_P(FormatNumberTable, WithDot) {
+    EXPECT_EQ(FormatNumber(GetParam().value, "."), SwapSeparators(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FormatNumberTable,
+    testing::Values(
+        FormatCase{0.5, "0,5", "fraction"}, FormatCase{100, "100", "zeros appended"},
+        FormatCase{1.0 / 3, "0,333333333333333", "cut to 15 digits"},
+        FormatCase{2.0 / 3, "0,666666666666667", "16th digit rounds up"},
+        FormatCase{-2.5, "-2,5", "negative"},
+        FormatCase{999999999999999, "999999999999999", "15 digits stay plain"},
+        FormatCase{1e15, "1E15", "16 digits go exponent form"},
+        FormatCase{123456789012345678.0, "1,23456789012346E17", "exponent form with fraction"},
+        FormatCase{0.0001, "0,0001", "smallest plain fraction exponent"},
+        FormatCase{0.00001, "1E-5", "negative exponent form"},
+        FormatCase{0.0, "0", "zero"}, FormatCase{-0.0, "0", "negative zero"},
+        FormatCase{std::numeric_limits<double>::infinity(), "INF", "infinity"},
+        FormatCase{-std::numeric_limits<double>::infinity(), "-INF", "negative infinity"},
+        FormatCase{std::numeric_limits<double>::quiet_NaN(), "NAN", "nan"},
+        FormatCase{static_cast<double>(0.1f), "0,100000001490116", "a single widened exactly"},
+        FormatCase{9.999999999999999, "10", "carry out of the first digit"},
+        FormatCase{0.9999999999999999, "1", "carry across the decimal exponent"},
+        FormatCase{1234567890123445, "1,23456789012345E15", "16th digit 5 rounds half up"},
+        FormatCase{1234567890123444, "1,23456789012344E15", "16th digit 4 rounds down"},
+        FormatCase{1.5, "1,5", "one decimal"}, FormatCase{-0.000123, "-0,000123", "negative small"},
+        FormatCase{1e21, "1E21", "exact power"}, FormatCase{1e22, "1E22", "largest exact double power"},
+        FormatCase{1e23, "1E23", "inexact power"}, FormatCase{123456, "123456", "integer"},
+        FormatCase{DBL_MAX, "1,79769313486232E308", "largest double"},
+        FormatCase{DBL_MIN, "2,2250738585072E-308", "smallest normal double"},
+        FormatCase{kDenormMin, "4,94065645841247E-324", "smallest denormal"},
+        FormatCase{static_cast<double>(FLT_MAX), "3,40282346638529E38", "largest single"},
+        FormatCase{29.4000015258789, "29,4000015258789", "shot damage in single"},
+        FormatCase{1e-300, "1E-300", "tiny"}, FormatCase{-1e300, "-1E300", "huge negative"}));
+
+TEST(FormatNumber, MultiByteSeparator) {
+    EXPECT_EQ(FormatNumber(0.5, "\xD9\xAB"), "0\xD9\xAB" "5");
+    EXPECT_EQ(FormatNumber(1.25e-7, "\xD9\xAB"), "1\xD9\xAB" "25E-7");
+}
+
+TEST(FormatNumber, EveryPowerOfTenOfDouble) {
+    // Powers of ten sit where the decimal exponent changes; each must show as 1En.
+    for (int n = -307; n <= 308; ++n) {
+        const double value = std::stod("1e" + std::to_string(n));
+        std::string expected;
+        if (n > 14 || n < -4) {
+            expected = "1E" + std::to_string(n);
+        } else if (n < 0) {
+            expected = "0." + std::string(static_cast<std::size_t>(-n - 1), '0') + "1";
+        } else {
+            expected = "1" + std::string(static_cast<std::size_t>(n), '0');
+        }
+        EXPECT_EQ(FormatNumber(value, "."), expected) << n;
+    }
+}
+
+}  // namespace
+}  // namespace calc
