@@ -1,0 +1,57 @@
+#include "output_form.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+namespace calc::output::testing {
+
+std::array<std::string, 3> RowFields(const TForm& form, int row) {
+    const std::string caption = "Weapon " + std::to_string(row);
+    const ControlSpec* label = nullptr;
+    for (const auto& control : form.Controls()) {
+        if (control->Spec().kind == ControlKind::Label && control->Spec().text == caption) {
+            label = &control->Spec();
+        }
+    }
+    if (label == nullptr) {
+        throw std::invalid_argument("no row label " + caption);
+    }
+    std::vector<const ControlSpec*> beside;
+    for (const auto& control : form.Controls()) {
+        const ControlSpec& spec = control->Spec();
+        // The output columns, right of the grid, share some tops with the rows.
+        if (spec.kind == ControlKind::Edit && spec.top == label->top && spec.left < 450) {
+            beside.push_back(&spec);
+        }
+    }
+    if (beside.size() != 3) {
+        throw std::invalid_argument("row " + caption + " does not have three fields");
+    }
+    std::sort(beside.begin(), beside.end(),
+              [](const ControlSpec* a, const ControlSpec* b) { return a->left < b->left; });
+    return {std::string(beside[0]->name), std::string(beside[1]->name), std::string(beside[2]->name)};
+}
+
+void OutputForm::Enter(const WeaponText& weapon) {
+    const auto fields = RowFields(form, weapon.row);
+    form.Edit(fields[0]).SetText(weapon.damage);
+    form.Edit(fields[1]).SetText(weapon.reloadTime);
+    form.Edit(fields[2]).SetText(weapon.hitChance);
+}
+
+void OutputForm::SetFigures(std::string_view text) {
+    for (std::string_view name : kFigureFields) {
+        form.Edit(name).SetText(std::string(text));
+    }
+}
+
+ShownFigures OutputForm::Shown() const {
+    ShownFigures shown;
+    for (std::size_t i = 0; i < kFigureFields.size(); ++i) {
+        shown[i] = form.Edit(kFigureFields[i]).Text();
+    }
+    return shown;
+}
+
+}  // namespace calc::output::testing
