@@ -2,7 +2,13 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <memory>
+#include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -342,6 +348,128 @@ TEST(FormatNumber, EveryPowerOfTenOfDouble) {
             expected = "1" + std::string(static_cast<std::size_t>(n), '0');
         }
         EXPECT_EQ(FormatNumber(value, "."), expected) << n;
+    }
+}
+
+// Properties over many generated texts and values; the seeds are fixed so a
+// failure repeats.
+
+TEST(ParseNumberProperty, AnyBytesGiveAFlagOrAFiniteValue) {
+    std::mt19937_64 rng(20240601);
+    const std::string alphabet = " +-0123456789.,eE\t";
+    for (int i = 0; i < 200000; ++i) {
+        const std::size_t length = rng() % 40;
+        std::string text(length, '\0');
+        const bool anyByte = i % 2 == 0;
+        for (char& c : text) {
+            c = anyByte ? static_cast<char>(rng()) : alphabet[rng() % alphabet.size()];
+        }
+        // A heap copy of exactly the text's size lets the address checker see a read past its end.
+        const auto copy = std::make_unique<char[]>(length);
+        std::memcpy(copy.get(), text.data(), length);
+        const ParsedNumber r = ParseNumber(std::string_view(copy.get(), length), i % 3 == 0 ? "\xD9\xAB" : ".");
+        if (r.valid) {
+            ASSERT_TRUE(std::isfinite(r.value)) << text;
+        }
+    }
+}
+
+TEST(ParseNumberProperty, ValidExactlyWhenTheGrammarMatches) {
+    // With at most three exponent digits the stop at 500 never leaves digits
+    // unread, and forty characters cannot overflow, so the grammar alone decides.
+    const std::regex grammar(R"(^ *[+-]?(\d+(\.\d*)?|\.\d*)([eE][+-]?\d{0,3})? *$)");
+    const std::regex longExponent(R"([eE][+-]?\d{4})");
+    std::mt19937_64 rng(7);
+    const std::string alphabet = " +-0123456789.,eE";
+    int matched = 0;
+    for (int i = 0; i < 100000; ++i) {
+        std::string text(1 + rng() % 12, ' ');
+        for (char& c : text) {
+            c = alphabet[rng() % (i % 2 == 0 ? alphabet.size() : 13)];  // odd rounds: digits and signs mostly
+        }
+        if (std::regex_search(text, longExponent)) {
+            continue;
+        }
+        const bool expected = std::regex_match(text, grammar);
+        matched += expected ? 1 : 0;
+        ASSERT_EQ(ParseNumber(text, ".").valid, expected) << '"' << text << '"';
+    }
+    EXPECT_GT(matched, 1000);  // the generator reaches valid texts, not only noise
+}
+
+TEST(ParseNumberProperty, AgreesWithACorrectlyRoundedReadToAFewUnits) {
+    // Up to 19 digits the accumulator is exact, so the only error is the three
+    // scaling steps: at most a few units in the last place of extended.
+    std::mt19937_64 rng(99);
+    for (int i = 0; i < 20000; ++i) {
+        const int digits = 1 + static_cast<int>(rng() % 19);
+        std::string mantissa;
+        for (int d = 0; d < digits; ++d) {
+            mantissa += static_cast<char>('0' + (d == 0 ? 1 + rng() % 9 : rng() % 10));
+        }
+        const auto point = rng() % (mantissa.size() + 1);
+        mantissa.insert(point, ".");
+        const int exponent = static_cast<int>(rng() % 9600) - 4800;
+        const std::string text = mantissa + "e" + std::to_string(exponent);
+        const ParsedNumber r = ParseNumber(text, ".");
+        ASSERT_TRUE(r.valid) << text;
+        const long double reference = std::strtold(text.c_str(), nullptr);
+        EXPECT_LE(std::fabs(r.value - reference), 4 * std::ldexp(std::fabs(reference), -63)) << text;
+    }
+}
+
+double RandomFiniteDouble(std::mt19937_64& rng) {
+    for (;;) {
+        const std::uint64_t bits = rng();
+        double value = 0;
+        std::memcpy(&value, &bits, sizeof value);
+        if (std::isfinite(value) && std::fabs(value) < 1e308) {
+            return value;
+        }
+    }
+}
+
+TEST(FormatNumberProperty, TextReadsBackWithinFifteenDigits) {
+    std::mt19937_64 rng(42);
+    for (int i = 0; i < 100000; ++i) {
+        const double value = RandomFiniteDouble(rng);
+        const std::string sep = i % 2 == 0 ? "," : ".";
+        const std::string text = FormatNumber(value, sep);
+        const ParsedNumber r = ParseNumber(text, sep);
+        ASSERT_TRUE(r.valid) << text;
+        const double back = ToDouble(r.value);
+        ASSERT_LE(std::fabs(back - value), 5.5e-15 * std::fabs(value) + kDenormMin) << text;
+        if (std::fabs(value) >= DBL_MIN) {
+            // Fifteen digits survive a trip through a double, so writing again repeats the text.
+            ASSERT_EQ(FormatNumber(back, sep), text) << value;
+        }
+    }
+}
+
+TEST(FormatNumberProperty, ShortDecimalsShowAsTyped) {
+    // A text of at most 15 significant digits, read and rounded to double, is
+    // written back digit for digit.
+    std::mt19937_64 rng(5);
+    for (int i = 0; i < 50000; ++i) {
+        const int digits = 1 + static_cast<int>(rng() % 15);
+        std::string text = std::to_string(1 + rng() % 9);
+        for (int d = 1; d < digits; ++d) {
+            text += static_cast<char>('0' + rng() % 10);
+        }
+        const ParsedNumber r = ParseNumber(text + "e" + std::to_string(static_cast<int>(rng() % 590) - 300), ".");
+        ASSERT_TRUE(r.valid);
+        const double value = ToDouble(r.value);
+        const std::string again = FormatNumber(value, ".");
+        std::string shown;
+        for (const char c : again.substr(0, again.find('E'))) {
+            if (c != '.' && c != '-') {
+                shown += c;
+            }
+        }
+        shown.erase(0, shown.find_first_not_of('0'));
+        shown.erase(shown.find_last_not_of('0') + 1);
+        text.erase(text.find_last_not_of('0') + 1);
+        ASSERT_EQ(shown, text) << again;
     }
 }
 
