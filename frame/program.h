@@ -12,6 +12,8 @@ namespace calc {
 struct Program {
     std::string_view executable;  // command name, e.g. "colorcalc"
     std::function<std::unique_ptr<TForm>()> createForm;
+    // Caption of an error box when the window itself cannot be created.
+    std::string_view applicationTitle = {};
 };
 
 // No arguments: opens the window and runs until it is closed (exit code 0).

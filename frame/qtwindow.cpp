@@ -1,1 +1,216 @@
-// in progress
+#include "qtwindow.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyleFactory>
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+#include "locale_settings.h"
+
+namespace calc {
+namespace {
+
+// The stored window sizes are outer sizes; these are the sizeable border and
+// caption of the classic desktop at 96 DPI that they were laid out with.
+constexpr int kFrameWidth = 8;
+constexpr int kFrameHeight = 27;
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// Tab order runs through the window's own controls, and inside a group box at
+// the box's place; the key is the path of tab orders from the window down.
+std::vector<int> TabKey(const TForm& form, const ControlSpec& spec) {
+    if (spec.parent.empty()) {
+        return {spec.tabOrder};
+    }
+    const TControl* parent = form.Find(spec.parent);
+    return {parent != nullptr ? parent->Spec().tabOrder : 0, spec.tabOrder};
+}
+
+}  // namespace
+
+void ShowErrorBox(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void ApplyCalculatorLook() {
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QFont font;
+    // The layouts were drawn for an 8-point "MS Sans Serif"; take it where it
+    // exists, else the closest sans-serif of similar width.
+    font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arimo", "Arial",
+                      "Helvetica", "DejaVu Sans"});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+}
+
+CalculatorWindow::CalculatorWindow(TForm& form, ErrorDisplay errorDisplay)
+    : form_(form), errorDisplay_(std::move(errorDisplay)) {
+    const WindowSpec& spec = form.Spec();
+    setWindowTitle(Q(spec.caption));
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    viewport()->setFocusPolicy(Qt::NoFocus);
+    horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+
+    canvas_ = new QWidget;
+    canvas_->setAutoFillBackground(true);
+    QPalette face = canvas_->palette();
+    face.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+    canvas_->setPalette(face);
+    setPalette(face);
+    BuildControls();
+    ApplyTabOrder();
+
+    // The canvas keeps at least the area its controls cover, so a smaller window scrolls.
+    QRect covered;
+    for (QWidget* control : std::as_const(controls_)) {
+        if (control->parentWidget() == canvas_) {
+            covered = covered.united(control->geometry());
+        }
+    }
+    canvas_->setMinimumSize(covered.right() + 1, covered.bottom() + 1);
+    setWidget(canvas_);
+    setWidgetResizable(true);
+
+    const QSize client(std::max(spec.width - kFrameWidth, 1), std::max(spec.height - kFrameHeight, 1));
+    resize(client);
+    move(spec.left, spec.top);
+}
+
+void CalculatorWindow::BuildControls() {
+    for (const auto& control : form_.Controls()) {
+        const ControlSpec& spec = control->Spec();
+        const QString name = Q(spec.name);
+        QWidget* parent = spec.parent.empty() ? canvas_ : controls_.value(Q(spec.parent), canvas_);
+        QWidget* widget = nullptr;
+        switch (spec.kind) {
+            case ControlKind::Edit: {
+                auto* edit = new QLineEdit(Q(static_cast<const TEdit&>(*control).Text()), parent);
+                edit->setMaxLength(INT_MAX);  // no length limit
+                edit->setCursorPosition(0);    // an unfocused field shows the start of its text
+                // The narrowest fields are 25 pixels: give the text all the room the frame leaves.
+                edit->setTextMargins(-1, 0, -1, 0);
+                edit->setFocusPolicy(Qt::StrongFocus);
+                edits_.insert(name, edit);
+                widget = edit;
+                break;
+            }
+            case ControlKind::Label: {
+                auto* label = new QLabel(Q(spec.text), parent);
+                label->setAutoFillBackground(true);  // opaque, like the labels drawn over boxes
+                label->setFocusPolicy(Qt::NoFocus);
+                label->setWordWrap(false);
+                widget = label;
+                break;
+            }
+            case ControlKind::Button: {
+                auto* button = new QPushButton(Q(spec.text), parent);
+                // Neither default nor cancel: Enter and Esc press nothing.
+                button->setAutoDefault(false);
+                button->setDefault(false);
+                button->setFocusPolicy(Qt::StrongFocus);
+                connect(button, &QPushButton::clicked, this, [this, name] { Press(name); });
+                widget = button;
+                break;
+            }
+            case ControlKind::GroupBox: {
+                auto* box = new QGroupBox(Q(spec.text), parent);
+                box->setFocusPolicy(Qt::NoFocus);
+                box->setAutoFillBackground(true);  // covers what lies under it
+                widget = box;
+                break;
+            }
+        }
+        widget->setObjectName(name);
+        widget->setAccessibleName(name);
+        QRect geometry(spec.left, spec.top, spec.width, spec.height);
+        if (spec.kind == ControlKind::Label) {
+            // Sized to its caption: never cut a caption the substitute font draws wider.
+            geometry.setWidth(std::max(spec.width, widget->sizeHint().width()));
+        }
+        widget->setGeometry(geometry);
+        widget->show();  // later controls lie above earlier ones, as created
+        controls_.insert(name, widget);
+    }
+}
+
+void CalculatorWindow::ApplyTabOrder() {
+    std::vector<const ControlSpec*> stops;
+    for (const auto& control : form_.Controls()) {
+        const ControlSpec& spec = control->Spec();
+        if (spec.kind == ControlKind::Edit || spec.kind == ControlKind::Button) {
+            stops.push_back(&spec);
+        }
+    }
+    std::stable_sort(stops.begin(), stops.end(), [this](const ControlSpec* a, const ControlSpec* b) {
+        return TabKey(form_, *a) < TabKey(form_, *b);
+    });
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        QWidget::setTabOrder(controls_.value(Q(stops[i - 1]->name)), controls_.value(Q(stops[i]->name)));
+    }
+    if (!stops.empty()) {
+        setFocusProxy(nullptr);
+        controls_.value(Q(stops.front()->name))->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void CalculatorWindow::PullTexts() {
+    for (auto it = edits_.cbegin(); it != edits_.cend(); ++it) {
+        form_.Edit(it.key().toStdString()).SetText(it.value()->text().toStdString());
+    }
+}
+
+void CalculatorWindow::PushTexts() {
+    for (auto it = edits_.cbegin(); it != edits_.cend(); ++it) {
+        const QString text = Q(form_.Edit(it.key().toStdString()).Text());
+        if (it.value()->text() != text) {
+            it.value()->setText(text);
+            it.value()->setCursorPosition(0);
+        }
+    }
+}
+
+void CalculatorWindow::Press(const QString& button) {
+    PullTexts();
+    const auto error = form_.Click(button.toStdString());
+    PushTexts();
+    if (error) {
+        if (QWidget* grabber = QWidget::mouseGrabber()) {
+            grabber->releaseMouse();
+        }
+        QWidget* previous = QApplication::activeWindow();
+        errorDisplay_(this, Q(form_.Spec().applicationTitle), Q(*error));
+        if (previous != nullptr) {
+            previous->activateWindow();
+        }
+    }
+}
+
+QImage CalculatorWindow::Render() {
+    PushTexts();
+    return grab().toImage();
+}
+
+void CalculatorWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) {
+        form_.Settings().decimalSeparator = SystemDecimalSeparator();
+    }
+    QScrollArea::changeEvent(event);
+}
+
+}  // namespace calc

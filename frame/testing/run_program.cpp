@@ -22,12 +22,11 @@ std::string ReadAll(const std::string& path) {
     return text.str();
 }
 
+// The build's program folder; CALC_BIN_DIR in the environment overrides it, to
+// test installed programs.
 std::string BinDir() {
     const char* dir = std::getenv("CALC_BIN_DIR");
-    if (dir == nullptr) {
-        throw std::runtime_error("CALC_BIN_DIR is not set; run the tests through ctest");
-    }
-    return dir;
+    return dir != nullptr && *dir != '\0' ? dir : CALC_BIN_DIR;
 }
 
 }  // namespace

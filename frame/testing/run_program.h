@@ -1,5 +1,5 @@
 // Runs a built calculator as a separate process for end-to-end tests of the
-// headless interface. Programs are found in $CALC_BIN_DIR (set by CTest).
+// headless interface. Programs are found in the build tree, or in $CALC_BIN_DIR.
 #pragma once
 
 #include <string>

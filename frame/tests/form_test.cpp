@@ -1,1 +1,115 @@
 #include <gtest/gtest.h>
+
+#include "form.h"
+
+namespace calc {
+namespace {
+
+constexpr ControlSpec kControls[] = {
+    {ControlKind::Label, "Label1", 8, 8, 40, 13, -1, "value"},
+    {ControlKind::Edit, "Edit1", 8, 24, 65, 21, 0, "0"},
+    {ControlKind::Edit, "Edit2", 8, 48, 65, 21, 1, "0"},
+    {ControlKind::Edit, "Edit3", 8, 72, 65, 21, 2, "0"},
+    {ControlKind::Button, "Button1", 80, 24, 75, 25, 3, "Go"},
+};
+constexpr WindowSpec kWindow{"Test Calculator", "Test Window", 0, 0, 200, 150, kControls};
+
+// Reads Edit1, writes it doubled into Edit2, then reads Edit3 and writes it into
+// Edit3: a failure in the second read must keep Edit2's new text.
+class TestForm : public TForm {
+public:
+    TestForm() : TForm(kWindow) {
+        OnClick("Button1", [this] {
+            const double first = ToDouble(ReadNumberField(Edit("Edit1")));
+            WriteNumberField(Edit("Edit2"), first * 2);
+            const double third = ToDouble(ReadNumberField(Edit("Edit3")));
+            WriteNumberField(Edit("Edit3"), third);
+        });
+    }
+};
+
+TEST(ErrorDisplayText, AppendsAPeriodOnlyAfterCharactersAboveIt) {
+    const struct {
+        const char* message;
+        const char* shown;
+    } cases[] = {
+        {"Gleitkommaüberlauf", "Gleitkommaüberlauf."},
+        {"'' ist kein gültiger Gleitkommawert", "'' ist kein gültiger Gleitkommawert."},
+        {"", ""},
+        {"done.", "done."},
+        {"stop!", "stop!"},
+        {"a,", "a,"},
+        {"a-", "a-"},
+        {"(a)", "(a)"},
+        {"a ", "a "},
+        {"a/", "a/."},   // '/' is above '.'
+        {"a1", "a1."},
+        {"größe ü", "größe ü."},  // a multi-byte last character counts as above '.'
+    };
+    for (const auto& row : cases) {
+        EXPECT_EQ(ErrorDisplayText(row.message), row.shown) << row.message;
+    }
+}
+
+TEST(Form, ControlsKeepTheirTableOrderAndInitialTexts) {
+    TestForm form;
+    ASSERT_EQ(form.Controls().size(), 5u);
+    EXPECT_EQ(form.Controls()[1]->Name(), "Edit1");
+    EXPECT_EQ(form.Edit("Edit3").Text(), "0");
+    EXPECT_EQ(form.FindEdit("Label1"), nullptr);
+    EXPECT_EQ(form.FindEdit("Edit9"), nullptr);
+    EXPECT_THROW(form.Edit("Button1"), std::out_of_range);
+    EXPECT_TRUE(form.HasHandler("Button1"));
+    EXPECT_FALSE(form.HasHandler("Edit1"));
+}
+
+TEST(Form, AFailingReadKeepsEarlierWritesAndLaterFieldsUntouched) {
+    TestForm form;
+    form.Edit("Edit1").SetText("2,5");
+    form.Settings().decimalSeparator = ",";
+    form.Edit("Edit3").SetText(" x ");
+    EXPECT_EQ(form.Click("Button1"), "' x ' ist kein gültiger Gleitkommawert.");
+    EXPECT_EQ(form.Edit("Edit2").Text(), "5");
+    EXPECT_EQ(form.Edit("Edit3").Text(), " x ");
+}
+
+TEST(Form, AValueBeyondDoubleFaultsWhenHeldAsDouble) {
+    TestForm form;
+    form.Edit("Edit1").SetText("1e500");
+    form.Edit("Edit2").SetText("old");
+    EXPECT_EQ(form.Click("Button1"), "Gleitkommaüberlauf.");
+    EXPECT_EQ(form.Edit("Edit2").Text(), "old");
+}
+
+TEST(Form, TheNextClickComputesAfresh) {
+    TestForm form;
+    form.Edit("Edit1").SetText("");
+    EXPECT_EQ(form.Click("Button1"), "'' ist kein gültiger Gleitkommawert.");
+    form.Edit("Edit1").SetText("1.25");
+    EXPECT_EQ(form.Click("Button1"), std::nullopt);
+    EXPECT_EQ(form.Edit("Edit2").Text(), "2.5");
+}
+
+TEST(Form, IntegerFieldsAreWrittenInPlainDecimal) {
+    TestForm form;
+    const struct {
+        std::int32_t value;
+        const char* text;
+    } cases[] = {{0, "0"}, {-7, "-7"}, {2147483647, "2147483647"}, {-2147483647 - 1, "-2147483648"}};
+    for (const auto& row : cases) {
+        WriteIntegerField(form.Edit("Edit1"), row.value);
+        EXPECT_EQ(form.Edit("Edit1").Text(), row.text);
+    }
+}
+
+TEST(Form, ADuplicateControlNameIsRejected) {
+    static constexpr ControlSpec twice[] = {
+        {ControlKind::Edit, "Edit1", 0, 0, 10, 10, 0, "0"},
+        {ControlKind::Edit, "Edit1", 0, 0, 10, 10, 1, "0"},
+    };
+    static constexpr WindowSpec window{"t", "t", 0, 0, 10, 10, twice};
+    EXPECT_THROW(TForm{window}, std::logic_error);
+}
+
+}  // namespace
+}  // namespace calc

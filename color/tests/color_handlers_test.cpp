@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "unit1.h"
+
+namespace calc::color {
+namespace {
+
+class ColorForm : public ::testing::Test {
+protected:
+    ColorForm() { form.Settings().decimalSeparator = ","; }
+    TForm1 form;
+};
+
+struct Conversion {
+    const char* input;
+    const char* expected;  // with "," as separator
+};
+
+// The window's worked examples, one component; results carry the single's digits.
+constexpr Conversion kToA2[] = {
+    {"0", "0"},
+    {"1", "0,00392156885936856"},
+    {"51", "0,200000002980232"},
+    {"128", "0,501960813999176"},
+    {"255", "1"},
+    {"256", "1,00392162799835"},
+    {"-10", "-0,0392156876623631"},
+};
+
+constexpr Conversion kToStandard[] = {
+    {"0,5", "127,5"},
+    {"1", "255"},
+    {"0,501960813999176", "128"},
+    {"0,2", "51"},
+    {"1,5", "382,5"},
+    {"-0,5", "-127,5"},
+};
+
+TEST_F(ColorForm, StandardToA2MatchesTheWorkedExamplesInEveryComponent) {
+    for (const Conversion& row : kToA2) {
+        for (int component = 0; component < 3; ++component) {
+            TEdit* inputs[] = {&form.Edit1, &form.Edit2, &form.Edit3};
+            TEdit* outputs[] = {&form.Edit4, &form.Edit5, &form.Edit6};
+            for (TEdit* edit : inputs) edit->SetText("0");
+            inputs[component]->SetText(row.input);
+            ASSERT_EQ(form.Click("Button1"), std::nullopt) << row.input;
+            EXPECT_EQ(outputs[component]->Text(), row.expected) << row.input << " in component " << component;
+        }
+    }
+}
+
+TEST_F(ColorForm, A2ToStandardMatchesTheWorkedExamples) {
+    for (const Conversion& row : kToStandard) {
+        form.Edit4.SetText(row.input);
+        form.Edit5.SetText(row.input);
+        form.Edit6.SetText(row.input);
+        ASSERT_EQ(form.Click("Button2"), std::nullopt) << row.input;
+        EXPECT_EQ(form.Edit1.Text(), row.expected) << row.input;
+        EXPECT_EQ(form.Edit2.Text(), row.expected) << row.input;
+        EXPECT_EQ(form.Edit3.Text(), row.expected) << row.input;
+    }
+}
+
+TEST_F(ColorForm, TheDotSeparatorReadsAndWritesDots) {
+    form.Settings().decimalSeparator = ".";
+    form.Edit1.SetText("128");
+    form.Edit4.SetText("0,5");  // not read by this button
+    ASSERT_EQ(form.Click("Button1"), std::nullopt);
+    EXPECT_EQ(form.Edit4.Text(), "0.501960813999176");
+    form.Edit4.SetText("0.5");
+    ASSERT_EQ(form.Click("Button2"), std::nullopt);
+    EXPECT_EQ(form.Edit1.Text(), "127.5");
+    form.Edit4.SetText("0,5");
+    EXPECT_EQ(form.Click("Button2"), "'0,5' ist kein gültiger Gleitkommawert.");
+}
+
+TEST_F(ColorForm, EveryWholeNumberSurvivesTheRoundTrip) {
+    for (int value = 0; value <= 255; ++value) {
+        form.Edit2.SetText(std::to_string(value));
+        ASSERT_EQ(form.Click("Button1"), std::nullopt);
+        ASSERT_EQ(form.Click("Button2"), std::nullopt);
+        EXPECT_EQ(form.Edit2.Text(), std::to_string(value));
+    }
+}
+
+TEST_F(ColorForm, PressingWithTheInitialTextsWritesZeros) {
+    form.Edit4.SetText("x");
+    form.Edit5.SetText("y");
+    ASSERT_EQ(form.Click("Button1"), std::nullopt);
+    EXPECT_EQ(form.Edit4.Text(), "0");
+    EXPECT_EQ(form.Edit5.Text(), "0");
+    EXPECT_EQ(form.Edit6.Text(), "0");
+}
+
+struct Failure {
+    const char* button;
+    const char* red;
+    const char* green;
+    const char* blue;
+    const char* message;
+};
+
+// Every input is read before any result is written, so a failure leaves all three.
+constexpr Failure kFailures[] = {
+    {"Button1", "1", "abc", "zz", "'abc' ist kein gültiger Gleitkommawert."},  // first bad field in read order
+    {"Button1", "", "1", "1", "'' ist kein gültiger Gleitkommawert."},
+    {"Button1", "1", "1", "1e39", "Gleitkommaüberlauf."},                    // beyond single when read
+    {"Button2", "1", "1,4e36", "1", "Gleitkommaüberlauf."},                  // y * 255 beyond single
+    {"Button2", "1e5000", "1", "1", "'1e5000' ist kein gültiger Gleitkommawert."},
+};
+
+TEST_F(ColorForm, AFailureNamesTheFirstBadFieldAndWritesNothing) {
+    for (const Failure& row : kFailures) {
+        const bool toA2 = std::string(row.button) == "Button1";
+        TEdit* inputs[] = {toA2 ? &form.Edit1 : &form.Edit4, toA2 ? &form.Edit2 : &form.Edit5,
+                           toA2 ? &form.Edit3 : &form.Edit6};
+        TEdit* outputs[] = {toA2 ? &form.Edit4 : &form.Edit1, toA2 ? &form.Edit5 : &form.Edit2,
+                            toA2 ? &form.Edit6 : &form.Edit3};
+        inputs[0]->SetText(row.red);
+        inputs[1]->SetText(row.green);
+        inputs[2]->SetText(row.blue);
+        for (TEdit* edit : outputs) edit->SetText("old");
+        EXPECT_EQ(form.Click(row.button), row.message) << row.red << "/" << row.green << "/" << row.blue;
+        for (TEdit* edit : outputs) EXPECT_EQ(edit->Text(), "old");
+    }
+}
+
+TEST_F(ColorForm, TinyValuesBecomeZeroWithoutAMessage) {
+    form.Edit1.SetText("1e-50");
+    EXPECT_EQ(form.Click("Button1"), std::nullopt);
+    EXPECT_EQ(form.Edit4.Text(), "0");
+}
+
+}  // namespace
+}  // namespace calc::color

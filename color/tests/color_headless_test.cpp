@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "run_program.h"
+
+namespace {
+
+using calc::testing::RunProgram;
+
+struct LocaleCase {
+    const char* locale;
+    const char* a2Text;
+    const char* expected;
+};
+
+TEST(ColorHeadless, ConvertsUnderBothSeparators) {
+    const LocaleCase cases[] = {
+        {"LC_ALL=C", "0.5", "Edit4=0.501960813999176\nEdit1=128\nEdit2=127.5\n"},
+        {"LC_ALL=de_DE.UTF-8", "0,5", "Edit4=0,501960813999176\nEdit1=128\nEdit2=127,5\n"},
+    };
+    for (const LocaleCase& row : cases) {
+        const auto run = RunProgram("colorcalc",
+                                    {"--set", "Edit1=128", "--press", "Button1", "--print", "Edit4", "--set",
+                                     std::string("Edit5=") + row.a2Text, "--press", "Button2", "--print", "Edit1",
+                                     "--print", "Edit2"},
+                                    {row.locale});
+        EXPECT_EQ(run.exitCode, 0) << row.locale << run.err;
+        EXPECT_EQ(run.out, row.expected) << row.locale;
+    }
+}
+
+TEST(ColorHeadless, AFailedPressReportsTheBoxTextAndTheRunGoesOn) {
+    const auto run = RunProgram("colorcalc", {"--set", "Edit2=x", "--press", "Button1", "--set", "Edit2=255",
+                                              "--press", "Button1", "--print", "Edit5"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "Color Calculator: 'x' ist kein gültiger Gleitkommawert.\n");
+    EXPECT_EQ(run.out, "Edit5=1\n");
+}
+
+TEST(ColorHeadless, WithoutPrintEveryFieldIsListedInOrder) {
+    const auto run = RunProgram("colorcalc", {"--set", "Edit6= 7 "});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "Edit1=0\nEdit2=0\nEdit3=0\nEdit4=0\nEdit5=0\nEdit6= 7 \n");
+}
+
+TEST(ColorHeadless, UsageErrorsExitWithTwoAndRunNothing) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--frobnicate"},
+        {"--set", "Edit9=1"},
+        {"--set", "Edit1"},
+        {"--press", "Button3"},
+        {"--print", "Label1"},
+        {"--press"},
+    };
+    for (const auto& args : cases) {
+        const auto run = RunProgram("colorcalc", args);
+        EXPECT_EQ(run.exitCode, 2) << args[0];
+        EXPECT_EQ(run.out, "") << args[0];
+        EXPECT_NE(run.err.find("colorcalc: "), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+    }
+}
+
+TEST(ColorHeadless, ScreenshotWritesAPng) {
+    const std::string path = ::testing::TempDir() + "colorcalc.png";
+    const auto run = RunProgram("colorcalc", {"--set", "Edit1=128", "--press", "Button1", "--screenshot", path},
+                                {"QT_QPA_PLATFORM=", "DISPLAY="});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    FILE* file = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    unsigned char header[8] = {};
+    EXPECT_EQ(std::fread(header, 1, sizeof header, file), sizeof header);
+    std::fclose(file);
+    EXPECT_EQ(header[1], 'P');
+    EXPECT_EQ(header[2], 'N');
+    EXPECT_EQ(header[3], 'G');
+}
+
+TEST(ColorHeadless, HelpAndVersion) {
+    EXPECT_EQ(RunProgram("colorcalc", {"--help"}).exitCode, 0);
+    const auto version = RunProgram("colorcalc", {"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out.rfind("colorcalc ", 0), 0u);
+}
+
+}  // namespace

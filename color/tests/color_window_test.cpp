@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "unit1.h"
+#include "window_harness.h"
+
+namespace calc::color {
+namespace {
+
+using calc::testing::WindowHarness;
+
+TEST(ColorWindow, TypingAndClickingConvertsBothWays) {
+    TForm1 form;
+    WindowHarness window(form);
+    window.Type("Edit1", "128");
+    window.Type("Edit3", "255");
+    EXPECT_EQ(window.Click("Button1"), "");
+    EXPECT_EQ(window.Text("Edit4"), "0.501960813999176");
+    EXPECT_EQ(window.Text("Edit6"), "1");
+    window.Type("Edit5", "0.5");
+    EXPECT_EQ(window.Click("Button2"), "");
+    EXPECT_EQ(window.Text("Edit2"), "127.5");
+}
+
+TEST(ColorWindow, TabRunsThroughTheFieldsAndBothButtonsThenWraps) {
+    TForm1 form;
+    WindowHarness window(form);
+    EXPECT_EQ(window.TabChain("Edit1", 8),
+              (std::vector<std::string>{"Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Button1", "Button2", "Edit1"}));
+}
+
+TEST(ColorWindow, AnErrorIsShownAndTheWindowStaysUsable) {
+    TForm1 form;
+    WindowHarness window(form);
+    window.Type("Edit2", "green");
+    EXPECT_EQ(window.Click("Button1"), "'green' ist kein gültiger Gleitkommawert.");
+    EXPECT_EQ(window.Text("Edit5"), "0");
+    window.Type("Edit2", "51");
+    EXPECT_EQ(window.Click("Button1"), "");
+    EXPECT_EQ(window.Text("Edit5"), "0.200000002980232");
+}
+
+}  // namespace
+}  // namespace calc::color

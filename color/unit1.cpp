@@ -1,0 +1,66 @@
+#include "unit1.h"
+
+#include <array>
+
+#include "color_conversion.h"
+
+namespace calc::color {
+namespace {
+
+using K = ControlKind;
+
+constexpr ControlSpec kControls[] = {
+    {K::Label, "Label1", 32, 72, 103, 13, -1, "Standard RGB values"},
+    {K::Label, "Label2", 296, 72, 73, 13, -1, "A2 RGB values"},
+    {K::Label, "Label3", 40, 16, 8, 13, -1, "R"},
+    {K::Label, "Label4", 80, 16, 8, 13, -1, "G"},
+    {K::Label, "Label5", 120, 16, 7, 13, -1, "B"},
+    {K::Label, "Label6", 240, 16, 8, 13, -1, "R"},
+    {K::Label, "Label7", 312, 16, 8, 13, -1, "G"},
+    {K::Label, "Label8", 384, 16, 7, 13, -1, "B"},
+    {K::Edit, "Edit1", 32, 32, 25, 21, 0, "0"},
+    {K::Edit, "Edit2", 72, 32, 25, 21, 1, "0"},
+    {K::Edit, "Edit3", 112, 32, 25, 21, 2, "0"},
+    {K::Edit, "Edit4", 232, 32, 57, 21, 3, "0"},
+    {K::Edit, "Edit5", 304, 32, 57, 21, 4, "0"},
+    {K::Edit, "Edit6", 376, 32, 57, 21, 5, "0"},
+    {K::Button, "Button1", 152, 24, 65, 17, 6, "===>"},
+    {K::Button, "Button2", 152, 40, 65, 17, 7, "<==="},
+};
+
+constexpr WindowSpec kWindow{"Color Calculator", "Color Calculator", 192, 114, 469, 140, kControls};
+
+// Reads three fields as singles, converts all three, then writes all three, so
+// a bad input leaves every result as it was.
+void Convert(std::array<TEdit*, 3> from, std::array<TEdit*, 3> to, float (*convert)(float)) {
+    std::array<float, 3> values{};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        values[i] = ToSingle(ReadNumberField(*from[i]));
+    }
+    for (float& value : values) {
+        value = convert(value);
+    }
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        WriteNumberField(*to[i], values[i]);
+    }
+}
+
+}  // namespace
+
+TForm1::TForm1()
+    : TForm(kWindow),
+      Edit1(Edit("Edit1")),
+      Edit2(Edit("Edit2")),
+      Edit3(Edit("Edit3")),
+      Edit4(Edit("Edit4")),
+      Edit5(Edit("Edit5")),
+      Edit6(Edit("Edit6")) {
+    OnClick("Button1", [this] { Button1Click(); });
+    OnClick("Button2", [this] { Button2Click(); });
+}
+
+void TForm1::Button1Click() { Convert({&Edit1, &Edit2, &Edit3}, {&Edit4, &Edit5, &Edit6}, StandardToA2); }
+
+void TForm1::Button2Click() { Convert({&Edit4, &Edit5, &Edit6}, {&Edit1, &Edit2, &Edit3}, A2ToStandard); }
+
+}  // namespace calc::color

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds the calculators and starts one: scripts/run.sh [battlecalc|scalingcalc|
+# outputcalc|crewlosscalc|hitpointcalc|colorcalc] [options...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+program=${1:-battlecalc}
+shift || true
+case "$program" in
+  battlecalc|scalingcalc|outputcalc|crewlosscalc|hitpointcalc|colorcalc) ;;
+  *) echo "unknown calculator '$program'" >&2; exit 2 ;;
+esac
+
+scripts/install-deps.sh
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALC_BUILD_TESTS=OFF -DCALC_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build build/release -j"$(nproc)" --target "$program"
+exec build/release/bin/"$program" "$@"

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds and runs every test twice: an optimised build and an address/undefined
+# behaviour sanitizer build, both with warnings as errors; then fuzzes the number
+# reader briefly. Benchmarks are built, not run (see README).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+jobs=$(nproc)
+export QT_QPA_PLATFORM=offscreen
+
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALC_BUILD_TESTS=ON -DCALC_BUILD_BENCHMARKS=ON \
+  -DCALC_WARNINGS_AS_ERRORS=ON
+cmake --build build/release -j"$jobs"
+ctest --test-dir build/release --output-on-failure -j"$jobs"
+
+cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALC_BUILD_TESTS=ON -DCALC_BUILD_BENCHMARKS=OFF \
+  -DCALC_WARNINGS_AS_ERRORS=ON -DCALC_SANITIZE=address,undefined
+cmake --build build/sanitize -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build/sanitize --output-on-failure -j"$jobs"
+
+if [[ -x scripts/fuzz_parse_number.sh ]]; then
+  scripts/fuzz_parse_number.sh
+fi
+echo "All tests passed."
