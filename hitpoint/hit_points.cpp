@@ -1,0 +1,16 @@
+#include "hit_points.h"
+
+#include "fpu.h"
+
+namespace calc {
+namespace {
+
+constexpr Extended kPercent = 0.01L;
+
+}  // namespace
+
+double SubsystemHitPoints(double hull, double percent) {
+    return ToDouble(Mul(Mul(kPercent, percent), hull));
+}
+
+}  // namespace calc

@@ -1,0 +1,14 @@
+#include "reload.h"
+
+#include "fpu.h"
+
+namespace calc {
+
+double ReloadQuotient(double maximum, double divisor) {
+    if (divisor == 0) {
+        return 0;
+    }
+    return ToDouble(Div(maximum, divisor));
+}
+
+}  // namespace calc

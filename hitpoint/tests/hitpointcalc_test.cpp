@@ -1,0 +1,85 @@
+// hitpointcalc run as a process, headless, under a dot and a comma locale.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "run_program.h"
+
+namespace calc::testing {
+namespace {
+
+struct Locale {
+    const char* lcAll;
+    char separator;
+};
+
+std::string SeparatorName(const ::testing::TestParamInfo<Locale>& locale) {
+    return locale.param.separator == ',' ? "Comma" : "Dot";
+}
+
+class HitPointProgram : public ::testing::TestWithParam<Locale> {
+protected:
+    // '#' stands for the locale's decimal separator.
+    std::string Local(std::string text) const {
+        for (char& c : text) {
+            if (c == '#') {
+                c = GetParam().separator;
+            }
+        }
+        return text;
+    }
+
+    ProgramRun Run(const std::vector<std::string>& args) const {
+        return RunProgram("hitpointcalc", args, {std::string("LC_ALL=") + GetParam().lcAll});
+    }
+};
+
+TEST_P(HitPointProgram, SubsystemHitPoints) {
+    const ProgramRun run = Run({"--set", "Edit1=3333", "--set", "Edit8=33", "--set", "Edit9=1",
+                                "--set", Local("Edit10=0#1"), "--set", Local("Edit11=12#5"),
+                                "--set", "Edit12=50", "--set", "Edit13=100", "--press", "Button1",
+                                "--print", "Edit2", "--print", "Edit3", "--print", "Edit4",
+                                "--print", "Edit5", "--print", "Edit6", "--print", "Edit7"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, Local("Edit2=1099#89\nEdit3=33#33\nEdit4=3#333\nEdit5=416#625\n"
+                             "Edit6=1666#5\nEdit7=3333\n"));
+}
+
+TEST_P(HitPointProgram, ArrowsConvertBothWays) {
+    const ProgramRun run = Run({"--set", "Edit14=100", "--set", "Edit15=3", "--press", "Button2",
+                                "--set", "Edit15=x", "--press", "Button3", "--print", "Edit15",
+                                "--print", "Edit16"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    // 100 / 33.3333333333333 (the double, not its shown digits) comes back as 3.
+    EXPECT_EQ(run.out, Local("Edit15=3\nEdit16=33#3333333333333\n"));
+}
+
+TEST_P(HitPointProgram, InitialStateGivesZeroEverywhere) {
+    const ProgramRun run = Run({"--press", "Button1", "--press", "Button2", "--press", "Button3"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    std::string expected;
+    for (int i = 1; i <= 16; ++i) {
+        expected += "Edit" + std::to_string(i) + "=0\n";
+    }
+    EXPECT_EQ(run.out, expected);
+}
+
+TEST_P(HitPointProgram, FailedPressReportsAndRunGoesOn) {
+    const ProgramRun run = Run({"--set", "Edit13=x", "--set", "Edit2=kept", "--press", "Button1",
+                                "--set", "Edit14=1e300", "--set", "Edit15=1e-300", "--press",
+                                "Button2", "--set", "Edit16=4", "--press", "Button3", "--print",
+                                "Edit2", "--print", "Edit15", "--print", "Edit16"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err,
+              "HitPoint Calculator: 'x' ist kein gültiger Gleitkommawert.\n"
+              "HitPoint Calculator: Gleitkommaüberlauf.\n");
+    EXPECT_EQ(run.out, Local("Edit2=kept\nEdit15=2#5E299\nEdit16=4\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, HitPointProgram,
+                         ::testing::Values(Locale{"C", '.'}, Locale{"de_DE.UTF-8", ','}),
+                         SeparatorName);
+
+}  // namespace
+}  // namespace calc::testing

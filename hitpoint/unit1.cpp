@@ -1,0 +1,106 @@
+#include "unit1.h"
+
+#include "hit_points.h"
+#include "reload.h"
+
+namespace calc::hitpoint {
+namespace {
+
+using enum ControlKind;
+
+// Creation order. The result column lies over its captionless frame but belongs
+// to the window; the frame takes no focus, so Tab goes from Button1 to Edit14.
+constexpr ControlSpec kControls[] = {
+    //  kind      name         left top  width height tab caption / initial text
+    {Label,    "Label1",    208,  56,  64,  13, -1, "% of Hull HPs"},
+    {Label,    "Label2",     32,  48,  41,  13, -1, "Hull HPs"},
+    {Label,    "Label3",     48,  88,  34,  13, -1, "Shields"},
+    {Label,    "Label4",      8, 128,  79,  13, -1, "Shield Generator"},
+    {Label,    "Label5",     48, 160,  38,  13, -1, "Engines"},
+    {Label,    "Label6",     40, 192,  46,  13, -1, "Weapons"},
+    {Label,    "Label7",     32, 224,  57,  13, -1, "Life Support"},
+    {Label,    "Label8",     48, 256,  38,  13, -1, "Sensors"},
+    {Label,    "Label9",     80, 400, 185,  13, -1, "Shields, Hull and Special Energy reload"},
+    {Label,    "Label10",    80,  16,  92,  13, -1, "Shields and System"},
+    {Label,    "Label11",    32, 496,  78,  13, -1, "Total reload time"},
+    {Label,    "Label12",    32, 432,  73,  13, -1, "Maximum value"},
+    {Label,    "Label13",   224, 432,  55,  13, -1, "Reload rate"},
+    {GroupBox, "GroupBox1",  96,  72,  97, 217, 14, ""},
+    {Edit,     "Edit1",     104,  48,  81,  21,  0, "0"},
+    {Edit,     "Edit2",     104,  88,  81,  21,  1, "0"},
+    {Edit,     "Edit3",     104, 128,  81,  21,  2, "0"},
+    {Edit,     "Edit4",     104, 160,  81,  21,  3, "0"},
+    {Edit,     "Edit5",     104, 192,  81,  21,  4, "0"},
+    {Edit,     "Edit6",     104, 224,  81,  21,  5, "0"},
+    {Edit,     "Edit7",     104, 256,  81,  21,  6, "0"},
+    {Edit,     "Edit8",     208,  88,  81,  21,  7, "0"},
+    {Edit,     "Edit9",     208, 128,  81,  21,  8, "0"},
+    {Edit,     "Edit10",    208, 160,  81,  21,  9, "0"},
+    {Edit,     "Edit11",    208, 192,  81,  21, 10, "0"},
+    {Edit,     "Edit12",    208, 224,  81,  21, 11, "0"},
+    {Edit,     "Edit13",    208, 256,  81,  21, 12, "0"},
+    {Button,   "Button1",   104, 312,  65,  33, 13, "Calculate"},
+    {Edit,     "Edit14",     32, 448,  81,  21, 15, "0"},
+    {Edit,     "Edit15",     32, 472,  81,  21, 16, "0"},
+    {Edit,     "Edit16",    224, 464,  81,  21, 17, "0"},
+    {Button,   "Button2",   184, 464,  33,  25, 18, "----->"},
+    {Button,   "Button3",   120, 472,  33,  25, 19, "<-----"},
+};
+
+constexpr WindowSpec kWindow{
+    "HitPoint Calculator", "HitPoint Calculator", 337, 36, 348, 588, kControls,
+};
+
+}  // namespace
+
+TForm1::TForm1()
+    : TForm(kWindow),
+      Edit1(Edit("Edit1")),
+      Edit2(Edit("Edit2")), Edit3(Edit("Edit3")), Edit4(Edit("Edit4")),
+      Edit5(Edit("Edit5")), Edit6(Edit("Edit6")), Edit7(Edit("Edit7")),
+      Edit8(Edit("Edit8")), Edit9(Edit("Edit9")), Edit10(Edit("Edit10")),
+      Edit11(Edit("Edit11")), Edit12(Edit("Edit12")), Edit13(Edit("Edit13")),
+      Edit14(Edit("Edit14")), Edit15(Edit("Edit15")), Edit16(Edit("Edit16")) {
+    OnClick("Button1", [this] { Button1Click(); });
+    OnClick("Button2", [this] { Button2Click(); });
+    OnClick("Button3", [this] { Button3Click(); });
+}
+
+std::array<TEdit*, TForm1::kRows> TForm1::RowResults() const {
+    return {&Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7};
+}
+
+std::array<TEdit*, TForm1::kRows> TForm1::RowPercentages() const {
+    return {&Edit8, &Edit9, &Edit10, &Edit11, &Edit12, &Edit13};
+}
+
+void TForm1::Button1Click() {
+    // Every value is rounded as it is read, so an overflow stops before the next field.
+    const double hull = ToDouble(ReadNumberField(Edit1));
+    std::array<double, kRows> percentages{};
+    for (std::size_t row = 0; row < kRows; ++row) {
+        percentages[row] = ToDouble(ReadNumberField(*RowPercentages()[row]));
+    }
+    // All six before the first write: an overflow in any row leaves every row as it was.
+    std::array<double, kRows> hitPoints{};
+    for (std::size_t row = 0; row < kRows; ++row) {
+        hitPoints[row] = SubsystemHitPoints(hull, percentages[row]);
+    }
+    for (std::size_t row = 0; row < kRows; ++row) {
+        WriteNumberField(*RowResults()[row], hitPoints[row]);
+    }
+}
+
+void TForm1::Button2Click() {
+    const double maximum = ToDouble(ReadNumberField(Edit14));
+    const double totalReloadTime = ToDouble(ReadNumberField(Edit15));
+    WriteNumberField(Edit16, ReloadQuotient(maximum, totalReloadTime));
+}
+
+void TForm1::Button3Click() {
+    const double maximum = ToDouble(ReadNumberField(Edit14));
+    const double reloadRate = ToDouble(ReadNumberField(Edit16));
+    WriteNumberField(Edit15, ReloadQuotient(maximum, reloadRate));
+}
+
+}  // namespace calc::hitpoint

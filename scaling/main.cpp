@@ -1,0 +1,10 @@
+#include <memory>
+
+#include "program.h"
+#include "unit1.h"
+
+int main(int argc, char** argv) {
+    return calc::RunCalculator(argc, argv, calc::Program{"scalingcalc", [] {
+        return std::make_unique<calc::scaling::TForm1>();
+    }});
+}

@@ -1,0 +1,12 @@
+#include "scale_sod.h"
+
+#include "fpu.h"
+
+namespace calc {
+
+double NewScaleSOD(double currentScaleSOD, double currentUnitSize, double newUnitSize) {
+    const double scalePerSize = ToDouble(Div(currentScaleSOD, currentUnitSize));
+    return ToDouble(Mul(scalePerSize, newUnitSize));
+}
+
+}  // namespace calc

@@ -1,0 +1,52 @@
+#include "unit1.h"
+
+#include "scale_sod.h"
+
+namespace calc::scaling {
+namespace {
+
+using enum ControlKind;
+
+// Creation order; later rows lie above earlier ones, so Edit3 is drawn over the
+// group box that marks it as the result.
+constexpr ControlSpec kControls[] = {
+    //  kind      name         left top width height tab caption / initial text
+    {Label,    "Label1",    336, 24, 75, 13, -1, "Current unit size"},
+    {Label,    "Label2",    336, 72, 63, 13, -1, "New unit size"},
+    {Label,    "Label3",      8, 24, 85, 13, -1, "Current scaleSOD"},
+    {Label,    "Label4",      8, 72, 73, 13, -1, "New scaleSOD"},
+    {GroupBox, "GroupBox1",  96, 56, 97, 49,  5, ""},
+    {Edit,     "Edit1",     104, 24, 81, 21,  0, "0"},
+    {Edit,     "Edit2",     240, 24, 81, 21,  1, "0"},
+    {Edit,     "Edit3",     104, 72, 81, 21,  2, "0"},
+    {Edit,     "Edit4",     240, 72, 81, 21,  3, "0"},
+    {Button,   "Button1",   448, 32, 89, 41,  4, "Calculate"},
+};
+
+constexpr WindowSpec kWindow{
+    "Scaling Calculator", "Scaling Calculator", 192, 114, 559, 155, kControls,
+};
+
+}  // namespace
+
+TForm1::TForm1()
+    : TForm(kWindow), Edit1(Edit("Edit1")), Edit2(Edit("Edit2")), Edit3(Edit("Edit3")),
+      Edit4(Edit("Edit4")) {
+    OnClick("Button1", [this] { Button1Click(); });
+}
+
+void TForm1::Button1Click() {
+    // Each value is rounded as soon as it is read, so an overflow stops the
+    // reading before the next field.
+    const double currentScaleSOD = ToDouble(ReadNumberField(Edit1));
+    const double currentUnitSize = ToDouble(ReadNumberField(Edit2));
+    const double newUnitSize = ToDouble(ReadNumberField(Edit4));
+
+    if (currentUnitSize > 0 && newUnitSize > 0 && currentScaleSOD > 0) {
+        WriteNumberField(Edit3, NewScaleSOD(currentScaleSOD, currentUnitSize, newUnitSize));
+    } else {
+        WriteIntegerField(Edit3, 0);
+    }
+}
+
+}  // namespace calc::scaling
