@@ -38,7 +38,7 @@ Extended Sub(Extended a, Extended b) { return Checked(a - b, a, b); }
 Extended Mul(Extended a, Extended b) { return Checked(a * b, a, b); }
 
 Extended Div(Extended a, Extended b) {
-    if (b == 0) {
+    if (b == 0 && !std::isinf(a)) {  // an infinite dividend gives infinity, no fault
         if (a == 0 || std::isnan(a)) {
             throw EInvalidOp();
         }

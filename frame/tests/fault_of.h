@@ -1,0 +1,30 @@
+// Names the floating-point fault a computation ends with, message included, so
+// that fault tables can state the exact class and text in one column.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "exceptions.h"
+
+namespace calc::testing_support {
+
+// "" when the computation completes.
+inline std::string FaultOf(const std::function<void()>& computation) {
+    try {
+        computation();
+    } catch (const EInvalidOp& e) {
+        return "EInvalidOp: " + e.Message();
+    } catch (const EZeroDivide& e) {
+        return "EZeroDivide: " + e.Message();
+    } catch (const EOverflow& e) {
+        return "EOverflow: " + e.Message();
+    }
+    return "";
+}
+
+inline const std::string kInvalidOp = "EInvalidOp: Ungültige Gleitkommaoperation";
+inline const std::string kZeroDivide = "EZeroDivide: Gleitkommadivision durch Null";
+inline const std::string kOverflow = "EOverflow: Gleitkommaüberlauf";
+
+}  // namespace calc::testing_support
