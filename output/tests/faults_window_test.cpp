@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <vector>
 
 #include "output_form.h"
@@ -57,6 +58,10 @@ const Fault kFaults[] = {
      {{"Edit1", "1"}, {"Edit2", "1e-20"}, {"Edit3", "1"}},
      "Ungültige Gleitkommaoperation.",
      {"1.00000002004088E20", "1.00000002004088E21", "2.99999998975389E21"}},
+    {"a shot count beyond 64 bits only at 10 s; the fine 1-second exact figure is not shown",
+     {{"Edit1", "1"}, {"Edit2", "1e-18"}, {"Edit3", "1"}},
+     "Ungültige Gleitkommaoperation.",
+     {"9.99999984306749E17", "9.99999998050645E18", "2.99999988420077E19"}},
     {"damage times hit chance overflows although the weapon never fires",
      {{"Edit1", "3e38"}, {"Edit2", "0"}, {"Edit3", "10"}},
      kOverflow,
@@ -70,6 +75,9 @@ const Fault kFaults[] = {
      kOverflow,
      {"0", "0", "0", "0", "0", "0"}},
 };
+
+// Names the case in failure output instead of dumping its bytes.
+void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.what; }
 
 class OutputFaults : public ::testing::TestWithParam<Fault> {};
 

@@ -1,6 +1,7 @@
 // The nine figures as the window shows them, digit for digit.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "output_form.h"
@@ -14,9 +15,10 @@ struct Example {
     ShownFigures shown;
 };
 
-// 2^-24 is half a single's step at 1, 2^-60 is kept by an extended sum beside 1
-// but lost by a double one; together they decide which way the tie rounds.
-constexpr const char* kHalfStep = "5.9604644775390625E-8";
+// 1 + 5 * 2^-24 lies exactly halfway between two singles; 2^-60 beside 1 is kept by
+// an extended sum but lost by a double one, and decides which way that tie goes.
+// The sum rounds up by almost half a step, enough to move its tenfold up a step.
+constexpr const char* kHalfwayAbove1 = "2.98023223876953125E-7";
 constexpr const char* kBeyondDouble = "8.673617379884035E-19";
 
 const Example kExamples[] = {
@@ -52,6 +54,12 @@ const Example kExamples[] = {
      {{1, "7", "1.5", "-0.7"}},
      {"-3.26666665077209", "-32.6666679382324", "-98", "-4.90000009536743", "-29.4000015258789",
       "-98", "7", "42", "140"}},
+    // Just above the tie between 1 and the next single by less than a double can hold.
+    {"inputs round from extended straight to single",
+     {{1, "1.00000005960464477886", "1", "1"}},
+     {"1.00000011920929", "10.0000009536743", "30.0000038146973", "1.00000011920929",
+      "10.0000009536743", "30.0000038146973", "1.00000011920929", "10.0000009536743",
+      "30.0000038146973"}},
     {"input below the single range becomes a subnormal",
      {{1, "1E-45", "1", "1"}},
      {"1.40129846432482E-45", "1.40129846432482E-44", "4.20389539297445E-44",
@@ -69,16 +77,20 @@ const Example kExamples[] = {
      {{1, "2.5", "1E-9", "0.5"}},
      {"1250000000", "12499999744", "37499998208", "1250000000", "12500000768", "37500002304",
       "2500000000", "25000001536", "75000004608"}},
-    {"average sum stays extended; exact and maximum partial sums are doubles",
-     {{1, "1", "1", "1"}, {2, kHalfStep, "1", "1"}, {3, kBeyondDouble, "1", "1"}},
-     {"1.00000011920929", "10.0000009536743", "30.0000038146973", "1", "10.0000009536743",
-      "30.0000019073486", "1", "10.0000009536743", "30.0000019073486"}},
+    {"average sum stays extended and is scaled once rounded; exact and maximum partial sums are doubles",
+     {{1, "1", "1", "1"}, {2, kHalfwayAbove1, "1", "1"}, {3, kBeyondDouble, "1", "1"}},
+     {"1.00000035762787", "10.0000038146973", "30.0000114440918", "1.00000023841858",
+      "10.0000028610229", "30.0000095367432", "1.00000023841858", "10.0000028610229",
+      "30.0000095367432"}},
     {"weapon 12 is added in extended and rounded straight to single",
-     {{1, "1", "1", "1"}, {2, kHalfStep, "1", "1"}, {12, kBeyondDouble, "1", "1"}},
-     {"1.00000011920929", "10.0000009536743", "30.0000038146973", "1.00000011920929",
-      "10.0000009536743", "30.0000019073486", "1.00000011920929", "10.0000009536743",
-      "30.0000019073486"}},
+     {{1, "1", "1", "1"}, {2, kHalfwayAbove1, "1", "1"}, {12, kBeyondDouble, "1", "1"}},
+     {"1.00000035762787", "10.0000038146973", "30.0000114440918", "1.00000035762787",
+      "10.0000028610229", "30.0000095367432", "1.00000035762787", "10.0000028610229",
+      "30.0000095367432"}},
 };
+
+// Names the case in failure output instead of dumping its bytes.
+void PrintTo(const Example& example, std::ostream* out) { *out << example.what; }
 
 class OutputFigures : public ::testing::TestWithParam<Example> {};
 
