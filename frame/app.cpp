@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 
 #include <iostream>
@@ -43,7 +44,8 @@ std::string WriteScreenshot(TForm& form, const std::string& path) {
 int RunWindow(int argc, char** argv, const Program& program) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(Q(program.executable));
-    QApplication::setDesktopFileName(Q(program.executable));
+    QApplication::setDesktopFileName(Q(program.executable));  // Wayland shells match it to the launcher
+    QApplication::setWindowIcon(QIcon(":/icons/unit-balance-calculators.png"));
     ApplyCalculatorLook();
     // QApplication has set the C library's locale from the environment; our own
     // number rules never consult it, only the separator read here.
