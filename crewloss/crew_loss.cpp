@@ -1,0 +1,22 @@
+#include "crew_loss.h"
+
+#include "fpu.h"
+#include "sampling.h"
+#include "spread_mean.h"
+
+namespace calc::crewloss {
+
+double CrewLossPerShot(double damageBase, double damageVariance, double damageThreshold,
+                       double crewModifier) {
+    const Spread spread = DamageSpread(damageBase, damageVariance);
+    const auto sampled = SampleSpread(spread, damageThreshold, crewModifier);
+    if (!sampled) {
+        return EvenSpreadMean(spread, damageThreshold, crewModifier);
+    }
+    if (sampled->count == 0) {
+        return 0;  // low above high: nothing to average
+    }
+    return ToDouble(Div(sampled->sum, sampled->count));
+}
+
+}  // namespace calc::crewloss

@@ -1,0 +1,10 @@
+#include <memory>
+
+#include "program.h"
+#include "unit1.h"
+
+int main(int argc, char** argv) {
+    return calc::RunCalculator(
+        argc, argv,
+        {"crewlosscalc", [] { return std::make_unique<calc::crewloss::TForm1>(); }, "Crew Loss Calculator"});
+}

@@ -1,0 +1,13 @@
+// The crew loss of damage spread evenly over a range, in closed form.
+#pragma once
+
+#include "sampling.h"
+
+namespace calc::crewloss {
+
+// The exact mean of max(0, x - damageThreshold) * crewModifier for x spread evenly
+// over [low, high] (low < high), in extended precision, rounded once to double
+// (EOverflow beyond the double range).
+double EvenSpreadMean(Spread spread, double damageThreshold, double crewModifier);
+
+}  // namespace calc::crewloss

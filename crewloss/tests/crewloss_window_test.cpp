@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "unit1.h"
+#include "testing/window_harness.h"
+
+namespace calc::crewloss {
+namespace {
+
+using calc::testing::WindowHarness;
+
+TEST(CrewLossWindowGui, TabSkipsTheGroupBoxesAndWraps) {
+    TForm1 form;
+    WindowHarness window(form);
+    EXPECT_EQ(window.TabChain("Edit7", 2), (std::vector<std::string>{"Button1", "Edit8"}));
+    EXPECT_EQ(window.TabChain("Edit13", 1), (std::vector<std::string>{"Edit1"}));
+}
+
+TEST(CrewLossWindowGui, TypingAndClickingShowsBothColumns) {
+    TForm1 form;
+    WindowHarness window(form);
+    const char* inputs[] = {"100", "0", "50", "0.5", "1", "4", "0.8"};
+    for (int i = 0; i < 7; ++i) {
+        window.Type("Edit" + std::to_string(i + 1), inputs[i]);
+    }
+    EXPECT_EQ(window.Click("Button1"), "");
+    EXPECT_EQ(window.Text("Edit10"), "140");
+    EXPECT_EQ(window.Text("Edit13"), "280");
+    window.Type("Edit6", "");
+    EXPECT_EQ(window.Click("Button1"), "'' ist kein gültiger Gleitkommawert.");
+    EXPECT_EQ(window.Text("Edit13"), "280");
+}
+
+}  // namespace
+}  // namespace calc::crewloss

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "unit1.h"
+
+namespace calc::crewloss {
+namespace {
+
+using Inputs = std::array<const char*, 7>;   // Edit1 to Edit7
+using Outputs = std::array<std::string, 6>;  // Edit8 to Edit13
+
+class CrewLossWindow : public ::testing::Test {
+protected:
+    void Enter(const Inputs& inputs) {
+        for (std::size_t i = 0; i < inputs.size(); ++i) {
+            form.Edit("Edit" + std::to_string(i + 1)).SetText(inputs[i]);
+        }
+    }
+    Outputs Results() const {
+        Outputs texts;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            texts[i] = form.Edit("Edit" + std::to_string(i + 8)).Text();
+        }
+        return texts;
+    }
+
+    TForm1 form;
+};
+
+struct ClickCase {
+    const char* separator;
+    Inputs inputs;  // damageBase, damageVariance, damageThreshold, shield and hull modifier, reloadRate, hitChance
+    Outputs expected;
+    const char* note;
+};
+
+const ClickCase kClickCases[] = {
+    {".", {"0", "0", "0", "0", "0", "0", "0"}, {"0", "0", "0", "0", "0", "0"}, "the initial texts"},
+    {".", {"10", "1", "0", "1", "2", "2", "0.5"}, {"10", "25", "75", "20", "50", "150"},
+     "21 samples averaged over 21: the mean loss, 9.9999999999999964"},
+    {",", {"1", "1", "0", "1", "2", "2", "0,5"}, {"0,95", "2,375", "7,125", "1,9", "4,75", "14,25"},
+     "20 samples, the first at the threshold"},
+    {".", {"10", "1", "9.5", "2", "1", "2", "0.5"},
+     {"1.14285714285714", "2.85714285714284", "8.57142857142852", "0.571428571428568", "1.42857142857142",
+      "4.28571428571426"},
+     "only samples above the threshold cost crew"},
+    {".", {"100", "0", "50", "0.5", "1", "4", "0.8"}, {"25", "40", "140", "50", "80", "280"}, "no spread: 2 and 7 shots"},
+    {".", {"50", "0", "100", "0.5", "1", "4", "0.8"}, {"0", "0", "0", "0", "0", "0"},
+     "no spread below the threshold costs nothing"},
+    {".", {"10", "0.04", "5", "1", "2", "2", "0.5"}, {"4.96", "12.4", "37.2", "9.92", "24.8", "74.4"},
+     "one sample is its own average"},
+    {".", {"10", "-1", "0", "1", "2", "2", "0.5"}, {"0", "0", "0", "0", "0", "0"}, "negative variance"},
+    {".", {"10", "1", "0", "1", "2", "2", "0"}, {"10", "0", "0", "20", "0", "0"}, "hit chance 0"},
+    {".", {"10", "1", "0", "1", "2", "-3", "0.5"}, {"10", "0", "0", "20", "0", "0"}, "a weapon that never fires"},
+    {",", {"1e16", "1", "0", "1", "2", "2", "0,5"}, {"1E16", "2,5E16", "7,5E16", "2E16", "5E16", "1,5E17"},
+     "a spread where 0.1 no longer moves a sample"},
+};
+
+TEST_F(CrewLossWindow, ClickWritesSixFigures) {
+    for (const ClickCase& row : kClickCases) {
+        SCOPED_TRACE(row.note);
+        form.Settings().decimalSeparator = row.separator;
+        Enter(row.inputs);
+        EXPECT_EQ(form.Click("Button1"), std::nullopt);
+        EXPECT_EQ(Results(), row.expected);
+    }
+}
+
+struct FaultCase {
+    const char* separator;
+    Inputs inputs;
+    const char* message;
+    const char* note;
+};
+
+// Every read and every figure comes before the first write, so a failing click
+// leaves all six results as the previous click wrote them.
+TEST_F(CrewLossWindow, AFailingClickLeavesAllSixResults) {
+    const Inputs good = {"10", "1", "0", "1", "2", "2", "0.5"};
+    const FaultCase cases[] = {
+        {".", {"10", "1", "0", "1", "2", "2", "x"}, "'x' ist kein gültiger Gleitkommawert.", "hit chance no number"},
+        {".", {"", "1", "0", "1", "2", "2", "0.5"}, "'' ist kein gültiger Gleitkommawert.", "an empty field"},
+        {",", {"10", "1", "0", "1", "2", "2", "0.5"}, "'0.5' ist kein gültiger Gleitkommawert.", "the wrong separator"},
+        {".", {"a", "1e500", "0", "1", "2", "2", "0.5"}, "'a' ist kein gültiger Gleitkommawert.",
+         "reading stops at the first bad field"},
+        {".", {"10", "1e500", "0", "1", "2", "2", "x"}, "Gleitkommaüberlauf.",
+         "each value is rounded to double before the next field is read"},
+        {".", {"10", "1", "0", "1", "1e308", "2", "0.5"}, "Gleitkommaüberlauf.",
+         "the shields-down loss overflows after the shields-up one stands"},
+        {".", {"1e308", "1e308", "0", "1", "2", "2", "0.5"}, "Gleitkommaüberlauf.", "the top of the spread"},
+        {".", {"10", "1", "0", "1", "2", "1e-300", "0.5"}, "Ungültige Gleitkommaoperation.",
+         "a shot count beyond 64 bits"},
+    };
+    for (const FaultCase& row : cases) {
+        SCOPED_TRACE(row.note);
+        form.Settings().decimalSeparator = ".";
+        Enter(good);
+        ASSERT_EQ(form.Click("Button1"), std::nullopt);
+        const Outputs before = Results();
+        form.Settings().decimalSeparator = row.separator;
+        Enter(row.inputs);
+        EXPECT_EQ(form.Click("Button1"), row.message);
+        EXPECT_EQ(Results(), before);
+    }
+}
+
+TEST_F(CrewLossWindow, TextTypedIntoAResultIsReplacedByTheNextClick) {
+    Enter({"100", "0", "50", "0.5", "1", "4", "0.8"});
+    form.Edit("Edit8").SetText("not a number");
+    form.Edit("Edit13").SetText("");
+    ASSERT_EQ(form.Click("Button1"), std::nullopt);
+    EXPECT_EQ(Results(), (Outputs{"25", "40", "140", "50", "80", "280"}));
+}
+
+const ControlSpec& SpecOf(const TForm& form, std::string_view name) { return form.Find(name)->Spec(); }
+
+std::size_t CreationIndex(const TForm& form, std::string_view name) {
+    const auto& controls = form.Controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i]->Name() == name) {
+            return i;
+        }
+    }
+    return controls.size();
+}
+
+TEST_F(CrewLossWindow, EachResultSitsOnItsRowLabelsLineOverTheBox) {
+    const struct {
+        const char* edit;
+        const char* label;
+    } rows[] = {{"Edit8", "Label12"}, {"Edit9", "Label13"}, {"Edit10", "Label14"},
+                {"Edit11", "Label8"}, {"Edit12", "Label9"}, {"Edit13", "Label10"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.edit);
+        const ControlSpec& edit = SpecOf(form, row.edit);
+        const ControlSpec& label = SpecOf(form, row.label);
+        ASSERT_FALSE(label.parent.empty());
+        const ControlSpec& box = SpecOf(form, label.parent);
+        EXPECT_TRUE(edit.parent.empty()) << "results belong to the window";
+        EXPECT_EQ(edit.top, box.top + label.top);
+        EXPECT_GT(CreationIndex(form, row.edit), CreationIndex(form, box.name)) << "drawn over the box";
+    }
+}
+
+TEST_F(CrewLossWindow, Label11IsCoveredByTheShieldsDownBox) {
+    const ControlSpec& label = SpecOf(form, "Label11");
+    const ControlSpec& box = SpecOf(form, "GroupBox1");
+    EXPECT_TRUE(label.parent.empty());
+    EXPECT_GE(label.left, box.left);
+    EXPECT_GE(label.top, box.top);
+    EXPECT_LE(label.left + label.width, box.left + box.width);
+    EXPECT_LE(label.top + label.height, box.top + box.height);
+    EXPECT_LT(CreationIndex(form, "Label11"), CreationIndex(form, "GroupBox1"));
+}
+
+}  // namespace
+}  // namespace calc::crewloss

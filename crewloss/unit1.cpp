@@ -1,0 +1,94 @@
+#include "unit1.h"
+
+#include "crew_loss.h"
+#include "shots.h"
+
+namespace calc::crewloss {
+namespace {
+
+using K = ControlKind;
+
+// Creation order: later rows lie above earlier ones, so GroupBox1 hides Label11
+// and the result fields are drawn over the group boxes.
+constexpr ControlSpec kControls[] = {
+    {K::Label, "Label1", 88, 16, 62, 13, -1, "damageBase"},
+    {K::Label, "Label2", 88, 40, 80, 13, -1, "damageVariance"},
+    {K::Label, "Label3", 88, 64, 85, 13, -1, "damageThreshold"},
+    {K::Label, "Label4", 88, 88, 88, 13, -1, "shieldCrewModifier"},
+    {K::Label, "Label5", 88, 112, 77, 13, -1, "hullCrewModifier"},
+    {K::Label, "Label6", 88, 144, 52, 13, -1, "reloadRate"},
+    {K::Label, "Label7", 88, 168, 48, 13, -1, "hitChance"},
+    {K::Label, "Label11", 88, 416, 100, 13, -1, "av. crew loss: 30 sec"},
+    {K::GroupBox, "GroupBox2", 8, 280, 201, 105, 0, "Shields up"},
+    {K::Label, "Label12", 80, 24, 103, 13, -1, "av. crew loss per shot", "GroupBox2"},
+    {K::Label, "Label13", 80, 48, 108, 13, -1, "av. crew loss in 10 sec", "GroupBox2"},
+    {K::Label, "Label14", 80, 72, 108, 13, -1, "av. crew loss in 30 sec", "GroupBox2"},
+    {K::Edit, "Edit1", 16, 16, 65, 21, 1, "0"},
+    {K::Edit, "Edit2", 16, 40, 65, 21, 2, "0"},
+    {K::Edit, "Edit3", 16, 64, 65, 21, 3, "0"},
+    {K::Edit, "Edit4", 16, 88, 65, 21, 4, "0"},
+    {K::Edit, "Edit5", 16, 112, 65, 21, 5, "0"},
+    {K::Edit, "Edit6", 16, 144, 65, 21, 6, "0"},
+    {K::Edit, "Edit7", 16, 168, 65, 21, 7, "0"},
+    {K::Button, "Button1", 48, 216, 81, 41, 8, "Calculate"},
+    {K::GroupBox, "GroupBox1", 8, 392, 201, 97, 9, "Shields down"},
+    {K::Label, "Label8", 80, 16, 103, 13, -1, "av. crew loss per shot", "GroupBox1"},
+    {K::Label, "Label9", 80, 40, 108, 13, -1, "av. crew loss in 10 sec", "GroupBox1"},
+    {K::Label, "Label10", 80, 64, 108, 13, -1, "av. crew loss in 30 sec", "GroupBox1"},
+    {K::Edit, "Edit8", 16, 304, 65, 21, 10, "0"},
+    {K::Edit, "Edit9", 16, 328, 65, 21, 11, "0"},
+    {K::Edit, "Edit10", 16, 352, 65, 21, 12, "0"},
+    {K::Edit, "Edit11", 16, 408, 65, 21, 13, "0"},
+    {K::Edit, "Edit12", 16, 432, 65, 21, 14, "0"},
+    {K::Edit, "Edit13", 16, 456, 65, 21, 15, "0"},
+};
+
+constexpr WindowSpec kWindow{"Crew Loss Calculator", "Crew Loss Calc", 192, 114, 226, 532, kControls};
+
+}  // namespace
+
+TForm1::TForm1()
+    : TForm(kWindow),
+      Edit1(Edit("Edit1")),
+      Edit2(Edit("Edit2")),
+      Edit3(Edit("Edit3")),
+      Edit4(Edit("Edit4")),
+      Edit5(Edit("Edit5")),
+      Edit6(Edit("Edit6")),
+      Edit7(Edit("Edit7")),
+      Edit8(Edit("Edit8")),
+      Edit9(Edit("Edit9")),
+      Edit10(Edit("Edit10")),
+      Edit11(Edit("Edit11")),
+      Edit12(Edit("Edit12")),
+      Edit13(Edit("Edit13")) {
+    OnClick("Button1", [this] { Button1Click(); });
+}
+
+void TForm1::Button1Click() {
+    // Each field is rounded before the next is read, so an overflow stops the reading there.
+    const double damageBase = ToDouble(ReadNumberField(Edit1));
+    const double damageVariance = ToDouble(ReadNumberField(Edit2));
+    const double damageThreshold = ToDouble(ReadNumberField(Edit3));
+    const double shieldCrewModifier = ToDouble(ReadNumberField(Edit4));
+    const double hullCrewModifier = ToDouble(ReadNumberField(Edit5));
+    const double reloadRate = ToDouble(ReadNumberField(Edit6));
+    const double hitChance = ToDouble(ReadNumberField(Edit7));
+
+    const double shieldsUp = CrewLossPerShot(damageBase, damageVariance, damageThreshold, shieldCrewModifier);
+    const double shieldsDown = CrewLossPerShot(damageBase, damageVariance, damageThreshold, hullCrewModifier);
+    const double shieldsUp10 = WeaponDamageInTime(shieldsUp, reloadRate, hitChance, 10.0);
+    const double shieldsUp30 = WeaponDamageInTime(shieldsUp, reloadRate, hitChance, 30.0);
+    const double shieldsDown10 = WeaponDamageInTime(shieldsDown, reloadRate, hitChance, 10.0);
+    const double shieldsDown30 = WeaponDamageInTime(shieldsDown, reloadRate, hitChance, 30.0);
+
+    // Nothing is written until every figure stands, so a fault leaves all six as they were.
+    WriteNumberField(Edit8, shieldsUp);
+    WriteNumberField(Edit9, shieldsUp10);
+    WriteNumberField(Edit10, shieldsUp30);
+    WriteNumberField(Edit11, shieldsDown);
+    WriteNumberField(Edit12, shieldsDown10);
+    WriteNumberField(Edit13, shieldsDown30);
+}
+
+}  // namespace calc::crewloss
