@@ -85,6 +85,7 @@ TEST(CrewLossPerShot, SpreadsBeyondTheBoundGetTheEvenSpreadMean) {
         {0, 1e308, 0, 1, 2.5e307, "the whole double range: the square fits in extended"},
         {1e16, 1, 0, 1, 1e16, "magnitude beyond 2^50: adding 0.1 no longer moves a sample"},
         {0x1p50, 1, 0, 1, 0x1p50, "the samples climb to 2^50 and stay there"},
+        {1e17, 1, 5, 1, 1e17, "a single point that 0.1 cannot leave: its own loss, 1e17 - 5 rounded"},
         {-0x1p50 - 2, 1, -0x1p51, 1, 0x1p50 - 2, "stuck below -2^50"},
         {0, 6e5, 0, 1e303, 1.5e308, "a sum that overflows while stepping, but the mean fits"},
     };
