@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -8,7 +9,6 @@
 #include <limits>
 #include <memory>
 #include <random>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -374,27 +374,60 @@ TEST(ParseNumberProperty, AnyBytesGiveAFlagOrAFiniteValue) {
     }
 }
 
+// The grammar of a number text with the dot, written as splitting rather than
+// scanning: spaces, one sign, a mantissa of digits with at most one dot and at
+// least one character, then an exponent letter with an optional sign and digits.
+bool MatchesGrammar(std::string text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return false;
+    }
+    text = text.substr(first, text.find_last_not_of(' ') + 1 - first);
+    if (text[0] == '+' || text[0] == '-') {
+        text.erase(0, 1);
+    }
+    const auto letter = text.find_first_of("eE");
+    const std::string mantissa = text.substr(0, letter);
+    std::string exponent = letter == std::string::npos ? "" : text.substr(letter + 1);
+    if (!exponent.empty() && (exponent[0] == '+' || exponent[0] == '-')) {
+        exponent.erase(0, 1);
+    }
+    const auto allDigits = [](const std::string& s) { return s.find_first_not_of("0123456789") == std::string::npos; };
+    const auto dot = mantissa.find('.');
+    const bool mantissaOk = !mantissa.empty() && (dot == std::string::npos
+                                                      ? allDigits(mantissa)
+                                                      : allDigits(mantissa.substr(0, dot)) && allDigits(mantissa.substr(dot + 1)));
+    return mantissaOk && allDigits(exponent);
+}
+
 TEST(ParseNumberProperty, ValidExactlyWhenTheGrammarMatches) {
     // With at most three exponent digits the stop at 500 never leaves digits
-    // unread, and forty characters cannot overflow, so the grammar alone decides.
-    const std::regex grammar(R"(^ *[+-]?(\d+(\.\d*)?|\.\d*)([eE][+-]?\d{0,3})? *$)");
-    const std::regex longExponent(R"([eE][+-]?\d{4})");
+    // unread, and a dozen characters cannot overflow, so the grammar alone decides.
     std::mt19937_64 rng(7);
     const std::string alphabet = " +-0123456789.,eE";
     int matched = 0;
+    int compared = 0;
     for (int i = 0; i < 100000; ++i) {
         std::string text(1 + rng() % 12, ' ');
         for (char& c : text) {
             c = alphabet[rng() % (i % 2 == 0 ? alphabet.size() : 13)];  // odd rounds: digits and signs mostly
         }
-        if (std::regex_search(text, longExponent)) {
-            continue;
+        const auto letter = text.find_first_of("eE");
+        if (letter != std::string::npos) {
+            const auto digits = letter + 1 < text.size() && (text[letter + 1] == '+' || text[letter + 1] == '-') ? letter + 2
+                                                                                                           : letter + 1;
+            const auto end = std::min(text.find_first_not_of("0123456789", digits), text.size());
+            if (end > digits + 3) {
+                continue;  // four exponent digits or more: the stop decides, not the grammar
+            }
         }
-        const bool expected = std::regex_match(text, grammar);
+        const bool expected = MatchesGrammar(text);
         matched += expected ? 1 : 0;
+        ++compared;
         ASSERT_EQ(ParseNumber(text, ".").valid, expected) << '"' << text << '"';
     }
     EXPECT_GT(matched, 1000);  // the generator reaches valid texts, not only noise
+    EXPECT_GT(compared, 50000);
 }
 
 TEST(ParseNumberProperty, AgreesWithACorrectlyRoundedReadToAFewUnits) {
