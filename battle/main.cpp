@@ -1,0 +1,9 @@
+#include <memory>
+
+#include "program.h"
+#include "unit1.h"
+
+int main(int argc, char** argv) {
+    return calc::RunCalculator(
+        argc, argv, {"battlecalc", [] { return std::make_unique<calc::battle::TForm1>(); }, "Battle Calculator"});
+}

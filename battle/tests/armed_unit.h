@@ -1,0 +1,22 @@
+// Units for tests: the listed weapons first, every other weapon all zeros.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+
+#include "battle_unit.h"
+
+namespace calc::battle::testing {
+
+inline BattleUnit Armed(std::initializer_list<BattleWeapon> weapons, double hull = 0, double shields = 0) {
+    BattleUnit unit;
+    std::size_t k = 0;
+    for (const BattleWeapon& weapon : weapons) {
+        unit.weapons.at(k++) = weapon;
+    }
+    unit.hull = hull;
+    unit.shields = shields;
+    return unit;
+}
+
+}  // namespace calc::battle::testing
