@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -477,6 +478,52 @@ TEST(FormatNumberProperty, TextReadsBackWithinFifteenDigits) {
             ASSERT_EQ(FormatNumber(back, sep), text) << value;
         }
     }
+}
+
+TEST(FormatNumberProperty, DigitsMatchACorrectlyRoundedReference) {
+    // The 18 leading digits are formed in extended, so they can differ from the
+    // exactly rounded ones by one in the last place; that matters only when the
+    // three digits after the 15th are 499 or 500. Elsewhere the shown digits and
+    // exponent must be those of the exact value.
+    std::mt19937_64 rng(123);
+    int compared = 0;
+    for (int i = 0; i < 100000; ++i) {
+        const double value = std::fabs(RandomFiniteDouble(rng));
+        char exact[40];
+        std::snprintf(exact, sizeof exact, "%.17e", value);  // d.ddddddddddddddddde±x, exactly rounded
+        std::string digits = std::string(1, exact[0]) + std::string(exact + 2, 17);
+        int e = std::atoi(std::strchr(exact, 'e') + 1) + 1;
+        const std::string tail = digits.substr(15);
+        if (tail == "499" || tail == "500") {
+            continue;
+        }
+        digits.resize(15);
+        if (tail[0] >= '5') {
+            int pos = 14;
+            while (pos >= 0 && digits[static_cast<std::size_t>(pos)] == '9') {
+                digits[static_cast<std::size_t>(pos--)] = '0';
+            }
+            if (pos < 0) {
+                digits = "1" + digits.substr(0, 14);
+                ++e;
+            } else {
+                ++digits[static_cast<std::size_t>(pos)];
+            }
+        }
+        digits.erase(digits.find_last_not_of('0') + 1);
+        const std::string text = FormatNumber(value, ".");
+        const auto letter = text.find('E');
+        std::string shown = text.substr(0, letter);
+        shown.erase(std::remove(shown.begin(), shown.end(), '.'), shown.end());
+        shown.erase(0, shown.find_first_not_of('0'));  // plain form: "0.000ddd" and "ddd00"
+        shown.erase(shown.find_last_not_of('0') + 1);
+        ASSERT_EQ(shown, digits) << exact;
+        if (letter != std::string::npos) {
+            ASSERT_EQ(std::atoi(text.c_str() + letter + 1) + 1, e) << exact;
+        }
+        ++compared;
+    }
+    EXPECT_GT(compared, 99000);
 }
 
 TEST(FormatNumberProperty, ShortDecimalsShowAsTyped) {
