@@ -35,6 +35,7 @@ std::string WriteScreenshot(TForm& form, const std::string& path) {
     ApplyCalculatorLook();
     CalculatorWindow window(form);
     window.show();
+    QApplication::processEvents();  // let the scroll area settle before drawing
     if (!window.Render().save(QString::fromStdString(path), "PNG")) {
         return "cannot write the screenshot to '" + path + "'";
     }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "field_names.h"
 #include "numbers.h"
 
 namespace calc {
@@ -88,6 +89,14 @@ std::optional<std::string> TForm::Click(std::string_view buttonName) {
         }
     }
     throw std::out_of_range("no handler for " + std::string(buttonName));
+}
+
+std::string TForm::AccessibleName(const TControl& control) const {
+    if (control.Spec().kind == ControlKind::Edit) {
+        const std::string described = DescribeFromLayout(*this, control);
+        return described.empty() ? std::string(control.Name()) : described;
+    }
+    return std::string(control.Spec().text);
 }
 
 Extended ReadNumberField(const TEdit& edit) {

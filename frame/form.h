@@ -100,6 +100,10 @@ public:
     // written before the failure keep their new texts.
     std::optional<std::string> Click(std::string_view buttonName);
 
+    // The name a screen reader gives a control. Fields get what stands beside them
+    // in the layout; a window overrides this where its layout says too little.
+    virtual std::string AccessibleName(const TControl& control) const;
+
     NumberSettings& Settings() { return settings_; }
     const NumberSettings& Settings() const { return settings_; }
 

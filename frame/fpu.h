@@ -15,20 +15,63 @@ namespace calc {
 
 using Extended = long double;
 
+// The faults, thrown from one cold place so the checks below stay small enough
+// to inline into the hot loops of the searches.
+[[noreturn]] void RaiseInvalidOp();
+[[noreturn]] void RaiseZeroDivide();
+[[noreturn]] void RaiseOverflow();
+
+namespace detail {
+
+// A finite computation that produced a non-finite result faulted.
+inline Extended Checked(Extended result, Extended a, Extended b) {
+    if (__builtin_isnan(result)) [[unlikely]] {
+        RaiseInvalidOp();
+    }
+    if (__builtin_isinf(result) && __builtin_isfinite(a) && __builtin_isfinite(b)) [[unlikely]] {
+        RaiseOverflow();
+    }
+    return result;
+}
+
+template <typename Narrow>
+inline Narrow Round(Extended value) {
+    if (__builtin_isnan(value)) [[unlikely]] {
+        RaiseInvalidOp();
+    }
+    const Narrow narrowed = static_cast<Narrow>(value);
+    if (__builtin_isinf(narrowed) && __builtin_isfinite(value)) [[unlikely]] {
+        RaiseOverflow();
+    }
+    return narrowed;
+}
+
+}  // namespace detail
+
 // Rounds to nearest single; EOverflow when the result leaves the single range,
 // EInvalidOp for a NaN. Tiny values become denormals or zero silently.
-float ToSingle(Extended value);
+inline float ToSingle(Extended value) { return detail::Round<float>(value); }
 
 // Rounds to nearest double, with the same faults as ToSingle.
-double ToDouble(Extended value);
+inline double ToDouble(Extended value) { return detail::Round<double>(value); }
 
 // Extended operations that fault like the trapping FPU: EOverflow when a finite
 // computation leaves the extended range, EInvalidOp for inf - inf, 0 * inf, NaN.
-Extended Add(Extended a, Extended b);
-Extended Sub(Extended a, Extended b);
-Extended Mul(Extended a, Extended b);
-// 0 / 0 -> EInvalidOp, x / 0 -> EZeroDivide, too large -> EOverflow.
-Extended Div(Extended a, Extended b);
+inline Extended Add(Extended a, Extended b) { return detail::Checked(a + b, a, b); }
+inline Extended Sub(Extended a, Extended b) { return detail::Checked(a - b, a, b); }
+inline Extended Mul(Extended a, Extended b) { return detail::Checked(a * b, a, b); }
+
+// 0 / 0 -> EInvalidOp, x / 0 -> EZeroDivide, too large -> EOverflow. An infinite
+// dividend gives infinity, no fault.
+inline Extended Div(Extended a, Extended b) {
+    if (b == 0 && !__builtin_isinf(a)) [[unlikely]] {
+        if (a == 0 || __builtin_isnan(a)) {
+            RaiseInvalidOp();
+        }
+        RaiseZeroDivide();
+    }
+    return detail::Checked(a / b, a, b);
+}
 
 // Truncates toward zero; EInvalidOp outside [-2^63, 2^63 - 1] or for a NaN.
 std::int64_t TruncToInt64(Extended value);

@@ -137,7 +137,10 @@ void CalculatorWindow::BuildControls() {
             }
         }
         widget->setObjectName(name);
-        widget->setAccessibleName(name);
+        widget->setAccessibleName(Q(form_.AccessibleName(*control)));
+        if (spec.kind == ControlKind::Edit) {
+            widget->setAccessibleDescription(QStringLiteral("Number field %1").arg(name));
+        }
         QRect geometry(spec.left, spec.top, spec.width, spec.height);
         if (spec.kind == ControlKind::Label) {
             // Sized to its caption: never cut a caption the substitute font draws wider.
