@@ -73,8 +73,9 @@ DamageRange RangeBetween(const WeaponDamages& earlier, const WeaponDamages& late
 
 // Walks steps 1..lastStep in spans, skipping every span in which no total can be
 // 0 or reach the target, and deciding single steps by their exact total. A span
-// that might stop the search is halved. Spans double after two skips in a row,
-// so a total that grows steadily is found in about a hundred spans, however late.
+// that might stop the search is halved; a skipped span doubles the next one
+// unless it was itself just halved. So a total that grows steadily is found in
+// about a hundred spans, however late.
 SearchOutcome Sweep(const FiringWeapons& firing, double target, std::int64_t lastStep, SearchBudget& budget) {
     SearchOutcome outcome;
     // The damages just before the next step to look at. Time 0 bounds step 1

@@ -28,11 +28,11 @@ public:
 // The work the searches of one click may do, counted in evaluations of one
 // weapon's damage. Steadily growing damage needs under a hundred time spans per
 // search (one evaluation of each firing weapon per span), however long the
-// battle; the default lets swinging damage take a fraction of a second before
-// the searches give up.
+// battle; the default lets swinging damage take about a quarter of a second
+// before the searches give up.
 class SearchBudget {
 public:
-    static constexpr std::int64_t kDefaultEvaluations = std::int64_t{1} << 21;
+    static constexpr std::int64_t kDefaultEvaluations = std::int64_t{1} << 22;
 
     explicit SearchBudget(std::int64_t evaluations = kDefaultEvaluations) : left_(evaluations) {}
 
