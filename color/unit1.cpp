@@ -1,6 +1,7 @@
 #include "unit1.h"
 
 #include <array>
+#include <string>
 
 #include "color_conversion.h"
 
@@ -57,6 +58,14 @@ TForm1::TForm1()
       Edit6(Edit("Edit6")) {
     OnClick("Button1", [this] { Button1Click(); });
     OnClick("Button2", [this] { Button2Click(); });
+    // The group captions stand below the fields, the component letters above.
+    const char* components[] = {"R", "G", "B"};
+    for (int i = 0; i < 3; ++i) {
+        Describe("Edit" + std::to_string(i + 1), std::string("Standard RGB values, ") + components[i]);
+        Describe("Edit" + std::to_string(i + 4), std::string("A2 RGB values, ") + components[i]);
+    }
+    Describe("Button1", "Convert standard RGB values to A2 RGB values");
+    Describe("Button2", "Convert A2 RGB values to standard RGB values");
 }
 
 void TForm1::Button1Click() { Convert({&Edit1, &Edit2, &Edit3}, {&Edit4, &Edit5, &Edit6}, StandardToA2); }

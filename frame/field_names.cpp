@@ -24,6 +24,25 @@ Box WindowBox(const TForm& form, const ControlSpec& spec) {
     return {left, top, left + spec.width, top + spec.height};
 }
 
+bool Inside(const Box& inner, const Box& outer) {
+    return outer.left <= inner.left && outer.right >= inner.right && outer.top <= inner.top &&
+           outer.bottom >= inner.bottom;
+}
+
+// A window label that a group box created after it lies over is not seen.
+bool Covered(const TForm& form, const TControl& label, const Box& box) {
+    bool later = false;
+    for (const auto& other : form.Controls()) {
+        if (other.get() == &label) {
+            later = true;
+        } else if (later && other->Spec().kind == ControlKind::GroupBox && label.Spec().parent.empty() &&
+                   Inside(box, WindowBox(form, other->Spec()))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string DescribeFromLayout(const TForm& form, const TControl& control) {
@@ -38,11 +57,10 @@ std::string DescribeFromLayout(const TForm& form, const TControl& control) {
     for (const auto& other : form.Controls()) {
         const ControlSpec& spec = other->Spec();
         const Box box = WindowBox(form, spec);
-        if (spec.kind == ControlKind::GroupBox && !spec.text.empty() && box.left <= field.left &&
-            box.right >= field.right && box.top <= field.top && box.bottom >= field.bottom) {
+        if (spec.kind == ControlKind::GroupBox && !spec.text.empty() && Inside(field, box)) {
             around = &spec;
         }
-        if (spec.kind != ControlKind::Label) {
+        if (spec.kind != ControlKind::Label || Covered(form, *other, box)) {
             continue;
         }
         const bool sameRow = box.CenterY() >= field.top - 2 && box.CenterY() <= field.bottom + 2;
@@ -64,7 +82,7 @@ std::string DescribeFromLayout(const TForm& form, const TControl& control) {
             text += (text.empty() ? "" : ", ") + std::string(label->text);
         }
     };
-    append(rowLeft != nullptr ? rowLeft : rowRight);
+    append(leftGap <= rightGap ? rowLeft : rowRight);  // the nearer row label
     append(above);
     if (around != nullptr) {
         text = std::string(around->text) + (text.empty() ? "" : ": " + text);

@@ -91,7 +91,19 @@ std::optional<std::string> TForm::Click(std::string_view buttonName) {
     throw std::out_of_range("no handler for " + std::string(buttonName));
 }
 
+void TForm::Describe(std::string_view controlName, std::string accessibleName) {
+    if (Find(controlName) == nullptr) {
+        throw std::logic_error("no control " + std::string(controlName));
+    }
+    accessibleNames_.emplace_back(std::string(controlName), std::move(accessibleName));
+}
+
 std::string TForm::AccessibleName(const TControl& control) const {
+    for (const auto& [name, described] : accessibleNames_) {
+        if (name == control.Name()) {
+            return described;
+        }
+    }
     if (control.Spec().kind == ControlKind::Edit) {
         const std::string described = DescribeFromLayout(*this, control);
         return described.empty() ? std::string(control.Name()) : described;

@@ -100,14 +100,19 @@ public:
     // written before the failure keep their new texts.
     std::optional<std::string> Click(std::string_view buttonName);
 
-    // The name a screen reader gives a control. Fields get what stands beside them
-    // in the layout; a window overrides this where its layout says too little.
-    virtual std::string AccessibleName(const TControl& control) const;
+    // The name a screen reader gives a control: what Describe set, else for a
+    // field what stands beside it in the layout, else a button's caption.
+    std::string AccessibleName(const TControl& control) const;
 
     NumberSettings& Settings() { return settings_; }
     const NumberSettings& Settings() const { return settings_; }
 
+protected:
+    // For windows whose layout alone says too little ("===>", a label below a field).
+    void Describe(std::string_view controlName, std::string accessibleName);
+
 private:
+    std::vector<std::pair<std::string, std::string>> accessibleNames_;
     const WindowSpec& spec_;
     std::vector<std::unique_ptr<TControl>> controls_;
     std::vector<std::pair<std::string, ClickHandler>> handlers_;

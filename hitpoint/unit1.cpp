@@ -64,6 +64,13 @@ TForm1::TForm1()
     OnClick("Button1", [this] { Button1Click(); });
     OnClick("Button2", [this] { Button2Click(); });
     OnClick("Button3", [this] { Button3Click(); });
+    // Captions stand above or below these fields, and the arrows say little.
+    Describe("Edit1", "Hull HPs");
+    Describe("Edit14", "Maximum value");
+    Describe("Edit15", "Total reload time");
+    Describe("Edit16", "Reload rate");
+    Describe("Button2", "Reload rate from maximum value and total reload time");
+    Describe("Button3", "Total reload time from maximum value and reload rate");
 }
 
 std::array<TEdit*, TForm1::kRows> TForm1::RowResults() const {

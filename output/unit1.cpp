@@ -1,5 +1,7 @@
 #include "unit1.h"
 
+#include <string>
+
 #include <array>
 #include <string_view>
 
@@ -144,6 +146,15 @@ void WriteFigures(const TForm& form, const SpanFields& fields, const SpanFigures
 
 TForm1::TForm1() : TForm(kWindow) {
     OnClick("Button1", [this] { Button1Click(); });
+    // Each result column is headed by its figure's caption, its rows by the span.
+    const char* figures[] = {"Average weapon output of the unit", "Exact weapon output of the unit",
+                             "Maximum weapon output of the unit"};
+    const char* spans[] = {"in 1 second", "in 10 seconds", "in 30 seconds"};
+    for (int figure = 0; figure < 3; ++figure) {
+        for (int span = 0; span < 3; ++span) {
+            Describe("Edit" + std::to_string(25 + 3 * figure + span), std::string(figures[figure]) + ", " + spans[span]);
+        }
+    }
 }
 
 void TForm1::Button1Click() {

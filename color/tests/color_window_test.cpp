@@ -41,3 +41,18 @@ TEST(ColorWindow, AnErrorIsShownAndTheWindowStaysUsable) {
 
 }  // namespace
 }  // namespace calc::color
+
+namespace calc::color {
+namespace {
+
+TEST(ColorWindow, ScreenReadersHearWhatStandsBesideEachField) {
+    TForm1 form;
+    calc::testing::WindowHarness window(form);
+    EXPECT_EQ(window.AccessibleText("Edit2", QAccessible::Name), "Standard RGB values, G");
+    EXPECT_EQ(window.AccessibleText("Edit6", QAccessible::Name), "A2 RGB values, B");
+    EXPECT_EQ(window.AccessibleText("Edit6", QAccessible::Description), "Number field Edit6");
+    EXPECT_EQ(window.AccessibleText("Button2", QAccessible::Name), "Convert A2 RGB values to standard RGB values");
+}
+
+}  // namespace
+}  // namespace calc::color

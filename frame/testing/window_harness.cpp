@@ -66,4 +66,9 @@ std::string WindowHarness::Text(std::string_view edit) const {
     return qobject_cast<QLineEdit*>(impl_->Widget(edit))->text().toStdString();
 }
 
+std::string WindowHarness::AccessibleText(std::string_view control, QAccessible::Text kind) const {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(impl_->Widget(control));
+    return accessible != nullptr ? accessible->text(kind).toStdString() : std::string("(not accessible)");
+}
+
 }  // namespace calc::testing

@@ -1,6 +1,8 @@
 // Drives a form's real Qt window in GUI tests (offscreen platform).
 #pragma once
 
+#include <QAccessible>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +27,8 @@ public:
     std::string Click(std::string_view button);
     // The text the window shows in a field.
     std::string Text(std::string_view edit) const;
+    // What a screen reader reads for a control (QAccessible::Name, Description, Value).
+    std::string AccessibleText(std::string_view control, QAccessible::Text kind) const;
 
 private:
     struct Impl;

@@ -113,3 +113,48 @@ TEST(Form, ADuplicateControlNameIsRejected) {
 
 }  // namespace
 }  // namespace calc
+
+namespace calc {
+namespace {
+
+// Row labels on either side (the nearer wins), a column heading above, a box
+// caption around, and a label that a later box hides.
+constexpr ControlSpec kDescribed[] = {
+    {ControlKind::Label, "Heading", 100, 8, 60, 13, -1, "damage"},
+    {ControlKind::Label, "Row", 8, 28, 50, 13, -1, "Weapon 1"},
+    {ControlKind::Label, "RightOfSecond", 260, 28, 50, 13, -1, "reloadRate"},
+    {ControlKind::Label, "Hidden", 332, 110, 60, 13, -1, "covered"},
+    {ControlKind::Edit, "Near", 100, 24, 65, 21, 0, "0"},
+    {ControlKind::Edit, "Far", 180, 24, 65, 21, 1, "0"},
+    {ControlKind::GroupBox, "Box", 320, 90, 200, 60, 2, "Shields up"},
+    {ControlKind::Label, "InBox", 80, 16, 60, 13, -1, "per shot", "Box"},
+    {ControlKind::Edit, "Result", 328, 104, 60, 21, 3, "0"},
+    {ControlKind::Edit, "Alone", 600, 400, 60, 21, 4, "0"},
+    {ControlKind::Button, "Button1", 300, 300, 60, 21, 5, "===>"},
+};
+constexpr WindowSpec kDescribedWindow{"t", "t", 0, 0, 700, 500, kDescribed};
+
+class DescribedForm : public TForm {
+public:
+    DescribedForm() : TForm(kDescribedWindow) { Describe("Button1", "Convert"); }
+};
+
+TEST(Form, AccessibleNamesComeFromWhatStandsBesideAField) {
+    const DescribedForm form;
+    const struct {
+        const char* control;
+        const char* name;
+    } cases[] = {
+        {"Near", "Weapon 1, damage"},
+        {"Far", "reloadRate"},                 // the right-hand label is nearer
+        {"Result", "Shields up: per shot"},    // not the hidden label at the same place
+        {"Alone", "Alone"},                    // nothing beside it: its own name
+        {"Button1", "Convert"},                // described by the window
+    };
+    for (const auto& row : cases) {
+        EXPECT_EQ(form.AccessibleName(*form.Find(row.control)), row.name) << row.control;
+    }
+}
+
+}  // namespace
+}  // namespace calc
