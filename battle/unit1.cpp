@@ -179,6 +179,27 @@ TForm1::TForm1() : TForm(kWindow) {
         fields_[i] = &Edit("Edit" + std::to_string(i + 1));
     }
     OnClick("Button1", [this] { Button1Click(); });
+    DescribeFields();
+}
+
+// The unit heading stands over only one column, so the layout alone would not
+// tell a screen reader which unit a field belongs to.
+void TForm1::DescribeFields() {
+    const char* columns[] = {"damage", "reload rate", "hit chance"};
+    for (int unit = 1; unit <= 2; ++unit) {
+        const std::string prefix = "Unit " + std::to_string(unit) + ", ";
+        const int first = unit == 1 ? 1 : 39;
+        for (int weapon = 1; weapon <= 12; ++weapon) {
+            for (int column = 0; column < 3; ++column) {
+                Describe("Edit" + std::to_string(first + 3 * (weapon - 1) + column),
+                         prefix + "Weapon " + std::to_string(weapon) + ", " + columns[column]);
+            }
+        }
+        Describe("Edit" + std::to_string(first + 36), prefix + "Hull HPs");
+        Describe("Edit" + std::to_string(first + 37), prefix + "Shield HPs");
+        Describe("Edit" + std::to_string(unit == 1 ? 77 : 79), prefix + "shields down after");
+        Describe("Edit" + std::to_string(unit == 1 ? 78 : 80), prefix + "unit destroyed after");
+    }
 }
 
 TEdit& TForm1::Field(int number) const { return *fields_.at(static_cast<std::size_t>(number - 1)); }

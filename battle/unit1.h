@@ -18,6 +18,8 @@ public:
     void Button1Click();  // "Calculate"
 
 private:
+    void DescribeFields();
+
     std::array<TEdit*, 80> fields_{};
 };
 

@@ -51,3 +51,26 @@ TEST(BattleWindow, AnErrorIsShownAndTheResultsStay) {
 
 }  // namespace
 }  // namespace calc::battle
+
+namespace calc::battle {
+namespace {
+
+TEST(BattleWindow, ScreenReadersHearTheUnitTheWeaponAndTheColumn) {
+    TForm1 form;
+    calc::testing::WindowHarness window(form);
+    const struct {
+        const char* field;
+        const char* name;
+    } cases[] = {
+        {"Edit8", "Unit 1, Weapon 3, reload rate"},
+        {"Edit74", "Unit 2, Weapon 12, hit chance"},
+        {"Edit76", "Unit 2, Shield HPs"},
+        {"Edit78", "Unit 1, unit destroyed after"},
+    };
+    for (const auto& row : cases) {
+        EXPECT_EQ(window.AccessibleText(row.field, QAccessible::Name), row.name) << row.field;
+    }
+}
+
+}  // namespace
+}  // namespace calc::battle

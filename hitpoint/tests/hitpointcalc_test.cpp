@@ -4,35 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "run_program.h"
+#include "program_in_locale.h"
 
 namespace calc::testing {
 namespace {
 
-struct Locale {
-    const char* lcAll;
-    char separator;
-};
-
-std::string SeparatorName(const ::testing::TestParamInfo<Locale>& locale) {
-    return locale.param.separator == ',' ? "Comma" : "Dot";
-}
-
-class HitPointProgram : public ::testing::TestWithParam<Locale> {
+class HitPointProgram : public ProgramInLocale {
 protected:
-    // '#' stands for the locale's decimal separator.
-    std::string Local(std::string text) const {
-        for (char& c : text) {
-            if (c == '#') {
-                c = GetParam().separator;
-            }
-        }
-        return text;
-    }
-
-    ProgramRun Run(const std::vector<std::string>& args) const {
-        return RunProgram("hitpointcalc", args, {std::string("LC_ALL=") + GetParam().lcAll});
-    }
+    HitPointProgram() : ProgramInLocale("hitpointcalc") {}
 };
 
 TEST_P(HitPointProgram, SubsystemHitPoints) {
@@ -78,7 +57,7 @@ TEST_P(HitPointProgram, FailedPressReportsAndRunGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, HitPointProgram,
-                         ::testing::Values(Locale{"C", '.'}, Locale{"de_DE.UTF-8", ','}),
+                         BothSeparators(),
                          SeparatorName);
 
 }  // namespace

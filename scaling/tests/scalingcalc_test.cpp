@@ -4,35 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "run_program.h"
+#include "program_in_locale.h"
 
 namespace calc::testing {
 namespace {
 
-struct Locale {
-    const char* lcAll;
-    char separator;
-};
-
-std::string SeparatorName(const ::testing::TestParamInfo<Locale>& locale) {
-    return locale.param.separator == ',' ? "Comma" : "Dot";
-}
-
-class ScalingProgram : public ::testing::TestWithParam<Locale> {
+class ScalingProgram : public ProgramInLocale {
 protected:
-    // Writes numbers with the locale's separator; '#' stands for it.
-    std::string Local(std::string text) const {
-        for (char& c : text) {
-            if (c == '#') {
-                c = GetParam().separator;
-            }
-        }
-        return text;
-    }
-
-    ProgramRun Run(const std::vector<std::string>& args) const {
-        return RunProgram("scalingcalc", args, {std::string("LC_ALL=") + GetParam().lcAll});
-    }
+    ScalingProgram() : ProgramInLocale("scalingcalc") {}
 };
 
 TEST_P(ScalingProgram, CalculatesNewScale) {
@@ -81,7 +60,7 @@ TEST_P(ScalingProgram, OtherSeparatorIsRejected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, ScalingProgram,
-                         ::testing::Values(Locale{"C", '.'}, Locale{"de_DE.UTF-8", ','}),
+                         BothSeparators(),
                          SeparatorName);
 
 }  // namespace
