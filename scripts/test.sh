@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice: an optimised build and an address/undefined
 # behaviour sanitizer build, both with warnings as errors; then fuzzes the number
-# reader briefly. Benchmarks are built, not run (see README).
+# reader briefly and checks the Debian package. Benchmarks are built, not run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,7 +22,6 @@ LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/sanitize --output-on-failure -j"$jobs"
 
-if [[ -x scripts/fuzz_parse_number.sh ]]; then
-  scripts/fuzz_parse_number.sh
-fi
+scripts/fuzz_parse_number.sh
+scripts/check-package.sh
 echo "All tests passed."

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ struct Locale {
     const char* lcAll;
     char separator;
 };
+
+inline void PrintTo(const Locale& locale, std::ostream* out) { *out << "LC_ALL=" << locale.lcAll; }
 
 inline std::string SeparatorName(const ::testing::TestParamInfo<Locale>& locale) {
     return locale.param.separator == ',' ? "Comma" : "Dot";
