@@ -10,7 +10,7 @@ namespace {
 
 using K = ControlKind;
 
-constexpr ControlSpec kControls[] = {
+constexpr ControlLayout kControls[] = {
     // Headings
     {K::Label, "Label1", 160, 16, 62, 13, -1, "Unit 1 values"},
     {K::Label, "Label2", 480, 16, 62, 13, -1, "Unit 2 values"},
@@ -136,7 +136,7 @@ constexpr ControlSpec kControls[] = {
     {K::Edit, "Edit80", 360, 544, 65, 21, 80, "0"},
 };
 
-constexpr WindowSpec kWindow{"Battle Calculator", "Battle Calculator", 195, 117, 645, 605, kControls};
+constexpr WindowLayout kWindow{"Battle Calculator", "Battle Calculator", 195, 117, 645, 605, kControls};
 
 // The first field of each unit: Unit 1's weapon 1 damage is Edit1, Unit 2's is
 // Edit39. Weapon k's damage, reload rate and hit chance follow at +3(k-1),

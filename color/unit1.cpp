@@ -10,7 +10,7 @@ namespace {
 
 using K = ControlKind;
 
-constexpr ControlSpec kControls[] = {
+constexpr ControlLayout kControls[] = {
     {K::Label, "Label1", 32, 72, 103, 13, -1, "Standard RGB values"},
     {K::Label, "Label2", 296, 72, 73, 13, -1, "A2 RGB values"},
     {K::Label, "Label3", 40, 16, 8, 13, -1, "R"},
@@ -29,7 +29,7 @@ constexpr ControlSpec kControls[] = {
     {K::Button, "Button2", 152, 40, 65, 17, 7, "<==="},
 };
 
-constexpr WindowSpec kWindow{"Color Calculator", "Color Calculator", 192, 114, 469, 140, kControls};
+constexpr WindowLayout kWindow{"Color Calculator", "Color Calculator", 192, 114, 469, 140, kControls};
 
 // Reads three fields as singles, converts all three, then writes all three, so
 // a bad input leaves every result as it was.

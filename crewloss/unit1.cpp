@@ -10,7 +10,7 @@ using K = ControlKind;
 
 // Creation order: later rows lie above earlier ones, so GroupBox1 hides Label11
 // and the result fields are drawn over the group boxes.
-constexpr ControlSpec kControls[] = {
+constexpr ControlLayout kControls[] = {
     {K::Label, "Label1", 88, 16, 62, 13, -1, "damageBase"},
     {K::Label, "Label2", 88, 40, 80, 13, -1, "damageVariance"},
     {K::Label, "Label3", 88, 64, 85, 13, -1, "damageThreshold"},
@@ -43,7 +43,7 @@ constexpr ControlSpec kControls[] = {
     {K::Edit, "Edit13", 16, 456, 65, 21, 15, "0"},
 };
 
-constexpr WindowSpec kWindow{"Crew Loss Calculator", "Crew Loss Calc", 192, 114, 226, 532, kControls};
+constexpr WindowLayout kWindow{"Crew Loss Calculator", "Crew Loss Calc", 192, 114, 226, 532, kControls};
 
 }  // namespace
 

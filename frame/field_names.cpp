@@ -12,16 +12,16 @@ struct Box {
 };
 
 // Window coordinates: controls inside a group box are placed relative to it.
-Box WindowBox(const TForm& form, const ControlSpec& spec) {
-    int left = spec.left;
-    int top = spec.top;
-    if (!spec.parent.empty()) {
-        if (const TControl* parent = form.Find(spec.parent)) {
-            left += parent->Spec().left;
-            top += parent->Spec().top;
+Box WindowBox(const TForm& form, const ControlLayout& layout) {
+    int left = layout.left;
+    int top = layout.top;
+    if (!layout.parent.empty()) {
+        if (const TControl* parent = form.Find(layout.parent)) {
+            left += parent->Layout().left;
+            top += parent->Layout().top;
         }
     }
-    return {left, top, left + spec.width, top + spec.height};
+    return {left, top, left + layout.width, top + layout.height};
 }
 
 bool Inside(const Box& inner, const Box& outer) {
@@ -35,8 +35,8 @@ bool Covered(const TForm& form, const TControl& label, const Box& box) {
     for (const auto& other : form.Controls()) {
         if (other.get() == &label) {
             later = true;
-        } else if (later && other->Spec().kind == ControlKind::GroupBox && label.Spec().parent.empty() &&
-                   Inside(box, WindowBox(form, other->Spec()))) {
+        } else if (later && other->Layout().kind == ControlKind::GroupBox && label.Layout().parent.empty() &&
+                   Inside(box, WindowBox(form, other->Layout()))) {
             return true;
         }
     }
@@ -46,38 +46,38 @@ bool Covered(const TForm& form, const TControl& label, const Box& box) {
 }  // namespace
 
 std::string DescribeFromLayout(const TForm& form, const TControl& control) {
-    const Box field = WindowBox(form, control.Spec());
-    const ControlSpec* rowLeft = nullptr;
-    const ControlSpec* rowRight = nullptr;
-    const ControlSpec* above = nullptr;
-    const ControlSpec* around = nullptr;
+    const Box field = WindowBox(form, control.Layout());
+    const ControlLayout* rowLeft = nullptr;
+    const ControlLayout* rowRight = nullptr;
+    const ControlLayout* above = nullptr;
+    const ControlLayout* around = nullptr;
     int leftGap = INT_MAX;
     int rightGap = INT_MAX;
     int aboveGap = INT_MAX;
     for (const auto& other : form.Controls()) {
-        const ControlSpec& spec = other->Spec();
-        const Box box = WindowBox(form, spec);
-        if (spec.kind == ControlKind::GroupBox && !spec.text.empty() && Inside(field, box)) {
-            around = &spec;
+        const ControlLayout& layout = other->Layout();
+        const Box box = WindowBox(form, layout);
+        if (layout.kind == ControlKind::GroupBox && !layout.text.empty() && Inside(field, box)) {
+            around = &layout;
         }
-        if (spec.kind != ControlKind::Label || Covered(form, *other, box)) {
+        if (layout.kind != ControlKind::Label || Covered(form, *other, box)) {
             continue;
         }
         const bool sameRow = box.CenterY() >= field.top - 2 && box.CenterY() <= field.bottom + 2;
         if (sameRow && box.right <= field.left + 2 && field.left - box.right < leftGap) {
             leftGap = field.left - box.right;
-            rowLeft = &spec;
+            rowLeft = &layout;
         } else if (sameRow && box.left >= field.right - 2 && box.left - field.right < rightGap) {
             rightGap = box.left - field.right;
-            rowRight = &spec;
+            rowRight = &layout;
         } else if (!sameRow && box.bottom <= field.top + 2 && box.left < field.right && box.right > field.left &&
                    field.top - box.bottom < aboveGap) {
             aboveGap = field.top - box.bottom;
-            above = &spec;
+            above = &layout;
         }
     }
     std::string text;
-    const auto append = [&text](const ControlSpec* label) {
+    const auto append = [&text](const ControlLayout* label) {
         if (label != nullptr) {
             text += (text.empty() ? "" : ", ") + std::string(label->text);
         }

@@ -8,21 +8,21 @@
 namespace calc {
 namespace {
 
-std::unique_ptr<TControl> MakeControl(const ControlSpec& spec, TForm& owner) {
-    switch (spec.kind) {
-        case ControlKind::Edit: return std::make_unique<TEdit>(spec, owner);
-        case ControlKind::Label: return std::make_unique<TLabel>(spec, owner);
-        case ControlKind::Button: return std::make_unique<TButton>(spec, owner);
-        case ControlKind::GroupBox: return std::make_unique<TGroupBox>(spec, owner);
+std::unique_ptr<TControl> MakeControl(const ControlLayout& layout, TForm& owner) {
+    switch (layout.kind) {
+        case ControlKind::Edit: return std::make_unique<TEdit>(layout, owner);
+        case ControlKind::Label: return std::make_unique<TLabel>(layout, owner);
+        case ControlKind::Button: return std::make_unique<TButton>(layout, owner);
+        case ControlKind::GroupBox: return std::make_unique<TGroupBox>(layout, owner);
     }
     throw std::logic_error("unknown control kind");
 }
 
 }  // namespace
 
-TForm::TForm(const WindowSpec& spec) : spec_(spec) {
-    controls_.reserve(spec.controls.size());
-    for (const ControlSpec& control : spec.controls) {
+TForm::TForm(const WindowLayout& layout) : layout_(layout) {
+    controls_.reserve(layout.controls.size());
+    for (const ControlLayout& control : layout.controls) {
         if (Find(control.name) != nullptr) {
             throw std::logic_error("duplicate control " + std::string(control.name));
         }
@@ -104,11 +104,11 @@ std::string TForm::AccessibleName(const TControl& control) const {
             return described;
         }
     }
-    if (control.Spec().kind == ControlKind::Edit) {
+    if (control.Layout().kind == ControlKind::Edit) {
         const std::string described = DescribeFromLayout(*this, control);
         return described.empty() ? std::string(control.Name()) : described;
     }
-    return std::string(control.Spec().text);
+    return std::string(control.Layout().text);
 }
 
 Extended ReadNumberField(const TEdit& edit) {

@@ -22,7 +22,7 @@ enum class ControlKind { Edit, Label, Button, GroupBox };
 // One row of a window's layout table, in creation order (later rows lie above
 // earlier ones). Geometry is in pixels at 96 DPI, relative to the parent's client
 // area. parent is empty for the window itself, or the name of a group box.
-struct ControlSpec {
+struct ControlLayout {
     ControlKind kind;
     std::string_view name;
     int left, top, width, height;
@@ -31,32 +31,32 @@ struct ControlSpec {
     std::string_view parent = {};
 };
 
-struct WindowSpec {
+struct WindowLayout {
     std::string_view applicationTitle;  // task bar and error box caption
     std::string_view caption;           // title bar
     int left, top, width, height;       // outer frame, screen pixels
-    std::span<const ControlSpec> controls;
+    std::span<const ControlLayout> controls;
 };
 
 class TForm;
 
 class TControl {
 public:
-    TControl(const ControlSpec& spec, TForm& owner) : spec_(spec), owner_(owner) {}
+    TControl(const ControlLayout& layout, TForm& owner) : layout_(layout), owner_(owner) {}
     virtual ~TControl() = default;
-    const ControlSpec& Spec() const { return spec_; }
-    std::string_view Name() const { return spec_.name; }
+    const ControlLayout& Layout() const { return layout_; }
+    std::string_view Name() const { return layout_.name; }
     TForm& Owner() const { return owner_; }
 
 private:
-    ControlSpec spec_;
+    ControlLayout layout_;
     TForm& owner_;
 };
 
 // A number field; the only control whose state changes at run time.
 class TEdit : public TControl {
 public:
-    TEdit(const ControlSpec& spec, TForm& owner) : TControl(spec, owner), text_(spec.text) {}
+    TEdit(const ControlLayout& layout, TForm& owner) : TControl(layout, owner), text_(layout.text) {}
     const std::string& Text() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
 
@@ -77,12 +77,12 @@ struct NumberSettings {
 
 class TForm {
 public:
-    explicit TForm(const WindowSpec& spec);
+    explicit TForm(const WindowLayout& layout);
     virtual ~TForm() = default;
     TForm(const TForm&) = delete;
     TForm& operator=(const TForm&) = delete;
 
-    const WindowSpec& Spec() const { return spec_; }
+    const WindowLayout& Layout() const { return layout_; }
 
     // Controls in creation order.
     const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
@@ -113,7 +113,7 @@ protected:
 
 private:
     std::vector<std::pair<std::string, std::string>> accessibleNames_;
-    const WindowSpec& spec_;
+    const WindowLayout& layout_;
     std::vector<std::unique_ptr<TControl>> controls_;
     std::vector<std::pair<std::string, ClickHandler>> handlers_;
     NumberSettings settings_;

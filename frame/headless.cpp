@@ -134,7 +134,7 @@ int RunHeadless(TForm& form, std::string_view executable, std::span<const std::s
             form.Edit(set->name).SetText(set->text);
         } else if (const auto* press = std::get_if<Press>(&action)) {
             if (const auto error = form.Click(press->button)) {
-                err << form.Spec().applicationTitle << ": " << *error << '\n';
+                err << form.Layout().applicationTitle << ": " << *error << '\n';
                 status = kHeadlessPressFailed;
             }
         } else if (const auto* print = std::get_if<Print>(&action)) {

@@ -30,12 +30,12 @@ QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_
 
 // Tab order runs through the window's own controls, and inside a group box at
 // the box's place; the key is the path of tab orders from the window down.
-std::vector<int> TabKey(const TForm& form, const ControlSpec& spec) {
-    if (spec.parent.empty()) {
-        return {spec.tabOrder};
+std::vector<int> TabKey(const TForm& form, const ControlLayout& layout) {
+    if (layout.parent.empty()) {
+        return {layout.tabOrder};
     }
-    const TControl* parent = form.Find(spec.parent);
-    return {parent != nullptr ? parent->Spec().tabOrder : 0, spec.tabOrder};
+    const TControl* parent = form.Find(layout.parent);
+    return {parent != nullptr ? parent->Layout().tabOrder : 0, layout.tabOrder};
 }
 
 }  // namespace
@@ -59,8 +59,8 @@ void ApplyCalculatorLook() {
 
 CalculatorWindow::CalculatorWindow(TForm& form, ErrorDisplay errorDisplay)
     : form_(form), errorDisplay_(std::move(errorDisplay)) {
-    const WindowSpec& spec = form.Spec();
-    setWindowTitle(Q(spec.caption));
+    const WindowLayout& layout = form.Layout();
+    setWindowTitle(Q(layout.caption));
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
     viewport()->setFocusPolicy(Qt::NoFocus);
@@ -87,18 +87,18 @@ CalculatorWindow::CalculatorWindow(TForm& form, ErrorDisplay errorDisplay)
     setWidget(canvas_);
     setWidgetResizable(true);
 
-    const QSize client(std::max(spec.width - kFrameWidth, 1), std::max(spec.height - kFrameHeight, 1));
+    const QSize client(std::max(layout.width - kFrameWidth, 1), std::max(layout.height - kFrameHeight, 1));
     resize(client);
-    move(spec.left, spec.top);
+    move(layout.left, layout.top);
 }
 
 void CalculatorWindow::BuildControls() {
     for (const auto& control : form_.Controls()) {
-        const ControlSpec& spec = control->Spec();
-        const QString name = Q(spec.name);
-        QWidget* parent = spec.parent.empty() ? canvas_ : controls_.value(Q(spec.parent), canvas_);
+        const ControlLayout& layout = control->Layout();
+        const QString name = Q(layout.name);
+        QWidget* parent = layout.parent.empty() ? canvas_ : controls_.value(Q(layout.parent), canvas_);
         QWidget* widget = nullptr;
-        switch (spec.kind) {
+        switch (layout.kind) {
             case ControlKind::Edit: {
                 auto* edit = new QLineEdit(Q(static_cast<const TEdit&>(*control).Text()), parent);
                 edit->setMaxLength(INT_MAX);  // no length limit
@@ -111,7 +111,7 @@ void CalculatorWindow::BuildControls() {
                 break;
             }
             case ControlKind::Label: {
-                auto* label = new QLabel(Q(spec.text), parent);
+                auto* label = new QLabel(Q(layout.text), parent);
                 label->setAutoFillBackground(true);  // opaque, like the labels drawn over boxes
                 label->setFocusPolicy(Qt::NoFocus);
                 label->setWordWrap(false);
@@ -119,7 +119,7 @@ void CalculatorWindow::BuildControls() {
                 break;
             }
             case ControlKind::Button: {
-                auto* button = new QPushButton(Q(spec.text), parent);
+                auto* button = new QPushButton(Q(layout.text), parent);
                 // Neither default nor cancel: Enter and Esc press nothing.
                 button->setAutoDefault(false);
                 button->setDefault(false);
@@ -129,7 +129,7 @@ void CalculatorWindow::BuildControls() {
                 break;
             }
             case ControlKind::GroupBox: {
-                auto* box = new QGroupBox(Q(spec.text), parent);
+                auto* box = new QGroupBox(Q(layout.text), parent);
                 box->setFocusPolicy(Qt::NoFocus);
                 box->setAutoFillBackground(true);  // covers what lies under it
                 widget = box;
@@ -138,13 +138,13 @@ void CalculatorWindow::BuildControls() {
         }
         widget->setObjectName(name);
         widget->setAccessibleName(Q(form_.AccessibleName(*control)));
-        if (spec.kind == ControlKind::Edit) {
+        if (layout.kind == ControlKind::Edit) {
             widget->setAccessibleDescription(QStringLiteral("Number field %1").arg(name));
         }
-        QRect geometry(spec.left, spec.top, spec.width, spec.height);
-        if (spec.kind == ControlKind::Label) {
+        QRect geometry(layout.left, layout.top, layout.width, layout.height);
+        if (layout.kind == ControlKind::Label) {
             // Sized to its caption: never cut a caption the substitute font draws wider.
-            geometry.setWidth(std::max(spec.width, widget->sizeHint().width()));
+            geometry.setWidth(std::max(layout.width, widget->sizeHint().width()));
         }
         widget->setGeometry(geometry);
         widget->show();  // later controls lie above earlier ones, as created
@@ -153,14 +153,14 @@ void CalculatorWindow::BuildControls() {
 }
 
 void CalculatorWindow::ApplyTabOrder() {
-    std::vector<const ControlSpec*> stops;
+    std::vector<const ControlLayout*> stops;
     for (const auto& control : form_.Controls()) {
-        const ControlSpec& spec = control->Spec();
-        if (spec.kind == ControlKind::Edit || spec.kind == ControlKind::Button) {
-            stops.push_back(&spec);
+        const ControlLayout& layout = control->Layout();
+        if (layout.kind == ControlKind::Edit || layout.kind == ControlKind::Button) {
+            stops.push_back(&layout);
         }
     }
-    std::stable_sort(stops.begin(), stops.end(), [this](const ControlSpec* a, const ControlSpec* b) {
+    std::stable_sort(stops.begin(), stops.end(), [this](const ControlLayout* a, const ControlLayout* b) {
         return TabKey(form_, *a) < TabKey(form_, *b);
     });
     for (std::size_t i = 1; i < stops.size(); ++i) {
@@ -197,7 +197,7 @@ void CalculatorWindow::Press(const QString& button) {
             grabber->releaseMouse();
         }
         QWidget* previous = QApplication::activeWindow();
-        errorDisplay_(this, Q(form_.Spec().applicationTitle), Q(*error));
+        errorDisplay_(this, Q(form_.Layout().applicationTitle), Q(*error));
         if (previous != nullptr) {
             previous->activateWindow();
         }

@@ -10,7 +10,7 @@ using enum ControlKind;
 
 // Creation order. The result column lies over its captionless frame but belongs
 // to the window; the frame takes no focus, so Tab goes from Button1 to Edit14.
-constexpr ControlSpec kControls[] = {
+constexpr ControlLayout kControls[] = {
     //  kind      name         left top  width height tab caption / initial text
     {Label,    "Label1",    208,  56,  64,  13, -1, "% of Hull HPs"},
     {Label,    "Label2",     32,  48,  41,  13, -1, "Hull HPs"},
@@ -47,7 +47,7 @@ constexpr ControlSpec kControls[] = {
     {Button,   "Button3",   120, 472,  33,  25, 19, "<-----"},
 };
 
-constexpr WindowSpec kWindow{
+constexpr WindowLayout kWindow{
     "HitPoint Calculator", "HitPoint Calculator", 337, 36, 348, 588, kControls,
 };
 

@@ -15,7 +15,7 @@ using K = ControlKind;
 
 // Declaration order. The tab order runs through weapons 1 to 8, the average
 // fields, the button, the exact and maximum fields, and only then weapons 9 to 12.
-constexpr ControlSpec kControls[] = {
+constexpr ControlLayout kControls[] = {
     // kind     name       left  top  width height tab  text
     {K::Edit,   "Edit1",    80,  56,  97, 21,  0, "0"},
     {K::Edit,   "Edit2",   208,  56,  97, 21,  1, "0"},
@@ -95,7 +95,7 @@ constexpr ControlSpec kControls[] = {
     {K::Label,  "Label30",  16, 408,  56, 13, -1, "Weapon 12"},
 };
 
-constexpr WindowSpec kWindow{"Output Calculator", "Weapon Output Calculator", 80, 196, 906, 472,
+constexpr WindowLayout kWindow{"Output Calculator", "Weapon Output Calculator", 80, 196, 906, 472,
                              kControls};
 
 // The three input fields of one weapon row.

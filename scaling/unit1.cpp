@@ -9,7 +9,7 @@ using enum ControlKind;
 
 // Creation order; later rows lie above earlier ones, so Edit3 is drawn over the
 // group box that marks it as the result.
-constexpr ControlSpec kControls[] = {
+constexpr ControlLayout kControls[] = {
     //  kind      name         left top width height tab caption / initial text
     {Label,    "Label1",    336, 24, 75, 13, -1, "Current unit size"},
     {Label,    "Label2",    336, 72, 63, 13, -1, "New unit size"},
@@ -23,7 +23,7 @@ constexpr ControlSpec kControls[] = {
     {Button,   "Button1",   448, 32, 89, 41,  4, "Calculate"},
 };
 
-constexpr WindowSpec kWindow{
+constexpr WindowLayout kWindow{
     "Scaling Calculator", "Scaling Calculator", 192, 114, 559, 155, kControls,
 };
 

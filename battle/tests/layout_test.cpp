@@ -15,26 +15,26 @@ struct Box {
 };
 
 Box BoxOf(const TControl& control) {
-    const ControlSpec& spec = control.Spec();
-    return {spec.left, spec.top, spec.width, spec.height};
+    const ControlLayout& layout = control.Layout();
+    return {layout.left, layout.top, layout.width, layout.height};
 }
 
 std::string EditName(int number) { return "Edit" + std::to_string(number); }
 
 class BattleLayout : public ::testing::Test {
 protected:
-    const ControlSpec& Spec(const std::string& name) const { return form_.Find(name)->Spec(); }
+    const ControlLayout& LayoutOf(const std::string& name) const { return form_.Find(name)->Layout(); }
     TForm1 form_;
 };
 
 TEST_F(BattleLayout, WindowAndControlCounts) {
-    const WindowSpec& window = form_.Spec();
+    const WindowLayout& window = form_.Layout();
     EXPECT_EQ(window.applicationTitle, "Battle Calculator");
     EXPECT_EQ(window.caption, "Battle Calculator");
     EXPECT_EQ((Box{window.left, window.top, window.width, window.height}), (Box{195, 117, 645, 605}));
     std::map<ControlKind, int> counts;
     for (const auto& control : form_.Controls()) {
-        ++counts[control->Spec().kind];
+        ++counts[control->Layout().kind];
     }
     EXPECT_EQ(counts[ControlKind::Label], 38);
     EXPECT_EQ(counts[ControlKind::Edit], 80);
@@ -44,19 +44,19 @@ TEST_F(BattleLayout, WindowAndControlCounts) {
 
 TEST_F(BattleLayout, EveryFieldStartsAtZeroInTabOrder) {
     for (int n = 1; n <= 80; ++n) {
-        const ControlSpec& spec = Spec(EditName(n));
-        EXPECT_EQ(spec.kind, ControlKind::Edit) << n;
-        EXPECT_EQ(spec.width, 65) << n;
-        EXPECT_EQ(spec.height, 21) << n;
-        EXPECT_EQ(spec.text, "0") << n;
-        EXPECT_EQ(spec.tabOrder, n <= 76 ? n - 1 : n) << n;  // Button1 takes 76
-        EXPECT_TRUE(spec.parent.empty()) << n;
+        const ControlLayout& layout = LayoutOf(EditName(n));
+        EXPECT_EQ(layout.kind, ControlKind::Edit) << n;
+        EXPECT_EQ(layout.width, 65) << n;
+        EXPECT_EQ(layout.height, 21) << n;
+        EXPECT_EQ(layout.text, "0") << n;
+        EXPECT_EQ(layout.tabOrder, n <= 76 ? n - 1 : n) << n;  // Button1 takes 76
+        EXPECT_TRUE(layout.parent.empty()) << n;
     }
-    EXPECT_EQ(Spec("Button1").tabOrder, 76);
+    EXPECT_EQ(LayoutOf("Button1").tabOrder, 76);
     for (const auto& control : form_.Controls()) {
-        if (control->Spec().kind == ControlKind::Label) {
-            EXPECT_EQ(control->Spec().tabOrder, -1) << control->Name();
-            EXPECT_EQ(control->Spec().height, 13) << control->Name();
+        if (control->Layout().kind == ControlKind::Label) {
+            EXPECT_EQ(control->Layout().tabOrder, -1) << control->Name();
+            EXPECT_EQ(control->Layout().height, 13) << control->Name();
         }
     }
 }
@@ -70,8 +70,8 @@ TEST_F(BattleLayout, WeaponRows) {
         const int labelWidth = k <= 9 ? 50 : 56;
         const std::string caption = "Weapon " + std::to_string(k);
         const auto index = static_cast<std::size_t>(k - 1);
-        const ControlSpec& label1 = Spec("Label" + std::to_string(unit1Labels[index]));
-        const ControlSpec& label2 = Spec("Label" + std::to_string(unit2Labels[index]));
+        const ControlLayout& label1 = LayoutOf("Label" + std::to_string(unit1Labels[index]));
+        const ControlLayout& label2 = LayoutOf("Label" + std::to_string(unit2Labels[index]));
         EXPECT_EQ(label1.text, caption);
         EXPECT_EQ(label2.text, caption);
         EXPECT_EQ((Box{label1.left, label1.top, label1.width, label1.height}), (Box{24, top, labelWidth, 13}));
@@ -120,7 +120,7 @@ TEST_F(BattleLayout, HeadingsHitPointsButtonAndResults) {
         const TControl* control = form_.Find(row.name);
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(BoxOf(*control), row.box);
-        EXPECT_EQ(control->Spec().text, row.text);
+        EXPECT_EQ(control->Layout().text, row.text);
     }
 }
 

@@ -5,14 +5,14 @@
 namespace calc {
 namespace {
 
-constexpr ControlSpec kControls[] = {
+constexpr ControlLayout kControls[] = {
     {ControlKind::Label, "Label1", 8, 8, 40, 13, -1, "value"},
     {ControlKind::Edit, "Edit1", 8, 24, 65, 21, 0, "0"},
     {ControlKind::Edit, "Edit2", 8, 48, 65, 21, 1, "0"},
     {ControlKind::Edit, "Edit3", 8, 72, 65, 21, 2, "0"},
     {ControlKind::Button, "Button1", 80, 24, 75, 25, 3, "Go"},
 };
-constexpr WindowSpec kWindow{"Test Calculator", "Test Window", 0, 0, 200, 150, kControls};
+constexpr WindowLayout kWindow{"Test Calculator", "Test Window", 0, 0, 200, 150, kControls};
 
 // Reads Edit1, writes it doubled into Edit2, then reads Edit3 and writes it into
 // Edit3: a failure in the second read must keep Edit2's new text.
@@ -103,11 +103,11 @@ TEST(Form, IntegerFieldsAreWrittenInPlainDecimal) {
 }
 
 TEST(Form, ADuplicateControlNameIsRejected) {
-    static constexpr ControlSpec twice[] = {
+    static constexpr ControlLayout twice[] = {
         {ControlKind::Edit, "Edit1", 0, 0, 10, 10, 0, "0"},
         {ControlKind::Edit, "Edit1", 0, 0, 10, 10, 1, "0"},
     };
-    static constexpr WindowSpec window{"t", "t", 0, 0, 10, 10, twice};
+    static constexpr WindowLayout window{"t", "t", 0, 0, 10, 10, twice};
     EXPECT_THROW(TForm{window}, std::logic_error);
 }
 
@@ -119,7 +119,7 @@ namespace {
 
 // Row labels on either side (the nearer wins), a column heading above, a box
 // caption around, and a label that a later box hides.
-constexpr ControlSpec kDescribed[] = {
+constexpr ControlLayout kDescribed[] = {
     {ControlKind::Label, "Heading", 100, 8, 60, 13, -1, "damage"},
     {ControlKind::Label, "Row", 8, 28, 50, 13, -1, "Weapon 1"},
     {ControlKind::Label, "RightOfSecond", 260, 28, 50, 13, -1, "reloadRate"},
@@ -132,7 +132,7 @@ constexpr ControlSpec kDescribed[] = {
     {ControlKind::Edit, "Alone", 600, 400, 60, 21, 4, "0"},
     {ControlKind::Button, "Button1", 300, 300, 60, 21, 5, "===>"},
 };
-constexpr WindowSpec kDescribedWindow{"t", "t", 0, 0, 700, 500, kDescribed};
+constexpr WindowLayout kDescribedWindow{"t", "t", 0, 0, 700, 500, kDescribed};
 
 class DescribedForm : public TForm {
 public:

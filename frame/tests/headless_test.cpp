@@ -7,12 +7,12 @@
 namespace calc {
 namespace {
 
-constexpr ControlSpec kControls[] = {
+constexpr ControlLayout kControls[] = {
     {ControlKind::Edit, "Edit1", 8, 24, 65, 21, 0, "0"},
     {ControlKind::Edit, "Edit2", 8, 48, 65, 21, 1, "0"},
     {ControlKind::Button, "Button1", 80, 24, 75, 25, 2, "Double"},
 };
-constexpr WindowSpec kWindow{"Doubler", "Doubler Window", 0, 0, 200, 150, kControls};
+constexpr WindowLayout kWindow{"Doubler", "Doubler Window", 0, 0, 200, 150, kControls};
 
 class Doubler : public TForm {
 public:

@@ -17,7 +17,7 @@ namespace {
 
 // A window with what the real ones have: labels, fields inside and outside a
 // group box, a label the box covers, two buttons, tab orders out of creation order.
-constexpr ControlSpec kControls[] = {
+constexpr ControlLayout kControls[] = {
     {ControlKind::Label, "Label1", 8, 8, 60, 13, -1, "first"},
     {ControlKind::Label, "Hidden", 20, 110, 60, 13, -1, "covered"},
     {ControlKind::Edit, "Edit1", 8, 24, 65, 21, 1, "0"},
@@ -28,7 +28,7 @@ constexpr ControlSpec kControls[] = {
     {ControlKind::Button, "Button1", 160, 24, 75, 25, 2, "Calculate"},
     {ControlKind::Button, "Button2", 240, 24, 75, 25, 4, "Fail"},
 };
-constexpr WindowSpec kWindow{"Frame Test", "Frame Test Window", 120, 80, 340, 200, kControls};
+constexpr WindowLayout kWindow{"Frame Test", "Frame Test Window", 120, 80, 340, 200, kControls};
 
 class TestForm : public TForm {
 public:

@@ -255,12 +255,12 @@ TEST_F(HitPointWindow, ArrowFaultsLeaveTheirOutputUnwritten) {
 
 TEST(HitPointLayout, ThirtyThreeControlsInCreationOrder) {
     TForm1 form;
-    EXPECT_EQ(form.Spec().applicationTitle, "HitPoint Calculator");
-    EXPECT_EQ(form.Spec().caption, "HitPoint Calculator");
+    EXPECT_EQ(form.Layout().applicationTitle, "HitPoint Calculator");
+    EXPECT_EQ(form.Layout().caption, "HitPoint Calculator");
     std::vector<std::string> order;
     for (const auto& control : form.Controls()) {
         order.emplace_back(control->Name());
-        EXPECT_TRUE(control->Spec().parent.empty()) << control->Name();
+        EXPECT_TRUE(control->Layout().parent.empty()) << control->Name();
     }
     std::vector<std::string> expected;
     for (int i = 1; i <= 13; ++i) {
@@ -274,7 +274,7 @@ TEST(HitPointLayout, ThirtyThreeControlsInCreationOrder) {
         expected.emplace_back(name);
     }
     EXPECT_EQ(order, expected);
-    EXPECT_EQ(form.Find("GroupBox1")->Spec().text, "");
+    EXPECT_EQ(form.Find("GroupBox1")->Layout().text, "");
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ std::vector<std::string> Joined(const std::vector<std::vector<std::string>>& par
 
 TEST(OutputLayout, WindowTitleCaptionAndFrame) {
     TForm1 form;
-    const WindowSpec& window = form.Spec();
+    const WindowLayout& window = form.Layout();
     EXPECT_EQ(window.applicationTitle, "Output Calculator");
     EXPECT_EQ(window.caption, "Weapon Output Calculator");
     EXPECT_EQ((std::vector<int>{window.left, window.top, window.width, window.height}),
@@ -50,14 +50,14 @@ TEST(OutputLayout, SeventySixControlsInDeclarationOrder) {
 // Weapons 1 to 8, the averages, the button, exact and maximum, then weapons 9 to 12.
 TEST(OutputLayout, TabOrderVisitsTheOutputsBeforeWeaponsNineToTwelve) {
     TForm1 form;
-    std::vector<const ControlSpec*> focusable;
+    std::vector<const ControlLayout*> focusable;
     for (const auto& control : form.Controls()) {
-        if (control->Spec().tabOrder >= 0) {
-            focusable.push_back(&control->Spec());
+        if (control->Layout().tabOrder >= 0) {
+            focusable.push_back(&control->Layout());
         }
     }
     std::sort(focusable.begin(), focusable.end(),
-              [](const ControlSpec* a, const ControlSpec* b) { return a->tabOrder < b->tabOrder; });
+              [](const ControlLayout* a, const ControlLayout* b) { return a->tabOrder < b->tabOrder; });
     std::vector<std::string> chain;
     for (std::size_t i = 0; i < focusable.size(); ++i) {
         EXPECT_EQ(focusable[i]->tabOrder, static_cast<int>(i)) << focusable[i]->name;
@@ -69,13 +69,13 @@ TEST(OutputLayout, TabOrderVisitsTheOutputsBeforeWeaponsNineToTwelve) {
 TEST(OutputLayout, LabelsNeverTakeTheFocusAndEveryFieldStartsAtZero) {
     TForm1 form;
     for (const auto& control : form.Controls()) {
-        const ControlSpec& spec = control->Spec();
-        SCOPED_TRACE(std::string(spec.name));
-        EXPECT_EQ(spec.kind == ControlKind::Label, spec.tabOrder == -1);
-        EXPECT_TRUE(spec.parent.empty());
-        if (spec.kind == ControlKind::Edit) {
-            EXPECT_EQ(form.Edit(spec.name).Text(), "0");
-            EXPECT_EQ(spec.height, 21);
+        const ControlLayout& layout = control->Layout();
+        SCOPED_TRACE(std::string(layout.name));
+        EXPECT_EQ(layout.kind == ControlKind::Label, layout.tabOrder == -1);
+        EXPECT_TRUE(layout.parent.empty());
+        if (layout.kind == ControlKind::Edit) {
+            EXPECT_EQ(form.Edit(layout.name).Text(), "0");
+            EXPECT_EQ(layout.height, 21);
         }
     }
     EXPECT_EQ(form.Edits().size(), 45U);

@@ -8,28 +8,28 @@ namespace calc::output::testing {
 
 std::array<std::string, 3> RowFields(const TForm& form, int row) {
     const std::string caption = "Weapon " + std::to_string(row);
-    const ControlSpec* label = nullptr;
+    const ControlLayout* label = nullptr;
     for (const auto& control : form.Controls()) {
-        if (control->Spec().kind == ControlKind::Label && control->Spec().text == caption) {
-            label = &control->Spec();
+        if (control->Layout().kind == ControlKind::Label && control->Layout().text == caption) {
+            label = &control->Layout();
         }
     }
     if (label == nullptr) {
         throw std::invalid_argument("no row label " + caption);
     }
-    std::vector<const ControlSpec*> beside;
+    std::vector<const ControlLayout*> beside;
     for (const auto& control : form.Controls()) {
-        const ControlSpec& spec = control->Spec();
+        const ControlLayout& layout = control->Layout();
         // The output columns, right of the grid, share some tops with the rows.
-        if (spec.kind == ControlKind::Edit && spec.top == label->top && spec.left < 450) {
-            beside.push_back(&spec);
+        if (layout.kind == ControlKind::Edit && layout.top == label->top && layout.left < 450) {
+            beside.push_back(&layout);
         }
     }
     if (beside.size() != 3) {
         throw std::invalid_argument("row " + caption + " does not have three fields");
     }
     std::sort(beside.begin(), beside.end(),
-              [](const ControlSpec* a, const ControlSpec* b) { return a->left < b->left; });
+              [](const ControlLayout* a, const ControlLayout* b) { return a->left < b->left; });
     return {std::string(beside[0]->name), std::string(beside[1]->name), std::string(beside[2]->name)};
 }
 

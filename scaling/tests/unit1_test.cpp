@@ -135,16 +135,16 @@ TEST_F(ScalingWindow, NextClickComputesAfreshAfterAnError) {
 
 TEST(ScalingLayout, ResultLiesAboveItsCaptionlessFrame) {
     TForm1 form;
-    EXPECT_EQ(form.Spec().applicationTitle, "Scaling Calculator");
-    EXPECT_EQ(form.Spec().caption, "Scaling Calculator");
+    EXPECT_EQ(form.Layout().applicationTitle, "Scaling Calculator");
+    EXPECT_EQ(form.Layout().caption, "Scaling Calculator");
     std::vector<std::string> order;
     for (const auto& control : form.Controls()) {
         order.emplace_back(control->Name());
     }
     EXPECT_EQ(order, (std::vector<std::string>{"Label1", "Label2", "Label3", "Label4", "GroupBox1",
                                                "Edit1", "Edit2", "Edit3", "Edit4", "Button1"}));
-    const ControlSpec& group = form.Find("GroupBox1")->Spec();
-    const ControlSpec& result = form.Edit3.Spec();
+    const ControlLayout& group = form.Find("GroupBox1")->Layout();
+    const ControlLayout& result = form.Edit3.Layout();
     EXPECT_EQ(group.text, "");
     EXPECT_TRUE(result.parent.empty());  // drawn over the frame, not inside it
     EXPECT_GT(result.left, group.left);
