@@ -12,6 +12,6 @@ case "$program" in
 esac
 
 scripts/install-deps.sh
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALC_BUILD_TESTS=OFF -DCALC_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build build/release -j"$(nproc)" --target "$program"
-exec build/release/bin/"$program" "$@"
+cmake -S . -B build/app -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALC_BUILD_TESTS=OFF -DCALC_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build build/app -j"$(nproc)" --target "$program"
+exec build/app/bin/"$program" "$@"
