@@ -1,5 +1,7 @@
 #include "unit1.h"
 
+#include "testing/box_texts.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,16 +13,10 @@
 namespace calc::hitpoint {
 namespace {
 
-constexpr const char* kOverflow = "Gleitkommaüberlauf.";
+constexpr const char* kOverflow = calc::testing::kOverflowText;
+using calc::testing::WithDot;
 
-std::string Convert(const std::string& text) {
-    return "'" + text + "' ist kein gültiger Gleitkommawert.";
-}
-
-std::string WithDot(std::string text) {
-    std::replace(text.begin(), text.end(), ',', '.');
-    return text;
-}
+std::string Convert(const std::string& text) { return calc::testing::ConvertErrorText(text); }
 
 const std::array<const char*, 6> kResultFields = {"Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"};
 const std::array<const char*, 6> kPercentFields = {"Edit8",  "Edit9",  "Edit10",

@@ -1,5 +1,7 @@
 #include "unit1.h"
 
+#include "testing/box_texts.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,17 +12,10 @@
 namespace calc::scaling {
 namespace {
 
-constexpr const char* kOverflow = "Gleitkommaüberlauf.";
+constexpr const char* kOverflow = calc::testing::kOverflowText;
+using calc::testing::WithDot;
 
-std::string Convert(const std::string& text) {
-    return "'" + text + "' ist kein gültiger Gleitkommawert.";
-}
-
-// The same texts with the other separator.
-std::string WithDot(std::string text) {
-    std::replace(text.begin(), text.end(), ',', '.');
-    return text;
-}
+std::string Convert(const std::string& text) { return calc::testing::ConvertErrorText(text); }
 
 class ScalingWindow : public ::testing::Test {
 protected:
