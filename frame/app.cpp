@@ -2,6 +2,7 @@
 #include <QIcon>
 #include <QMessageBox>
 
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -42,7 +43,18 @@ std::string WriteScreenshot(TForm& form, const std::string& path) {
     return {};
 }
 
+bool Set(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
 int RunWindow(int argc, char** argv, const Program& program) {
+    if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("QT_QPA_PLATFORM")) {
+        // Qt would abort with a core dump; say what is wrong and what works instead.
+        std::cerr << program.executable << ": no display to open the window on (DISPLAY and WAYLAND_DISPLAY "
+                  << "are unset); run '" << program.executable << " --help' for the mode without a window\n";
+        return 1;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(Q(program.executable));
     QApplication::setDesktopFileName(Q(program.executable));  // Wayland shells match it to the launcher

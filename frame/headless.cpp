@@ -1,5 +1,6 @@
 #include "headless.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <variant>
 #include <vector>
@@ -81,6 +82,22 @@ Plan ParseArguments(const TForm& form, std::span<const std::string> args) {
     return plan;
 }
 
+// Fields are declared in their designer numbering (Edit1, Edit2, ... Edit80),
+// whatever order the layout creates them in.
+std::vector<std::string> FieldsInDeclarationOrder(const TForm& form) {
+    std::vector<std::string> names;
+    for (const TEdit* edit : form.Edits()) {
+        names.emplace_back(edit->Name());
+    }
+    const auto number = [](const std::string& name) {
+        const std::size_t digits = name.find_last_not_of("0123456789") + 1;
+        return std::pair(name.substr(0, digits), digits < name.size() ? std::stol(name.substr(digits)) : -1L);
+    };
+    std::stable_sort(names.begin(), names.end(),
+                     [&number](const std::string& a, const std::string& b) { return number(a) < number(b); });
+    return names;
+}
+
 }  // namespace
 
 std::string HeadlessUsage(std::string_view executable) {
@@ -143,9 +160,7 @@ int RunHeadless(TForm& form, std::string_view executable, std::span<const std::s
     }
     // Prints show the texts as they stand at the end of the run.
     if (!plan.anyPrint) {
-        for (const TEdit* edit : form.Edits()) {
-            printed.emplace_back(edit->Name());
-        }
+        printed = FieldsInDeclarationOrder(form);
     }
     for (const std::string& name : printed) {
         out << name << '=' << form.Edit(name).Text() << '\n';

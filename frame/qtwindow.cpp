@@ -167,7 +167,6 @@ void CalculatorWindow::ApplyTabOrder() {
         QWidget::setTabOrder(controls_.value(Q(stops[i - 1]->name)), controls_.value(Q(stops[i]->name)));
     }
     if (!stops.empty()) {
-        setFocusProxy(nullptr);
         controls_.value(Q(stops.front()->name))->setFocus(Qt::OtherFocusReason);
     }
 }

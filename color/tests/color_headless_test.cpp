@@ -75,6 +75,12 @@ TEST(ColorHeadless, ScreenshotWritesAPng) {
     EXPECT_EQ(header[3], 'G');
 }
 
+TEST(ColorHeadless, WithoutADisplayTheWindowModeSaysSoInsteadOfAborting) {
+    const auto run = RunProgram("colorcalc", {}, {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("colorcalc: no display"), std::string::npos) << run.err;
+}
+
 TEST(ColorHeadless, HelpAndVersion) {
     EXPECT_EQ(RunProgram("colorcalc", {"--help"}).exitCode, 0);
     const auto version = RunProgram("colorcalc", {"--version"});

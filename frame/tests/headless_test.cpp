@@ -90,6 +90,20 @@ TEST(Headless, ScreenshotsShowTheFinalTextsAndDefaultPrintListsEveryField) {
     EXPECT_EQ(run.out, "Edit1=3\nEdit2=6\n");
 }
 
+TEST(Headless, WithoutPrintFieldsAreListedByTheirNumberNotTheirCreationOrder) {
+    static constexpr ControlLayout controls[] = {
+        {ControlKind::Edit, "Edit10", 0, 0, 10, 10, 0, "ten"},
+        {ControlKind::Edit, "Edit2", 0, 0, 10, 10, 1, "two"},
+        {ControlKind::Edit, "Edit1", 0, 0, 10, 10, 2, "one"},
+    };
+    static constexpr WindowLayout window{"t", "t", 0, 0, 10, 10, controls};
+    TForm form(window);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunHeadless(form, "t", std::vector<std::string>{"--set", "Edit2=2"}, out, err, {}), kHeadlessOk);
+    EXPECT_EQ(out.str(), "Edit1=one\nEdit2=2\nEdit10=ten\n");
+}
+
 TEST(Headless, HelpAndVersionRunNothing) {
     EXPECT_NE(Headless({"--set", "Edit1=1", "--help"}).out.find("--press BUTTON"), std::string::npos);
     EXPECT_EQ(Headless({"--version"}).out.rfind("doubler ", 0), 0u);
