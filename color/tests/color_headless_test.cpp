@@ -81,6 +81,33 @@ TEST(ColorHeadless, WithoutADisplayTheWindowModeSaysSoInsteadOfAborting) {
     EXPECT_NE(run.err.find("colorcalc: no display"), std::string::npos) << run.err;
 }
 
+// Width and height from a PNG's header.
+std::pair<unsigned, unsigned> PngSize(const std::string& path) {
+    unsigned char header[24] = {};
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr || std::fread(header, 1, sizeof header, file) != sizeof header) {
+        if (file != nullptr) std::fclose(file);
+        return {0, 0};
+    }
+    std::fclose(file);
+    const auto word = [&header](int at) {
+        return unsigned(header[at]) << 24 | unsigned(header[at + 1]) << 16 | unsigned(header[at + 2]) << 8 |
+               unsigned(header[at + 3]);
+    };
+    return {word(16), word(20)};
+}
+
+TEST(ColorHeadless, OnAHighDensityScreenTheWindowIsDrawnWithMorePixelsNotLarger) {
+    const std::string normal = ::testing::TempDir() + "color-1x.png";
+    const std::string dense = ::testing::TempDir() + "color-2x.png";
+    ASSERT_EQ(RunProgram("colorcalc", {"--screenshot", normal}, {"QT_SCALE_FACTOR=1"}).exitCode, 0);
+    ASSERT_EQ(RunProgram("colorcalc", {"--screenshot", dense}, {"QT_SCALE_FACTOR=2"}).exitCode, 0);
+    const auto [width, height] = PngSize(normal);
+    EXPECT_EQ(width, 469u - 8u);  // the stored outer size less the window frame
+    EXPECT_EQ(height, 140u - 27u);
+    EXPECT_EQ(PngSize(dense), std::make_pair(2 * width, 2 * height));
+}
+
 TEST(ColorHeadless, HelpAndVersion) {
     EXPECT_EQ(RunProgram("colorcalc", {"--help"}).exitCode, 0);
     const auto version = RunProgram("colorcalc", {"--version"});
