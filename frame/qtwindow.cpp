@@ -42,6 +42,7 @@ std::vector<int> TabKey(const TForm& form, const ControlLayout& layout) {
 
 void ShowErrorBox(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);  // a field's text is quoted as typed, never read as markup
     box.exec();
 }
 
@@ -167,7 +168,12 @@ void CalculatorWindow::ApplyTabOrder() {
         QWidget::setTabOrder(controls_.value(Q(stops[i - 1]->name)), controls_.value(Q(stops[i]->name)));
     }
     if (!stops.empty()) {
-        controls_.value(Q(stops.front()->name))->setFocus(Qt::OtherFocusReason);
+        QWidget* first = controls_.value(Q(stops.front()->name));
+        first->setFocus(Qt::TabFocusReason);
+        // As if tabbed into: the first field starts with its text selected, ready to be typed over.
+        if (auto* edit = qobject_cast<QLineEdit*>(first)) {
+            edit->selectAll();
+        }
     }
 }
 

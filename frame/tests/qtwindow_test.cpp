@@ -88,6 +88,11 @@ TEST_F(WindowTest, TabFollowsTabOrderIntoTheBoxAndWraps) {
     EXPECT_EQ(chain, QStringList({"Edit1", "Button1", "Edit4", "Edit3", "Button2", "Edit2", "Edit1"}));
 }
 
+TEST_F(WindowTest, TheFirstFieldInTabOrderStartsFocusedWithItsTextSelected) {
+    EXPECT_EQ(QApplication::focusWidget(), LineEdit("Edit2"));
+    EXPECT_EQ(LineEdit("Edit2")->selectedText(), "0");
+}
+
 TEST_F(WindowTest, TabbingIntoAFieldSelectsItsWholeText) {
     LineEdit("Edit1")->setText("123.5");
     LineEdit("Edit2")->setFocus(Qt::OtherFocusReason);
@@ -173,6 +178,7 @@ TEST(ErrorBox, IsModalWithTheStopIconOneOkButtonAndTheTitle) {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
+    Qt::TextFormat format = Qt::AutoText;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
@@ -180,13 +186,15 @@ TEST(ErrorBox, IsModalWithTheStopIconOneOkButtonAndTheTitle) {
         text = box->text();
         icon = box->icon();
         buttons = static_cast<int>(box->buttons().size());
+        format = box->textFormat();
         box->button(QMessageBox::Ok)->click();
     });
-    ShowErrorBox(nullptr, "Frame Test", "Gleitkommaüberlauf.");
+    ShowErrorBox(nullptr, "Frame Test", "'<b>1</b>&lt;' ist kein gültiger Gleitkommawert.");
     EXPECT_EQ(title, "Frame Test");
-    EXPECT_EQ(text, "Gleitkommaüberlauf.");
+    EXPECT_EQ(text, "'<b>1</b>&lt;' ist kein gültiger Gleitkommawert.");
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(buttons, 1);
+    EXPECT_EQ(format, Qt::PlainText);  // shown as typed, not as markup
 }
 
 }  // namespace
