@@ -16,8 +16,10 @@ BattleTimes SimulateBattle(const BattleUnit& unit1, const BattleUnit& unit2, Sea
     BattleTimes times;
     times.unit2Destroyed = TimeToReach(unit1, total2, budget);
     times.unit1Destroyed = TimeToReach(unit2, total1, budget);
-    times.unit2ShieldsDown = TimeToReach(unit1, unit2.shields, budget);
-    times.unit1ShieldsDown = TimeToReach(unit2, unit1.shields, budget);
+    // With no hull the shields search is the destruction search again; the searches
+    // are pure, so its answer stands and the budget is kept for the others.
+    times.unit2ShieldsDown = unit2.shields == total2 ? times.unit2Destroyed : TimeToReach(unit1, unit2.shields, budget);
+    times.unit1ShieldsDown = unit1.shields == total1 ? times.unit1Destroyed : TimeToReach(unit2, unit1.shields, budget);
     return times;
 }
 

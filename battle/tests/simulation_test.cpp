@@ -54,6 +54,15 @@ TEST(SimulateBattle, TheFourSearchesShareOneBudget) {
     EXPECT_THROW(SimulateBattle(swinging, swinging, threeSearches), SearchGaveUp);
 }
 
+TEST(SimulateBattle, AShieldsSearchEqualToTheDestructionSearchIsNotRunTwice) {
+    const BattleUnit swinging = Armed({{10, 1, 1}, {-21, 2, 1}});
+    SearchBudget hullAndShields;
+    ExpectTimes(SimulateBattle(swinging, Armed({}, 0, 5), hullAndShields), {0, 0, 3, 3});
+    SearchBudget hullOnly;
+    ExpectTimes(SimulateBattle(swinging, Armed({}, 5, 0), hullOnly), {0, 0, 0, 3});
+    EXPECT_EQ(hullAndShields.Left(), hullOnly.Left());
+}
+
 TEST(SimulateBattle, LargeHitPointsAreAnsweredAtOnce) {
     // 100 damage a second against 10^12 hit points: ten billion seconds, as
     // single precision sees it. 10^12 damage rounds below 10^12 in single, so it
