@@ -115,15 +115,6 @@ std::string HeadlessUsage(std::string_view executable) {
            "Exit status: 0 success, 1 a press failed, 2 usage error.\n";
 }
 
-bool WantsScreenshot(std::span<const std::string> args) {
-    for (const std::string& arg : args) {
-        if (arg == "--screenshot" || arg.rfind("--screenshot=", 0) == 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
 int RunHeadless(TForm& form, std::string_view executable, std::span<const std::string> args,
                 std::ostream& out, std::ostream& err, const ScreenshotWriter& screenshot) {
     for (const std::string& arg : args) {

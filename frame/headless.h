@@ -24,9 +24,6 @@ using ScreenshotWriter = std::function<std::string(TForm& form, const std::strin
 int RunHeadless(TForm& form, std::string_view executable, std::span<const std::string> args,
                 std::ostream& out, std::ostream& err, const ScreenshotWriter& screenshot);
 
-// True when the arguments ask for a screenshot (the caller then loads a window system).
-bool WantsScreenshot(std::span<const std::string> args);
-
 std::string HeadlessUsage(std::string_view executable);
 
 }  // namespace calc

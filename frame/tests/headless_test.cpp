@@ -107,8 +107,6 @@ TEST(Headless, WithoutPrintFieldsAreListedByTheirNumberNotTheirCreationOrder) {
 TEST(Headless, HelpAndVersionRunNothing) {
     EXPECT_NE(Headless({"--set", "Edit1=1", "--help"}).out.find("--press BUTTON"), std::string::npos);
     EXPECT_EQ(Headless({"--version"}).out.rfind("doubler ", 0), 0u);
-    EXPECT_TRUE(WantsScreenshot(std::vector<std::string>{"--screenshot=x.png"}));
-    EXPECT_FALSE(WantsScreenshot(std::vector<std::string>{"--print", "Edit1"}));
 }
 
 }  // namespace
