@@ -1,11 +1,20 @@
-# calc_add_program(<name> CORE <core library> SOURCES <main.cpp ...>)
-# A calculator executable: its Qt-free core library plus the frame's window layer.
-function(calc_add_program name)
+# calc_add_calculator(<program> CORE <core library> SOURCES <core sources...>)
+# One calculator folder: its Qt-free core (calculations and window unit), the
+# program built from main.cpp with the frame's window layer, and its tests.
+function(calc_add_calculator name)
   cmake_parse_arguments(ARG "" "CORE" "SOURCES" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  add_library(${ARG_CORE} STATIC ${ARG_SOURCES})
+  target_link_libraries(${ARG_CORE} PUBLIC calc_frame_core)
+  target_include_directories(${ARG_CORE} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+
+  add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${ARG_CORE} calc_frame)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+  if(CALC_BUILD_TESTS)
+    add_subdirectory(tests)
+  endif()
 endfunction()
 
 # calc_add_test(<name> SOURCES <...> LIBS <...> [GUI])
