@@ -15,8 +15,6 @@
 namespace calc {
 namespace {
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 // Qt's start-up notes (a missing runtime folder and the like) are noise in a
 // scripted run whose standard error carries the calculator's own messages.
 void QuietStartupNotes(QtMsgType type, const QMessageLogContext&, const QString& message) {

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleFactory>
@@ -25,8 +24,6 @@ namespace {
 // caption of the classic desktop at 96 DPI that they were laid out with.
 constexpr int kFrameWidth = 8;
 constexpr int kFrameHeight = 27;
-
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Tab order runs through the window's own controls, and inside a group box at
 // the box's place; the key is the path of tab orders from the window down.

@@ -4,11 +4,11 @@
 
 #include <QHash>
 #include <QImage>
-#include <QPointer>
 #include <QScrollArea>
 #include <QString>
 
 #include <functional>
+#include <string_view>
 
 #include "form.h"
 
@@ -16,6 +16,11 @@ class QLineEdit;
 class QPushButton;
 
 namespace calc {
+
+// Our texts are UTF-8; Qt's are UTF-16.
+inline QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // Shows the error box. Tests replace it to capture the box without blocking.
 using ErrorDisplay = std::function<void(QWidget* parent, const QString& title, const QString& text)>;

@@ -15,7 +15,7 @@ struct WindowHarness::Impl {
     explicit Impl(TForm& form)
         : window(form, [this](QWidget*, const QString&, const QString& text) { lastError = text.toStdString(); }) {}
     QWidget* Widget(std::string_view name) const {
-        QWidget* widget = window.Control(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        QWidget* widget = window.Control(Q(name));
         if (widget == nullptr) {
             throw std::out_of_range("no control " + std::string(name));
         }
@@ -53,7 +53,7 @@ void WindowHarness::Type(std::string_view edit, std::string_view text) {
     line->setFocus(Qt::OtherFocusReason);
     line->selectAll();
     QTest::keyClick(line, Qt::Key_Delete);
-    QTest::keyClicks(line, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    QTest::keyClicks(line, Q(text));
 }
 
 std::string WindowHarness::Click(std::string_view button) {
