@@ -61,6 +61,26 @@ std::vector<TEdit*> TForm::Edits() const {
     return edits;
 }
 
+TEdit* TForm::FindField(std::string_view keyOrName) const {
+    if (const FieldSpec* spec = FindFieldSpec(Fields(), keyOrName)) {
+        return FindEdit(spec->edit);
+    }
+    return FindEdit(keyOrName);
+}
+
+TEdit& TForm::Field(std::string_view keyOrName) const {
+    TEdit* edit = FindField(keyOrName);
+    if (edit == nullptr) {
+        throw std::out_of_range(UnknownFieldMessage(Fields(), keyOrName));
+    }
+    return *edit;
+}
+
+std::string_view TForm::KeyOf(const TEdit& edit) const {
+    const FieldSpec* spec = FindFieldSpec(Fields(), edit.Name());
+    return spec != nullptr ? spec->key : edit.Name();
+}
+
 void TForm::OnClick(std::string_view buttonName, ClickHandler handler) {
     if (dynamic_cast<TButton*>(Find(buttonName)) == nullptr) {
         throw std::logic_error("no button " + std::string(buttonName));
@@ -99,6 +119,10 @@ void TForm::Describe(std::string_view controlName, std::string accessibleName) {
 }
 
 std::string TForm::AccessibleName(const TControl& control) const {
+    if (const FieldSpec* spec = FindFieldSpec(Fields(), control.Name());
+        spec != nullptr && control.Layout().kind == ControlKind::Edit && !spec->accessibleName.empty()) {
+        return std::string(spec->accessibleName);
+    }
     for (const auto& [name, described] : accessibleNames_) {
         if (name == control.Name()) {
             return described;

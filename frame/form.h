@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fields.h"
 #include "fpu.h"
 
 namespace calc {
@@ -36,6 +37,7 @@ struct WindowLayout {
     std::string_view caption;           // title bar
     int left, top, width, height;       // outer frame, screen pixels
     std::span<const ControlLayout> controls;
+    std::span<const FieldSpec> fields = {};  // one row per edit field, in EditN order
 };
 
 class TForm;
@@ -90,6 +92,12 @@ public:
     TEdit& Edit(std::string_view name) const;      // throws std::out_of_range if absent
     TEdit* FindEdit(std::string_view name) const;  // nullptr if absent or not an edit
     std::vector<TEdit*> Edits() const;             // declaration (creation) order
+
+    // The field table; fields are found by key or by EditN.
+    std::span<const FieldSpec> Fields() const { return layout_.fields; }
+    TEdit* FindField(std::string_view keyOrName) const;  // nullptr if neither names a field
+    TEdit& Field(std::string_view keyOrName) const;      // throws std::out_of_range, naming the closest key
+    std::string_view KeyOf(const TEdit& edit) const;     // the field's key, its EditN if the table lacks it
 
     // Buttons that have an OnClick handler.
     void OnClick(std::string_view buttonName, ClickHandler handler);

@@ -1,19 +1,16 @@
 // The entry point every calculator shares.
 #pragma once
 
-#include <functional>
 #include <memory>
-#include <string_view>
 
-#include "form.h"
+#include "program_info.h"
 
 namespace calc {
 
-struct Program {
-    std::string_view executable;  // command name, e.g. "colorcalc"
-    std::function<std::unique_ptr<TForm>()> createForm;
-    // Caption of an error box when the window itself cannot be created.
-    std::string_view applicationTitle = {};
+class ChartProvider;  // window layer: the program's chart, if it has one
+
+struct Program : ProgramInfo {
+    std::shared_ptr<const ChartProvider> chart = {};
 };
 
 // No arguments: opens the window and runs until it is closed (exit code 0).

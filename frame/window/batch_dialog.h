@@ -1,0 +1,10 @@
+// File > Batch run...: the batch dialog over the calculator's window.
+#pragma once
+
+namespace calc {
+
+class CalculatorMainWindow;
+
+void OpenBatchDialog(CalculatorMainWindow& window);
+
+}  // namespace calc

@@ -1,0 +1,25 @@
+// A program's chart: the window beside the calculator (View > Chart) and the
+// offscreen render behind --chart. Only battlecalc, outputcalc and crewlosscalc have one.
+#pragma once
+
+#include <string>
+
+class QWidget;
+
+namespace calc {
+
+class CalculatorMainWindow;
+class TForm;
+
+class ChartProvider {
+public:
+    virtual ~ChartProvider() = default;
+    // Opens (or raises) the chart window beside the calculator; it redraws after
+    // every calculation the window signals.
+    virtual void Show(CalculatorMainWindow& window) const = 0;
+    // Renders the chart of the form's current texts to FILE.png or FILE.svg;
+    // returns an error text, empty on success. Needs a QApplication.
+    virtual std::string Render(const TForm& form, const std::string& path) const = 0;
+};
+
+}  // namespace calc
