@@ -11,6 +11,7 @@
 #include "locale_settings.h"
 #include "program.h"
 #include "qtwindow.h"
+#include "run_window.h"
 
 namespace calc {
 namespace {
@@ -39,41 +40,6 @@ std::string WriteScreenshot(TForm& form, const std::string& path) {
         return "cannot write the screenshot to '" + path + "'";
     }
     return {};
-}
-
-bool Set(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value != nullptr && *value != '\0';
-}
-
-int RunWindow(int argc, char** argv, const Program& program) {
-    if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("QT_QPA_PLATFORM")) {
-        // Qt would abort with a core dump; say what is wrong and what works instead.
-        std::cerr << program.executable << ": no display to open the window on (DISPLAY and WAYLAND_DISPLAY "
-                  << "are unset); run '" << program.executable << " --help' for the mode without a window\n";
-        return 1;
-    }
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(Q(program.executable));
-    QApplication::setDesktopFileName(Q(program.executable));  // Wayland shells match it to the launcher
-    QApplication::setWindowIcon(QIcon(":/icons/unit-balance-calculators.png"));
-    ApplyCalculatorLook();
-    // QApplication has set the C library's locale from the environment; our own
-    // number rules never consult it, only the separator read here.
-    const std::string separator = SystemDecimalSeparator();
-    std::unique_ptr<TForm> form;
-    try {
-        form = program.createForm();
-    } catch (...) {
-        const std::string title(program.applicationTitle.empty() ? program.executable : program.applicationTitle);
-        ShowErrorBox(nullptr, Q(title), Q(ErrorTextOfCurrentException()));
-        return 0;
-    }
-    form->Settings().decimalSeparator = separator;
-    CalculatorWindow window(*form);
-    window.show();
-    QApplication::exec();
-    return 0;
 }
 
 }  // namespace

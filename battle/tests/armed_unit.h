@@ -6,7 +6,10 @@
 
 #include "battle_unit.h"
 
-namespace calc::battle::testing {
+namespace calc::testkit {
+
+using battle::BattleUnit;
+using battle::BattleWeapon;
 
 inline BattleUnit Armed(std::initializer_list<BattleWeapon> weapons, double hull = 0, double shields = 0) {
     BattleUnit unit;
@@ -19,4 +22,4 @@ inline BattleUnit Armed(std::initializer_list<BattleWeapon> weapons, double hull
     return unit;
 }
 
-}  // namespace calc::battle::testing
+}  // namespace calc::testkit

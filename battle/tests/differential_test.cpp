@@ -19,8 +19,8 @@
 namespace calc::battle {
 namespace {
 
-using testing::StepwiseRun;
-using testing::StepwiseTimeToReach;
+using testkit::StepwiseRun;
+using testkit::StepwiseTimeToReach;
 
 // How far the rule is followed step by step (1000 s).
 constexpr std::int64_t kReferenceSteps = 2000;

@@ -8,7 +8,7 @@
 
 namespace {
 
-using calc::testing::RunProgram;
+using calc::testkit::RunProgram;
 
 const std::vector<std::string> kPrintResults = {"--print", "Edit77", "--print", "Edit78",
                                                 "--print", "Edit79", "--print", "Edit80"};

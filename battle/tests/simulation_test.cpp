@@ -6,7 +6,7 @@
 namespace calc::battle {
 namespace {
 
-using testing::Armed;
+using testkit::Armed;
 
 void ExpectTimes(const BattleTimes& actual, const BattleTimes& expected) {
     EXPECT_EQ(actual.unit1ShieldsDown, expected.unit1ShieldsDown);

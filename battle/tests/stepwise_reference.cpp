@@ -3,7 +3,9 @@
 #include "fpu.h"
 #include "unit_damage.h"
 
-namespace calc::battle::testing {
+namespace calc::testkit {
+
+using namespace calc::battle;
 
 StepwiseRun StepwiseTimeToReach(const BattleUnit& attacker, double target, std::int64_t maxSteps,
                                 StepwiseRun* progress) {
@@ -30,4 +32,4 @@ StepwiseRun StepwiseTimeToReach(const BattleUnit& attacker, double target, std::
     return run;
 }
 
-}  // namespace calc::battle::testing
+}  // namespace calc::testkit

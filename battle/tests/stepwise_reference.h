@@ -9,7 +9,10 @@
 
 #include "battle_unit.h"
 
-namespace calc::battle::testing {
+namespace calc::testkit {
+
+using battle::BattleUnit;
+using battle::BattleWeapon;
 
 struct StepwiseRun {
     std::optional<double> time;  // empty: still running after the step limit
@@ -22,4 +25,4 @@ StepwiseRun StepwiseTimeToReach(const BattleUnit& attacker, double target,
                                 std::int64_t maxSteps = std::numeric_limits<std::int64_t>::max(),
                                 StepwiseRun* progress = nullptr);
 
-}  // namespace calc::battle::testing
+}  // namespace calc::testkit

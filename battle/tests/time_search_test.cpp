@@ -12,8 +12,8 @@
 namespace calc::battle {
 namespace {
 
-using testing::Armed;
-using testing::StepwiseTimeToReach;
+using testkit::Armed;
+using testkit::StepwiseTimeToReach;
 
 constexpr BattleWeapon kNone{0, 0, 0};
 
@@ -108,7 +108,7 @@ TEST(TimeToReach, FaultsAtTheStepAndOfTheClassTheRuleFaults) {
         SearchBudget budget;
         const SearchOutcome outcome = SearchTimeToReach(row.attacker, row.target, budget);
         ASSERT_EQ(outcome.end, SearchEnd::Fault);
-        testing::StepwiseRun stepwise;
+        testkit::StepwiseRun stepwise;
         try {
             StepwiseTimeToReach(row.attacker, row.target, 100000, &stepwise);
             ADD_FAILURE() << "the stepwise rule did not fault";

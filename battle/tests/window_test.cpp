@@ -7,7 +7,7 @@
 namespace calc::battle {
 namespace {
 
-using calc::testing::WindowHarness;
+using calc::testkit::WindowHarness;
 using Names = std::vector<std::string>;
 
 TEST(BattleWindow, TabGoesThroughTheInputsTheButtonThenTheResults) {
@@ -57,7 +57,7 @@ namespace {
 
 TEST(BattleWindow, ScreenReadersHearTheUnitTheWeaponAndTheColumn) {
     TForm1 form;
-    calc::testing::WindowHarness window(form);
+    calc::testkit::WindowHarness window(form);
     const struct {
         const char* field;
         const char* name;

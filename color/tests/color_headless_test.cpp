@@ -4,7 +4,7 @@
 
 namespace {
 
-using calc::testing::RunProgram;
+using calc::testkit::RunProgram;
 
 struct LocaleCase {
     const char* locale;

@@ -6,7 +6,7 @@
 namespace calc::color {
 namespace {
 
-using calc::testing::WindowHarness;
+using calc::testkit::WindowHarness;
 
 TEST(ColorWindow, TypingAndClickingConvertsBothWays) {
     TForm1 form;
@@ -47,7 +47,7 @@ namespace {
 
 TEST(ColorWindow, ScreenReadersHearWhatStandsBesideEachField) {
     TForm1 form;
-    calc::testing::WindowHarness window(form);
+    calc::testkit::WindowHarness window(form);
     EXPECT_EQ(window.AccessibleText("Edit2", QAccessible::Name), "Standard RGB values, G");
     EXPECT_EQ(window.AccessibleText("Edit6", QAccessible::Name), "A2 RGB values, B");
     EXPECT_EQ(window.AccessibleText("Edit6", QAccessible::Description), "Number field Edit6");

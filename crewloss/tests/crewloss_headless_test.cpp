@@ -4,7 +4,7 @@
 
 namespace {
 
-using calc::testing::RunProgram;
+using calc::testkit::RunProgram;
 
 std::vector<std::string> SetInputs(const std::vector<std::string>& texts) {
     std::vector<std::string> args;

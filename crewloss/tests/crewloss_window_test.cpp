@@ -6,7 +6,7 @@
 namespace calc::crewloss {
 namespace {
 
-using calc::testing::WindowHarness;
+using calc::testkit::WindowHarness;
 
 TEST(CrewLossWindowGui, TabSkipsTheGroupBoxesAndWraps) {
     TForm1 form;

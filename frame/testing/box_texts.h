@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-namespace calc::testing {
+namespace calc::testkit {
 
 inline constexpr const char* kOverflowText = "Gleitkommaüberlauf.";
 
@@ -18,4 +18,4 @@ inline std::string WithDot(std::string text) {
     return text;
 }
 
-}  // namespace calc::testing
+}  // namespace calc::testkit

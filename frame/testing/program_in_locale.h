@@ -10,7 +10,7 @@
 
 #include "run_program.h"
 
-namespace calc::testing {
+namespace calc::testkit {
 
 struct Locale {
     const char* lcAll;
@@ -46,4 +46,4 @@ private:
     std::string program_;
 };
 
-}  // namespace calc::testing
+}  // namespace calc::testkit

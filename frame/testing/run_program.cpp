@@ -12,7 +12,7 @@
 
 extern char** environ;
 
-namespace calc::testing {
+namespace calc::testkit {
 namespace {
 
 std::string ReadAll(const std::string& path) {
@@ -89,4 +89,4 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
     return run;
 }
 
-}  // namespace calc::testing
+}  // namespace calc::testkit

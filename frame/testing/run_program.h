@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace calc::testing {
+namespace calc::testkit {
 
 struct ProgramRun {
     int exitCode = -1;
@@ -18,4 +18,4 @@ struct ProgramRun {
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
                       const std::vector<std::string>& env = {});
 
-}  // namespace calc::testing
+}  // namespace calc::testkit

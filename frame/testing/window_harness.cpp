@@ -9,7 +9,7 @@
 
 #include "qtwindow.h"
 
-namespace calc::testing {
+namespace calc::testkit {
 
 struct WindowHarness::Impl {
     explicit Impl(TForm& form)
@@ -71,4 +71,4 @@ std::string WindowHarness::AccessibleText(std::string_view control, QAccessible:
     return accessible != nullptr ? accessible->text(kind).toStdString() : std::string("(not accessible)");
 }
 
-}  // namespace calc::testing
+}  // namespace calc::testkit

@@ -10,7 +10,7 @@
 
 #include "form.h"
 
-namespace calc::testing {
+namespace calc::testkit {
 
 class WindowHarness {
 public:
@@ -35,4 +35,4 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-}  // namespace calc::testing
+}  // namespace calc::testkit

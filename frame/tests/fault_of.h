@@ -7,7 +7,7 @@
 
 #include "exceptions.h"
 
-namespace calc::testing_support {
+namespace calc::testkit {
 
 // "" when the computation completes.
 inline std::string FaultOf(const std::function<void()>& computation) {
@@ -27,4 +27,4 @@ inline const std::string kInvalidOp = "EInvalidOp: Ungültige Gleitkommaoperatio
 inline const std::string kZeroDivide = "EZeroDivide: Gleitkommadivision durch Null";
 inline const std::string kOverflow = "EOverflow: Gleitkommaüberlauf";
 
-}  // namespace calc::testing_support
+}  // namespace calc::testkit

@@ -13,10 +13,10 @@
 namespace calc {
 namespace {
 
-using testing_support::FaultOf;
-using testing_support::kInvalidOp;
-using testing_support::kOverflow;
-using testing_support::kZeroDivide;
+using testkit::FaultOf;
+using testkit::kInvalidOp;
+using testkit::kOverflow;
+using testkit::kZeroDivide;
 
 const Extended kInf = std::numeric_limits<Extended>::infinity();
 const Extended kNaN = std::numeric_limits<Extended>::quiet_NaN();

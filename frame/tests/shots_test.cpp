@@ -13,9 +13,9 @@
 namespace calc {
 namespace {
 
-using testing_support::FaultOf;
-using testing_support::kInvalidOp;
-using testing_support::kOverflow;
+using testkit::FaultOf;
+using testkit::kInvalidOp;
+using testkit::kOverflow;
 
 // Arguments arrive as a handler holds them: the typed text read in extended and
 // rounded to the function's precision.

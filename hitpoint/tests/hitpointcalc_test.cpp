@@ -6,7 +6,7 @@
 
 #include "program_in_locale.h"
 
-namespace calc::testing {
+namespace calc::testkit {
 namespace {
 
 class HitPointProgram : public ProgramInLocale {
@@ -61,4 +61,4 @@ INSTANTIATE_TEST_SUITE_P(Locales, HitPointProgram,
                          SeparatorName);
 
 }  // namespace
-}  // namespace calc::testing
+}  // namespace calc::testkit

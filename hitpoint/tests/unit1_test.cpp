@@ -13,10 +13,10 @@
 namespace calc::hitpoint {
 namespace {
 
-constexpr const char* kOverflow = calc::testing::kOverflowText;
-using calc::testing::WithDot;
+constexpr const char* kOverflow = calc::testkit::kOverflowText;
+using calc::testkit::WithDot;
 
-std::string Convert(const std::string& text) { return calc::testing::ConvertErrorText(text); }
+std::string Convert(const std::string& text) { return calc::testkit::ConvertErrorText(text); }
 
 const std::array<const char*, 6> kResultFields = {"Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"};
 const std::array<const char*, 6> kPercentFields = {"Edit8",  "Edit9",  "Edit10",

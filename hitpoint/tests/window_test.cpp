@@ -9,7 +9,7 @@
 namespace calc::hitpoint {
 namespace {
 
-using testing::WindowHarness;
+using testkit::WindowHarness;
 
 TEST(HitPointWindowGui, TabRunsResultsThenPercentagesThenReloadAndWraps) {
     TForm1 form;

@@ -7,7 +7,9 @@
 
 #include "output_form.h"
 
-namespace calc::output::testing {
+namespace calc::testkit {
+
+using namespace calc::output;
 namespace {
 
 constexpr const char* kOld = "old";
@@ -115,4 +117,4 @@ TEST(OutputFaultRecovery, AfterAFailedClickTheNextComputesAfresh) {
 }
 
 }  // namespace
-}  // namespace calc::output::testing
+}  // namespace calc::testkit

@@ -6,7 +6,9 @@
 
 #include "output_form.h"
 
-namespace calc::output::testing {
+namespace calc::testkit {
+
+using namespace calc::output;
 namespace {
 
 struct Example {
@@ -146,4 +148,4 @@ TEST(OutputFiguresFields, TextTypedIntoAnOutputIsReplacedByTheNextClick) {
 }
 
 }  // namespace
-}  // namespace calc::output::testing
+}  // namespace calc::testkit

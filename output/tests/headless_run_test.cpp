@@ -8,7 +8,7 @@
 
 namespace {
 
-using calc::testing::RunProgram;
+using calc::testkit::RunProgram;
 
 std::vector<std::string> PrintFigures() {
     std::vector<std::string> args;

@@ -4,7 +4,9 @@
 #include <stdexcept>
 #include <vector>
 
-namespace calc::output::testing {
+namespace calc::testkit {
+
+using namespace calc::output;
 
 std::array<std::string, 3> RowFields(const TForm& form, int row) {
     const std::string caption = "Weapon " + std::to_string(row);
@@ -54,4 +56,4 @@ ShownFigures OutputForm::Shown() const {
     return shown;
 }
 
-}  // namespace calc::output::testing
+}  // namespace calc::testkit

@@ -10,7 +10,9 @@
 #include "unit1.h"
 #include "weapon_output.h"
 
-namespace calc::output::testing {
+namespace calc::testkit {
+
+using output::TForm1;
 
 struct WeaponText {
     int row;  // 1 to 12, as the row labels count
@@ -38,4 +40,4 @@ public:
     ShownFigures Shown() const;
 };
 
-}  // namespace calc::output::testing
+}  // namespace calc::testkit

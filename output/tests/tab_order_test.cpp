@@ -10,7 +10,7 @@
 namespace calc::output {
 namespace {
 
-using calc::testing::WindowHarness;
+using calc::testkit::WindowHarness;
 
 TEST(OutputWindowTabs, TabFromWeaponEightGoesToTheAverageAndFromMaximumToWeaponNine) {
     TForm1 form;

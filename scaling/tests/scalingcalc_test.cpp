@@ -6,7 +6,7 @@
 
 #include "program_in_locale.h"
 
-namespace calc::testing {
+namespace calc::testkit {
 namespace {
 
 class ScalingProgram : public ProgramInLocale {
@@ -64,4 +64,4 @@ INSTANTIATE_TEST_SUITE_P(Locales, ScalingProgram,
                          SeparatorName);
 
 }  // namespace
-}  // namespace calc::testing
+}  // namespace calc::testkit

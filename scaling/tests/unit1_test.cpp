@@ -12,10 +12,10 @@
 namespace calc::scaling {
 namespace {
 
-constexpr const char* kOverflow = calc::testing::kOverflowText;
-using calc::testing::WithDot;
+constexpr const char* kOverflow = calc::testkit::kOverflowText;
+using calc::testkit::WithDot;
 
-std::string Convert(const std::string& text) { return calc::testing::ConvertErrorText(text); }
+std::string Convert(const std::string& text) { return calc::testkit::ConvertErrorText(text); }
 
 class ScalingWindow : public ::testing::Test {
 protected:

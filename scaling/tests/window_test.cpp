@@ -9,7 +9,7 @@
 namespace calc::scaling {
 namespace {
 
-using testing::WindowHarness;
+using testkit::WindowHarness;
 
 TEST(ScalingWindowGui, TabSkipsTheFrameAndWraps) {
     TForm1 form;

@@ -1,0 +1,54 @@
+#include "run_window.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "locale_settings.h"
+#include "qtwindow.h"
+
+namespace calc {
+namespace {
+
+bool Set(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+}  // namespace
+
+int RunWindow(int argc, char** argv, const Program& program) {
+    if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("QT_QPA_PLATFORM")) {
+        // Qt would abort with a core dump; say what is wrong and what works instead.
+        std::cerr << program.executable << ": no display to open the window on (DISPLAY and WAYLAND_DISPLAY "
+                  << "are unset); run '" << program.executable << " --help' for the mode without a window\n";
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(Q(program.executable));
+    QApplication::setDesktopFileName(Q(program.executable));  // Wayland shells match it to the launcher
+    QApplication::setWindowIcon(QIcon(":/icons/unit-balance-calculators.png"));
+    ApplyCalculatorLook();
+    // QApplication has set the C library's locale from the environment; our own
+    // number rules never consult it, only the separator read here.
+    const std::string separator = SystemDecimalSeparator();
+    std::unique_ptr<TForm> form;
+    try {
+        form = program.createForm();
+    } catch (...) {
+        const std::string title(program.applicationTitle.empty() ? program.executable : program.applicationTitle);
+        ShowErrorBox(nullptr, Q(title), Q(ErrorTextOfCurrentException()));
+        return 0;
+    }
+    form->Settings().decimalSeparator = separator;
+    CalculatorWindow window(*form);
+    window.show();
+    QApplication::exec();
+    return 0;
+}
+
+}  // namespace calc

@@ -1,0 +1,10 @@
+// The window mode of a calculator: opens its window and runs until it is closed.
+#pragma once
+
+#include "program.h"
+
+namespace calc {
+
+int RunWindow(int argc, char** argv, const Program& program);
+
+}  // namespace calc
