@@ -204,6 +204,7 @@ void CalculatorWindow::Press(const QString& button) {
             previous->activateWindow();
         }
     }
+    emit Calculated();
 }
 
 QImage CalculatorWindow::Render() {

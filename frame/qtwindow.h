@@ -44,6 +44,10 @@ public:
     // The client area with its current texts, as the user sees it.
     QImage Render();
 
+signals:
+    // After every press, once its error box (if any) is closed.
+    void Calculated();
+
 protected:
     void changeEvent(QEvent* event) override;
 

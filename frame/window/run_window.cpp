@@ -9,6 +9,7 @@
 #include <string>
 
 #include "locale_settings.h"
+#include "main_window.h"
 #include "qtwindow.h"
 
 namespace calc {
@@ -45,7 +46,7 @@ int RunWindow(int argc, char** argv, const Program& program) {
         return 0;
     }
     form->Settings().decimalSeparator = separator;
-    CalculatorWindow window(*form);
+    CalculatorMainWindow window(program, *form);
     window.show();
     QApplication::exec();
     return 0;
