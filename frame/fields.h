@@ -14,7 +14,8 @@ enum class FieldRole { Input, Result };
 struct FieldSpec {
     std::string_view key;   // lower-case ASCII, dot-separated: "unit1.weapon3.reload"
     std::string_view edit;  // the layout's name: "Edit46"
-    FieldRole role;
+    FieldRole role;                        // Result: only buttons write it; Input: the user types it
+    std::string_view writtenBy = {};       // the button that writes the field, if any ("Button2")
     std::string_view accessibleName = {};  // empty: derived from the labels around the field
 };
 
