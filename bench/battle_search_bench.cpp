@@ -52,7 +52,7 @@ void Fast(benchmark::State& state, const BattleUnit& unit, double seconds) {
 void Stepwise(benchmark::State& state, const BattleUnit& unit, double seconds) {
     const double target = TargetNear(unit, seconds);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(calc::battle::testing::StepwiseTimeToReach(unit, target).time);
+        benchmark::DoNotOptimize(calc::testkit::StepwiseTimeToReach(unit, target).time);
     }
 }
 

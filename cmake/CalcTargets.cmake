@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # calc_add_calculator(<program> CORE <core library> SOURCES <core sources...>)
 # One calculator folder: its Qt-free core (calculations and window unit), the
 # program built from main.cpp with the frame's window layer, and its tests.
@@ -12,6 +13,10 @@ function(calc_add_calculator name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
+  # Test support that tests and benchmarks both link, such as slow reference rules.
+  if((CALC_BUILD_TESTS OR CALC_BUILD_BENCHMARKS) AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/testkit/CMakeLists.txt)
+    add_subdirectory(testkit)
+  endif()
   if(CALC_BUILD_TESTS)
     add_subdirectory(tests)
   endif()
@@ -34,4 +39,12 @@ function(calc_add_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "LC_ALL=C")  # GUI tests choose the offscreen platform themselves
+endfunction()
+
+# calc_add_benchmark(<name> SOURCES <...> LIBS <...>)
+# A Google Benchmark executable; run by hand, never by CTest.
+function(calc_add_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
 endfunction()
