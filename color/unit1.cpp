@@ -1,7 +1,6 @@
 #include "unit1.h"
 
 #include <array>
-#include <string>
 
 #include "color_conversion.h"
 
@@ -29,7 +28,21 @@ constexpr ControlLayout kControls[] = {
     {K::Button, "Button2", 152, 40, 65, 17, 7, "<==="},
 };
 
-constexpr WindowLayout kWindow{"Color Calculator", "Color Calculator", 192, 114, 469, 140, kControls};
+using enum FieldRole;
+
+// Each field is typed, and written by the button that converts into it. The group
+// captions stand below the fields and the component letters above, so the
+// fields name themselves.
+constexpr FieldSpec kFields[] = {
+    {"rgb255.red", "Edit1", Input, "Button2", "Standard RGB values, R"},
+    {"rgb255.green", "Edit2", Input, "Button2", "Standard RGB values, G"},
+    {"rgb255.blue", "Edit3", Input, "Button2", "Standard RGB values, B"},
+    {"rgb1.red", "Edit4", Input, "Button1", "A2 RGB values, R"},
+    {"rgb1.green", "Edit5", Input, "Button1", "A2 RGB values, G"},
+    {"rgb1.blue", "Edit6", Input, "Button1", "A2 RGB values, B"},
+};
+
+constexpr WindowLayout kWindow{"Color Calculator", "Color Calculator", 192, 114, 469, 140, kControls, kFields};
 
 // Reads three fields as singles, converts all three, then writes all three, so
 // a bad input leaves every result as it was.
@@ -58,12 +71,6 @@ TForm1::TForm1()
       Edit6(Edit("Edit6")) {
     OnClick("Button1", [this] { Button1Click(); });
     OnClick("Button2", [this] { Button2Click(); });
-    // The group captions stand below the fields, the component letters above.
-    const char* components[] = {"R", "G", "B"};
-    for (int i = 0; i < 3; ++i) {
-        Describe("Edit" + std::to_string(i + 1), std::string("Standard RGB values, ") + components[i]);
-        Describe("Edit" + std::to_string(i + 4), std::string("A2 RGB values, ") + components[i]);
-    }
     Describe("Button1", "Convert standard RGB values to A2 RGB values");
     Describe("Button2", "Convert A2 RGB values to standard RGB values");
 }

@@ -43,7 +43,26 @@ constexpr ControlLayout kControls[] = {
     {K::Edit, "Edit13", 16, 456, 65, 21, 15, "0"},
 };
 
-constexpr WindowLayout kWindow{"Crew Loss Calculator", "Crew Loss Calc", 192, 114, 226, 532, kControls};
+using enum FieldRole;
+
+// Keys follow the labels; the results take their group box's caption as prefix.
+constexpr FieldSpec kFields[] = {
+    {"damage_base", "Edit1", Input},
+    {"damage_variance", "Edit2", Input},
+    {"damage_threshold", "Edit3", Input},
+    {"shield_crew_modifier", "Edit4", Input},
+    {"hull_crew_modifier", "Edit5", Input},
+    {"reload", "Edit6", Input},
+    {"hit_chance", "Edit7", Input},
+    {"shields_up.per_shot", "Edit8", Result, "Button1"},
+    {"shields_up.10s", "Edit9", Result, "Button1"},
+    {"shields_up.30s", "Edit10", Result, "Button1"},
+    {"shields_down.per_shot", "Edit11", Result, "Button1"},
+    {"shields_down.10s", "Edit12", Result, "Button1"},
+    {"shields_down.30s", "Edit13", Result, "Button1"},
+};
+
+constexpr WindowLayout kWindow{"Crew Loss Calculator", "Crew Loss Calc", 192, 114, 226, 532, kControls, kFields};
 
 }  // namespace
 

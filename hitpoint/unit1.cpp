@@ -47,8 +47,32 @@ constexpr ControlLayout kControls[] = {
     {Button,   "Button3",   120, 472,  33,  25, 19, "<-----"},
 };
 
+using enum FieldRole;
+
+// Each subsystem row has its hit points (written by Calculate) and its share of
+// the hull's. The arrows write the reload fields, which are also typed. Captions
+// stand above or below some fields, so those name themselves.
+constexpr FieldSpec kFields[] = {
+    {"hull", "Edit1", Input, {}, "Hull HPs"},
+    {"shields.hit_points", "Edit2", Result, "Button1"},
+    {"shield_generator.hit_points", "Edit3", Result, "Button1"},
+    {"engines.hit_points", "Edit4", Result, "Button1"},
+    {"weapons.hit_points", "Edit5", Result, "Button1"},
+    {"life_support.hit_points", "Edit6", Result, "Button1"},
+    {"sensors.hit_points", "Edit7", Result, "Button1"},
+    {"shields.percent", "Edit8", Input},
+    {"shield_generator.percent", "Edit9", Input},
+    {"engines.percent", "Edit10", Input},
+    {"weapons.percent", "Edit11", Input},
+    {"life_support.percent", "Edit12", Input},
+    {"sensors.percent", "Edit13", Input},
+    {"reload.maximum", "Edit14", Input, {}, "Maximum value"},
+    {"reload.total_time", "Edit15", Input, "Button3", "Total reload time"},
+    {"reload.rate", "Edit16", Input, "Button2", "Reload rate"},
+};
+
 constexpr WindowLayout kWindow{
-    "HitPoint Calculator", "HitPoint Calculator", 337, 36, 348, 588, kControls,
+    "HitPoint Calculator", "HitPoint Calculator", 337, 36, 348, 588, kControls, kFields,
 };
 
 }  // namespace
@@ -64,11 +88,7 @@ TForm1::TForm1()
     OnClick("Button1", [this] { Button1Click(); });
     OnClick("Button2", [this] { Button2Click(); });
     OnClick("Button3", [this] { Button3Click(); });
-    // Captions stand above or below these fields, and the arrows say little.
-    Describe("Edit1", "Hull HPs");
-    Describe("Edit14", "Maximum value");
-    Describe("Edit15", "Total reload time");
-    Describe("Edit16", "Reload rate");
+    // The arrows say little.
     Describe("Button2", "Reload rate from maximum value and total reload time");
     Describe("Button3", "Total reload time from maximum value and reload rate");
 }
