@@ -136,7 +136,93 @@ constexpr ControlLayout kControls[] = {
     {K::Edit, "Edit80", 360, 544, 65, 21, 80, "0"},
 };
 
-constexpr WindowLayout kWindow{"Battle Calculator", "Battle Calculator", 195, 117, 645, 605, kControls};
+// EditN order. Every field names its unit: each unit heading stands over only one
+// column, so the layout alone would not tell a screen reader whose field it is.
+using enum FieldRole;
+constexpr FieldSpec kFields[] = {
+    {"unit1.weapon1.damage", "Edit1", Input, {}, "Unit 1, Weapon 1, damage"},
+    {"unit1.weapon1.reload", "Edit2", Input, {}, "Unit 1, Weapon 1, reload rate"},
+    {"unit1.weapon1.hit_chance", "Edit3", Input, {}, "Unit 1, Weapon 1, hit chance"},
+    {"unit1.weapon2.damage", "Edit4", Input, {}, "Unit 1, Weapon 2, damage"},
+    {"unit1.weapon2.reload", "Edit5", Input, {}, "Unit 1, Weapon 2, reload rate"},
+    {"unit1.weapon2.hit_chance", "Edit6", Input, {}, "Unit 1, Weapon 2, hit chance"},
+    {"unit1.weapon3.damage", "Edit7", Input, {}, "Unit 1, Weapon 3, damage"},
+    {"unit1.weapon3.reload", "Edit8", Input, {}, "Unit 1, Weapon 3, reload rate"},
+    {"unit1.weapon3.hit_chance", "Edit9", Input, {}, "Unit 1, Weapon 3, hit chance"},
+    {"unit1.weapon4.damage", "Edit10", Input, {}, "Unit 1, Weapon 4, damage"},
+    {"unit1.weapon4.reload", "Edit11", Input, {}, "Unit 1, Weapon 4, reload rate"},
+    {"unit1.weapon4.hit_chance", "Edit12", Input, {}, "Unit 1, Weapon 4, hit chance"},
+    {"unit1.weapon5.damage", "Edit13", Input, {}, "Unit 1, Weapon 5, damage"},
+    {"unit1.weapon5.reload", "Edit14", Input, {}, "Unit 1, Weapon 5, reload rate"},
+    {"unit1.weapon5.hit_chance", "Edit15", Input, {}, "Unit 1, Weapon 5, hit chance"},
+    {"unit1.weapon6.damage", "Edit16", Input, {}, "Unit 1, Weapon 6, damage"},
+    {"unit1.weapon6.reload", "Edit17", Input, {}, "Unit 1, Weapon 6, reload rate"},
+    {"unit1.weapon6.hit_chance", "Edit18", Input, {}, "Unit 1, Weapon 6, hit chance"},
+    {"unit1.weapon7.damage", "Edit19", Input, {}, "Unit 1, Weapon 7, damage"},
+    {"unit1.weapon7.reload", "Edit20", Input, {}, "Unit 1, Weapon 7, reload rate"},
+    {"unit1.weapon7.hit_chance", "Edit21", Input, {}, "Unit 1, Weapon 7, hit chance"},
+    {"unit1.weapon8.damage", "Edit22", Input, {}, "Unit 1, Weapon 8, damage"},
+    {"unit1.weapon8.reload", "Edit23", Input, {}, "Unit 1, Weapon 8, reload rate"},
+    {"unit1.weapon8.hit_chance", "Edit24", Input, {}, "Unit 1, Weapon 8, hit chance"},
+    {"unit1.weapon9.damage", "Edit25", Input, {}, "Unit 1, Weapon 9, damage"},
+    {"unit1.weapon9.reload", "Edit26", Input, {}, "Unit 1, Weapon 9, reload rate"},
+    {"unit1.weapon9.hit_chance", "Edit27", Input, {}, "Unit 1, Weapon 9, hit chance"},
+    {"unit1.weapon10.damage", "Edit28", Input, {}, "Unit 1, Weapon 10, damage"},
+    {"unit1.weapon10.reload", "Edit29", Input, {}, "Unit 1, Weapon 10, reload rate"},
+    {"unit1.weapon10.hit_chance", "Edit30", Input, {}, "Unit 1, Weapon 10, hit chance"},
+    {"unit1.weapon11.damage", "Edit31", Input, {}, "Unit 1, Weapon 11, damage"},
+    {"unit1.weapon11.reload", "Edit32", Input, {}, "Unit 1, Weapon 11, reload rate"},
+    {"unit1.weapon11.hit_chance", "Edit33", Input, {}, "Unit 1, Weapon 11, hit chance"},
+    {"unit1.weapon12.damage", "Edit34", Input, {}, "Unit 1, Weapon 12, damage"},
+    {"unit1.weapon12.reload", "Edit35", Input, {}, "Unit 1, Weapon 12, reload rate"},
+    {"unit1.weapon12.hit_chance", "Edit36", Input, {}, "Unit 1, Weapon 12, hit chance"},
+    {"unit1.hull", "Edit37", Input, {}, "Unit 1, Hull HPs"},
+    {"unit1.shields", "Edit38", Input, {}, "Unit 1, Shield HPs"},
+    {"unit2.weapon1.damage", "Edit39", Input, {}, "Unit 2, Weapon 1, damage"},
+    {"unit2.weapon1.reload", "Edit40", Input, {}, "Unit 2, Weapon 1, reload rate"},
+    {"unit2.weapon1.hit_chance", "Edit41", Input, {}, "Unit 2, Weapon 1, hit chance"},
+    {"unit2.weapon2.damage", "Edit42", Input, {}, "Unit 2, Weapon 2, damage"},
+    {"unit2.weapon2.reload", "Edit43", Input, {}, "Unit 2, Weapon 2, reload rate"},
+    {"unit2.weapon2.hit_chance", "Edit44", Input, {}, "Unit 2, Weapon 2, hit chance"},
+    {"unit2.weapon3.damage", "Edit45", Input, {}, "Unit 2, Weapon 3, damage"},
+    {"unit2.weapon3.reload", "Edit46", Input, {}, "Unit 2, Weapon 3, reload rate"},
+    {"unit2.weapon3.hit_chance", "Edit47", Input, {}, "Unit 2, Weapon 3, hit chance"},
+    {"unit2.weapon4.damage", "Edit48", Input, {}, "Unit 2, Weapon 4, damage"},
+    {"unit2.weapon4.reload", "Edit49", Input, {}, "Unit 2, Weapon 4, reload rate"},
+    {"unit2.weapon4.hit_chance", "Edit50", Input, {}, "Unit 2, Weapon 4, hit chance"},
+    {"unit2.weapon5.damage", "Edit51", Input, {}, "Unit 2, Weapon 5, damage"},
+    {"unit2.weapon5.reload", "Edit52", Input, {}, "Unit 2, Weapon 5, reload rate"},
+    {"unit2.weapon5.hit_chance", "Edit53", Input, {}, "Unit 2, Weapon 5, hit chance"},
+    {"unit2.weapon6.damage", "Edit54", Input, {}, "Unit 2, Weapon 6, damage"},
+    {"unit2.weapon6.reload", "Edit55", Input, {}, "Unit 2, Weapon 6, reload rate"},
+    {"unit2.weapon6.hit_chance", "Edit56", Input, {}, "Unit 2, Weapon 6, hit chance"},
+    {"unit2.weapon7.damage", "Edit57", Input, {}, "Unit 2, Weapon 7, damage"},
+    {"unit2.weapon7.reload", "Edit58", Input, {}, "Unit 2, Weapon 7, reload rate"},
+    {"unit2.weapon7.hit_chance", "Edit59", Input, {}, "Unit 2, Weapon 7, hit chance"},
+    {"unit2.weapon8.damage", "Edit60", Input, {}, "Unit 2, Weapon 8, damage"},
+    {"unit2.weapon8.reload", "Edit61", Input, {}, "Unit 2, Weapon 8, reload rate"},
+    {"unit2.weapon8.hit_chance", "Edit62", Input, {}, "Unit 2, Weapon 8, hit chance"},
+    {"unit2.weapon9.damage", "Edit63", Input, {}, "Unit 2, Weapon 9, damage"},
+    {"unit2.weapon9.reload", "Edit64", Input, {}, "Unit 2, Weapon 9, reload rate"},
+    {"unit2.weapon9.hit_chance", "Edit65", Input, {}, "Unit 2, Weapon 9, hit chance"},
+    {"unit2.weapon10.damage", "Edit66", Input, {}, "Unit 2, Weapon 10, damage"},
+    {"unit2.weapon10.reload", "Edit67", Input, {}, "Unit 2, Weapon 10, reload rate"},
+    {"unit2.weapon10.hit_chance", "Edit68", Input, {}, "Unit 2, Weapon 10, hit chance"},
+    {"unit2.weapon11.damage", "Edit69", Input, {}, "Unit 2, Weapon 11, damage"},
+    {"unit2.weapon11.reload", "Edit70", Input, {}, "Unit 2, Weapon 11, reload rate"},
+    {"unit2.weapon11.hit_chance", "Edit71", Input, {}, "Unit 2, Weapon 11, hit chance"},
+    {"unit2.weapon12.damage", "Edit72", Input, {}, "Unit 2, Weapon 12, damage"},
+    {"unit2.weapon12.reload", "Edit73", Input, {}, "Unit 2, Weapon 12, reload rate"},
+    {"unit2.weapon12.hit_chance", "Edit74", Input, {}, "Unit 2, Weapon 12, hit chance"},
+    {"unit2.hull", "Edit75", Input, {}, "Unit 2, Hull HPs"},
+    {"unit2.shields", "Edit76", Input, {}, "Unit 2, Shield HPs"},
+    {"unit1.shields_down", "Edit77", Result, "Button1", "Unit 1, shields down after"},
+    {"unit1.destroyed", "Edit78", Result, "Button1", "Unit 1, unit destroyed after"},
+    {"unit2.shields_down", "Edit79", Result, "Button1", "Unit 2, shields down after"},
+    {"unit2.destroyed", "Edit80", Result, "Button1", "Unit 2, unit destroyed after"},
+};
+
+constexpr WindowLayout kWindow{"Battle Calculator", "Battle Calculator", 195, 117, 645, 605, kControls, kFields};
 
 // The first field of each unit: Unit 1's weapon 1 damage is Edit1, Unit 2's is
 // Edit39. Weapon k's damage, reload rate and hit chance follow at +3(k-1),
@@ -179,27 +265,6 @@ TForm1::TForm1() : TForm(kWindow) {
         fields_[i] = &Edit("Edit" + std::to_string(i + 1));
     }
     OnClick("Button1", [this] { Button1Click(); });
-    DescribeFields();
-}
-
-// The unit heading stands over only one column, so the layout alone would not
-// tell a screen reader which unit a field belongs to.
-void TForm1::DescribeFields() {
-    const char* columns[] = {"damage", "reload rate", "hit chance"};
-    for (int unit = 1; unit <= 2; ++unit) {
-        const std::string prefix = "Unit " + std::to_string(unit) + ", ";
-        const int first = unit == 1 ? 1 : 39;
-        for (int weapon = 1; weapon <= 12; ++weapon) {
-            for (int column = 0; column < 3; ++column) {
-                Describe("Edit" + std::to_string(first + 3 * (weapon - 1) + column),
-                         prefix + "Weapon " + std::to_string(weapon) + ", " + columns[column]);
-            }
-        }
-        Describe("Edit" + std::to_string(first + 36), prefix + "Hull HPs");
-        Describe("Edit" + std::to_string(first + 37), prefix + "Shield HPs");
-        Describe("Edit" + std::to_string(unit == 1 ? 77 : 79), prefix + "shields down after");
-        Describe("Edit" + std::to_string(unit == 1 ? 78 : 80), prefix + "unit destroyed after");
-    }
 }
 
 TEdit& TForm1::Field(int number) const { return *fields_.at(static_cast<std::size_t>(number - 1)); }

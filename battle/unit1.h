@@ -18,8 +18,6 @@ public:
     void Button1Click();  // "Calculate"
 
 private:
-    void DescribeFields();
-
     std::array<TEdit*, 80> fields_{};
 };
 

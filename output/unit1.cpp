@@ -95,8 +95,59 @@ constexpr ControlLayout kControls[] = {
     {K::Label,  "Label30",  16, 408,  56, 13, -1, "Weapon 12"},
 };
 
+// EditN order: weapons 9 to 12 come after the results. Each result is named by its
+// column's caption and its row's span, which the layout splits over several labels.
+using enum FieldRole;
+constexpr FieldSpec kFields[] = {
+    {"weapon1.damage", "Edit1", Input},
+    {"weapon1.reload", "Edit2", Input},
+    {"weapon1.hit_chance", "Edit3", Input},
+    {"weapon2.damage", "Edit4", Input},
+    {"weapon2.reload", "Edit5", Input},
+    {"weapon2.hit_chance", "Edit6", Input},
+    {"weapon3.damage", "Edit7", Input},
+    {"weapon3.reload", "Edit8", Input},
+    {"weapon3.hit_chance", "Edit9", Input},
+    {"weapon4.damage", "Edit10", Input},
+    {"weapon4.reload", "Edit11", Input},
+    {"weapon4.hit_chance", "Edit12", Input},
+    {"weapon5.damage", "Edit13", Input},
+    {"weapon5.reload", "Edit14", Input},
+    {"weapon5.hit_chance", "Edit15", Input},
+    {"weapon6.damage", "Edit16", Input},
+    {"weapon6.reload", "Edit17", Input},
+    {"weapon6.hit_chance", "Edit18", Input},
+    {"weapon7.damage", "Edit19", Input},
+    {"weapon7.reload", "Edit20", Input},
+    {"weapon7.hit_chance", "Edit21", Input},
+    {"weapon8.damage", "Edit22", Input},
+    {"weapon8.reload", "Edit23", Input},
+    {"weapon8.hit_chance", "Edit24", Input},
+    {"average.1s", "Edit25", Result, "Button1", "Average weapon output of the unit, in 1 second"},
+    {"average.10s", "Edit26", Result, "Button1", "Average weapon output of the unit, in 10 seconds"},
+    {"average.30s", "Edit27", Result, "Button1", "Average weapon output of the unit, in 30 seconds"},
+    {"exact.1s", "Edit28", Result, "Button1", "Exact weapon output of the unit, in 1 second"},
+    {"exact.10s", "Edit29", Result, "Button1", "Exact weapon output of the unit, in 10 seconds"},
+    {"exact.30s", "Edit30", Result, "Button1", "Exact weapon output of the unit, in 30 seconds"},
+    {"maximum.1s", "Edit31", Result, "Button1", "Maximum weapon output of the unit, in 1 second"},
+    {"maximum.10s", "Edit32", Result, "Button1", "Maximum weapon output of the unit, in 10 seconds"},
+    {"maximum.30s", "Edit33", Result, "Button1", "Maximum weapon output of the unit, in 30 seconds"},
+    {"weapon9.damage", "Edit34", Input},
+    {"weapon9.reload", "Edit35", Input},
+    {"weapon9.hit_chance", "Edit36", Input},
+    {"weapon10.damage", "Edit37", Input},
+    {"weapon10.reload", "Edit38", Input},
+    {"weapon10.hit_chance", "Edit39", Input},
+    {"weapon11.damage", "Edit40", Input},
+    {"weapon11.reload", "Edit41", Input},
+    {"weapon11.hit_chance", "Edit42", Input},
+    {"weapon12.damage", "Edit43", Input},
+    {"weapon12.reload", "Edit44", Input},
+    {"weapon12.hit_chance", "Edit45", Input},
+};
+
 constexpr WindowLayout kWindow{"Output Calculator", "Weapon Output Calculator", 80, 196, 906, 472,
-                             kControls};
+                             kControls, kFields};
 
 // The three input fields of one weapon row.
 struct WeaponRowFields {
@@ -146,15 +197,6 @@ void WriteFigures(const TForm& form, const SpanFields& fields, const SpanFigures
 
 TForm1::TForm1() : TForm(kWindow) {
     OnClick("Button1", [this] { Button1Click(); });
-    // Each result column is headed by its figure's caption, its rows by the span.
-    const char* figures[] = {"Average weapon output of the unit", "Exact weapon output of the unit",
-                             "Maximum weapon output of the unit"};
-    const char* spans[] = {"in 1 second", "in 10 seconds", "in 30 seconds"};
-    for (int figure = 0; figure < 3; ++figure) {
-        for (int span = 0; span < 3; ++span) {
-            Describe("Edit" + std::to_string(25 + 3 * figure + span), std::string(figures[figure]) + ", " + spans[span]);
-        }
-    }
 }
 
 void TForm1::Button1Click() {

@@ -23,8 +23,16 @@ constexpr ControlLayout kControls[] = {
     {Button,   "Button1",   448, 32, 89, 41,  4, "Calculate"},
 };
 
+using enum FieldRole;
+constexpr FieldSpec kFields[] = {
+    {"scale_sod", "Edit1", Input},
+    {"unit_size", "Edit2", Input},
+    {"new_scale_sod", "Edit3", Result, "Button1"},
+    {"new_unit_size", "Edit4", Input},
+};
+
 constexpr WindowLayout kWindow{
-    "Scaling Calculator", "Scaling Calculator", 192, 114, 559, 155, kControls,
+    "Scaling Calculator", "Scaling Calculator", 192, 114, 559, 155, kControls, kFields,
 };
 
 }  // namespace
