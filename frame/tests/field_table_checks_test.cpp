@@ -1,0 +1,77 @@
+// The shared field table rules must catch each kind of broken table, or every
+// program's table test would pass on a table that misleads scripts.
+#include "testing/field_table_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace calc::testkit {
+namespace {
+
+using enum FieldRole;
+
+constexpr ControlLayout kControls[] = {
+    {ControlKind::Label, "Label1", 80, 8, 40, 13, -1, "first"},
+    {ControlKind::Edit, "Edit1", 8, 8, 65, 21, 0, "0"},
+    {ControlKind::Label, "Label2", 80, 32, 40, 13, -1, "second"},
+    {ControlKind::Edit, "Edit2", 8, 32, 65, 21, 1, "0"},
+    {ControlKind::Button, "Button1", 8, 56, 75, 25, 2, "Go"},
+};
+
+// The form keeps a reference to its layout, so the layout is a base built first.
+struct LayoutOf {
+    WindowLayout layout;
+};
+
+class TableForm : private LayoutOf, public TForm {
+public:
+    explicit TableForm(std::span<const FieldSpec> fields)
+        : LayoutOf{{"Test", "Test", 0, 0, 200, 100, kControls, fields}}, TForm(layout) {
+        OnClick("Button1", [] {});
+    }
+};
+
+std::vector<std::string> FaultsOf(std::vector<FieldSpec> rows) { return FieldTableFaults(TableForm(rows)); }
+
+TEST(FieldTableChecks, ASoundTableHasNoFault) {
+    EXPECT_EQ(FaultsOf({{"first", "Edit1", Input}, {"group.second_10s", "Edit2", Result, "Button1"}}),
+              std::vector<std::string>{});
+}
+
+TEST(FieldTableChecks, EachBrokenRuleIsNamed) {
+    const struct {
+        std::vector<FieldSpec> rows;
+        const char* fault;
+    } cases[] = {
+        {{}, "the window has no field table: Test"},
+        {{{"First", "Edit1", Input}, {"second", "Edit2", Input}}, "key not lower-case dot-separated ASCII: First"},
+        {{{"first", "Edit1", Input}, {"a..b", "Edit2", Input}}, "key not lower-case dot-separated ASCII: a..b"},
+        {{{"first", "Edit1", Input}, {"second.", "Edit2", Input}}, "key not lower-case dot-separated ASCII: second."},
+        {{{"first", "Edit1", Input}, {"zweite-größe", "Edit2", Input}},
+         "key not lower-case dot-separated ASCII: zweite-größe"},
+        {{{"first", "Edit1", Input}, {"first", "Edit2", Input}}, "key given twice: first"},
+        {{{"edit2", "Edit1", Input}, {"second", "Edit2", Input}}, "key reads as a field name: edit2"},
+        {{{"first", "Edit1", Input}, {"second", "Edit3", Input}}, "row names no edit field: Edit3"},
+        {{{"first", "Edit1", Input}, {"second", "Label2", Input}}, "row names no edit field: Label2"},
+        {{{"first", "Edit1", Input}, {"second", "Edit1", Input}}, "edit field in two rows: Edit1"},
+        {{{"second", "Edit2", Input}, {"first", "Edit1", Input}}, "row out of EditN order: Edit1"},
+        {{{"first", "Edit1", Input}}, "edit field missing from the table: Edit2"},
+        {{{"first", "Edit1", Input}, {"second", "Edit2", Result}}, "result that no button writes: second"},
+        {{{"first", "Edit1", Input, "Button2"}, {"second", "Edit2", Input}},
+         "written by a button without a handler: Button2"},
+        {{{"first", "Edit1", Input, {}, "value"}, {"second", "Edit2", Input, {}, "value"}},
+         "accessible name shared with another field: value"},
+    };
+    for (const auto& row : cases) {
+        const std::vector<std::string> faults = FaultsOf(row.rows);
+        EXPECT_NE(std::find(faults.begin(), faults.end(), row.fault), faults.end())
+            << "expected \"" << row.fault << "\" among " << ::testing::PrintToString(faults);
+    }
+}
+
+}  // namespace
+}  // namespace calc::testkit
