@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The calculators' last digits depend on every rounding being the one written in
 # the code: no fused multiply-add, no value-changing optimisation.
 if(NOT CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64|amd64")
@@ -9,13 +10,3 @@ foreach(flags IN ITEMS CMAKE_CXX_FLAGS CMAKE_CXX_FLAGS_RELEASE CMAKE_CXX_FLAGS_R
   endif()
 endforeach()
 add_compile_options(-ffp-contract=off -fno-fast-math)
-
-add_compile_options(-Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual)
-if(CALC_WARNINGS_AS_ERRORS)
-  add_compile_options(-Werror)
-endif()
-
-if(CALC_SANITIZE)
-  add_compile_options(-fsanitize=${CALC_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
-  add_link_options(-fsanitize=${CALC_SANITIZE})
-endif()

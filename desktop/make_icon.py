@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the suite's icon from one list of rectangles: a 32 x 32, 16-colour PNG
 (the window icon) and the same picture as SVG for launchers at any size.
 Run it again after changing the picture: python3 desktop/make_icon.py"""

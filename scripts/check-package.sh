@@ -1,32 +1,54 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package and checks it without touching the system: its
-# dependencies were found, it holds every program, launcher and icon, and each
-# program starts from its installed path and calculates.
+# dependencies were found, it holds every program the build makes with its
+# launcher, file type and manual page, lintian finds no error, the manual pages
+# render, and each program starts from its installed path and calculates.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=build/package
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-  -DCALC_BUILD_TESTS=OFF -DCALC_BUILD_BENCHMARKS=OFF >/dev/null
+  -DCALC_BUILD_TESTS=OFF -DCALC_BUILD_BENCHMARKS=OFF -DCALC_MAN_PAGES=ON -UCALC_SUBSYSTEMS "$@" >/dev/null
 cmake --build "$build" -j"$(nproc)"
 rm -f "$build"/unit-balance-calculators_*.deb
 (cd "$build" && cpack >/dev/null)
 deb=$(ls "$build"/unit-balance-calculators_*.deb)
+mapfile -t programs <"$build/programs.txt"
+
+fail() { echo "$deb: $*" >&2; exit 1; }
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-grep -q 'libqt6widgets6' <<<"$depends" || { echo "the package does not depend on Qt Widgets" >&2; exit 1; }
+grep -q 'libqt6widgets6' <<<"$depends" || fail "the package does not depend on Qt Widgets"
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
-for program in battlecalc scalingcalc outputcalc crewlosscalc hitpointcalc colorcalc; do
-  test -x "$root/usr/bin/$program" || { echo "missing /usr/bin/$program" >&2; exit 1; }
-  test -f "$root/usr/share/applications/$program.desktop" || { echo "missing $program.desktop" >&2; exit 1; }
+share=$root/usr/share
+for program in "${programs[@]}"; do
+  test -x "$root/usr/bin/$program" || fail "missing /usr/bin/$program"
+  test -f "$share/applications/$program.desktop" || fail "missing $program.desktop"
+  test -f "$share/mime/packages/$program.xml" || fail "missing the file type $program.xml"
+  page=$share/man/man1/$program.1.gz
+  test -f "$page" || fail "missing the manual page $program.1.gz"
+  # The page renders without a complaint from groff or man.
+  warnings=$(MANWIDTH=80 LC_ALL=C man -l "$page" 2>&1 >/dev/null)
+  [[ -z $warnings ]] || fail "man -l $program.1.gz: $warnings"
   "$root/usr/bin/$program" --version >/dev/null
 done
-test -f "$root/usr/share/icons/hicolor/scalable/apps/unit-balance-calculators.svg"
-test -f "$root/usr/share/metainfo/io.github.unitbalance.calculators.metainfo.xml"
-result=$(LC_ALL=C "$root/usr/bin/colorcalc" --set Edit1=128 --press Button1 --print Edit4)
-[[ $result == "Edit4=0.501960813999176" ]] || { echo "installed colorcalc answered '$result'" >&2; exit 1; }
+installed=$(cd "$root/usr/bin" && ls)
+[[ $installed == "$(printf '%s\n' "${programs[@]}" | sort)" ]] || fail "installs programs the build did not ask for: $installed"
+test -f "$share/icons/hicolor/scalable/apps/unit-balance-calculators.svg" || fail "missing the icon"
+test -f "$share/metainfo/io.github.unitbalance.calculators.metainfo.xml" || fail "missing the AppStream data"
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+  "$share/doc/unit-balance-calculators/copyright" || fail "missing a machine-readable copyright file"
+
+if [[ " ${programs[*]} " == *" colorcalc "* ]]; then
+  result=$(LC_ALL=C "$root/usr/bin/colorcalc" --set Edit1=128 --press Button1 --print Edit4)
+  [[ $result == "Edit4=0.501960813999176" ]] || fail "installed colorcalc answered '$result'"
+fi
+
+# Errors fail the check; warnings are listed for whoever reads the log.
+lintian --fail-on error --no-tag-display-limit "$deb"
 echo "Package $deb is complete."

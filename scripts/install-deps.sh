@@ -1,17 +1,40 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing the calculators needs on Debian 12.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs what the calculators need on Debian 12, by set:
+#   scripts/install-deps.sh [runtime] [build] [test]   (no argument: all three)
+# runtime: what the installed programs load; build: compilers, headers and the
+# tools the package build runs; test: test and benchmark libraries, clang for the
+# fuzzer, a virtual display and the checkers of the desktop files and package.
 # Asks apt only for what is missing, so a prepared machine starts at once.
 set -euo pipefail
 
-packages=(
+runtime=(
+  libqt6widgets6 libqt6charts6 libqt6svg6 qt6-qpa-plugins libcsv3
+  fonts-liberation2 fonts-dejavu-core
+)
+build=(
   cmake g++ make pkgconf
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev qt6-charts-dev qt6-svg-dev libcsv-dev
+  help2man dpkg-dev file
+)
+test=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  fonts-liberation2 fonts-dejavu-core
   xvfb xauth
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream shared-mime-info lintian man-db
 )
+
+sets=("$@")
+if ((${#sets[@]} == 0)); then sets=(runtime build test); fi
+packages=()
+for set in "${sets[@]}"; do
+  case "$set" in
+    runtime) packages+=("${runtime[@]}") ;;
+    build) packages+=("${build[@]}") ;;
+    test) packages+=("${test[@]}") ;;
+    *) echo "usage: $0 [runtime] [build] [test]: no set '$set'" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for package in "${packages[@]}"; do

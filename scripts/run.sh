@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
-# Builds the calculators and starts one: scripts/run.sh [battlecalc|scalingcalc|
-# outputcalc|crewlosscalc|hitpointcalc|colorcalc] [options...]
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the calculators and starts one: scripts/run.sh [PROGRAM] [options...]
+# PROGRAM is one of those listed in cmake/Programs.cmake (default battlecalc).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 program=${1:-battlecalc}
 shift || true
-case "$program" in
-  battlecalc|scalingcalc|outputcalc|crewlosscalc|hitpointcalc|colorcalc) ;;
-  *) echo "unknown calculator '$program'" >&2; exit 2 ;;
-esac
 
-scripts/install-deps.sh
-cmake -S . -B build/app -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALC_BUILD_TESTS=OFF -DCALC_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build build/app -j"$(nproc)" --target "$program"
-exec build/app/bin/"$program" "$@"
+scripts/install-deps.sh build runtime
+build=build/app
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALC_BUILD_TESTS=OFF -DCALC_BUILD_BENCHMARKS=OFF >/dev/null
+mapfile -t programs <"$build/programs.txt"
+if [[ " ${programs[*]} " != *" $program "* ]]; then
+  echo "unknown calculator '$program'; choose one of: ${programs[*]}" >&2
+  exit 2
+fi
+cmake --build "$build" -j"$(nproc)" --target "$program"
+exec "$build/bin/$program" "$@"

@@ -1,0 +1,36 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The six programs, in one place: the folder each is built from, its executable,
+# its window title and the one line its manual page gives as its name. The
+# launchers, file types, manual pages, AppStream data, the package check and
+# scripts/run.sh all follow this list.
+set(CALC_ALL_SUBSYSTEMS "")
+
+macro(calc_program folder executable title summary)
+  list(APPEND CALC_ALL_SUBSYSTEMS ${folder})
+  set(CALC_EXECUTABLE_${folder} ${executable})
+  set(CALC_FOLDER_${executable} ${folder})
+  set(CALC_TITLE_${executable} "${title}")
+  set(CALC_SUMMARY_${executable} "${summary}")
+endmacro()
+
+calc_program(battle battlecalc "Battle Calculator" "when each of two units' shields go down and when each unit is destroyed")
+calc_program(scaling scalingcalc "Scaling Calculator" "the scaleSOD value that gives a model a new unit size")
+calc_program(output outputcalc "Output Calculator" "a unit's average, exact and maximum weapon output in 1, 10 and 30 seconds")
+calc_program(crewloss crewlosscalc "Crew Loss Calculator" "average crew loss per shot and in 10 and 30 seconds, shields up and down")
+calc_program(hitpoint hitpointcalc "HitPoint Calculator" "subsystem hit points from hull percentages, and reload rates")
+calc_program(color colorcalc "Color Calculator" "convert colours between 0-255 and 0-1 RGB values")
+
+# A developer may narrow the build to the calculators being worked on; what is
+# installed and what the package check expects narrow with it.
+set(CALC_SUBSYSTEMS "${CALC_ALL_SUBSYSTEMS}" CACHE STRING "Calculator folders to build (${CALC_ALL_SUBSYSTEMS})")
+set(CALC_PROGRAMS "")
+foreach(folder IN LISTS CALC_SUBSYSTEMS)
+  if(NOT folder IN_LIST CALC_ALL_SUBSYSTEMS)
+    message(FATAL_ERROR "CALC_SUBSYSTEMS: no calculator folder '${folder}' (choose from ${CALC_ALL_SUBSYSTEMS})")
+  endif()
+  list(APPEND CALC_PROGRAMS ${CALC_EXECUTABLE_${folder}})
+endforeach()
+
+# For the scripts: the executables this build makes, one a line.
+list(JOIN CALC_PROGRAMS "\n" programs_text)
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/programs.txt CONTENT "${programs_text}\n")
