@@ -1,0 +1,52 @@
+// A two-field form for goal seek tests: Button1 reads Edit1 as a double and
+// writes the handler's answer into Edit2; Edit3 is a result Button2 writes.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "form.h"
+#include "numbers.h"
+
+namespace calc::testing_seek {
+
+// The handler's answer: a number, or a text written as it is ("---").
+using FakeHandler = std::function<std::string(double x, std::string_view separator)>;
+
+inline constexpr ControlLayout kFakeControls[] = {
+    {ControlKind::Edit, "Edit1", 0, 0, 80, 21, 0, "0"},
+    {ControlKind::Edit, "Edit2", 0, 30, 80, 21, 1, "0"},
+    {ControlKind::Edit, "Edit3", 0, 60, 80, 21, 2, "0"},
+    {ControlKind::Button, "Button1", 100, 0, 80, 25, 3, "Calculate"},
+    {ControlKind::Button, "Button2", 100, 30, 80, 25, 4, "Other"},
+};
+
+inline constexpr FieldSpec kFakeFields[] = {
+    {"x", "Edit1", FieldRole::Input},
+    {"y", "Edit2", FieldRole::Result, "Button1"},
+    {"z", "Edit3", FieldRole::Result, "Button2"},
+};
+
+inline constexpr WindowLayout kFakeWindow{"Fake", "Fake", 0, 0, 200, 100, kFakeControls, kFakeFields};
+
+class FakeForm : public TForm {
+public:
+    explicit FakeForm(FakeHandler handler) : TForm(kFakeWindow), handler_(std::move(handler)) {
+        OnClick("Button1", [this] {
+            const double x = ToDouble(ReadNumberField(Edit("Edit1")));
+            Edit("Edit2").SetText(handler_(x, Settings().decimalSeparator));
+        });
+        OnClick("Button2", [this] { Edit("Edit3").SetText("1"); });
+    }
+
+private:
+    FakeHandler handler_;
+};
+
+// A handler computing a double the way the programs write it.
+inline FakeHandler Numeric(std::function<double(double)> f) {
+    return [f = std::move(f)](double x, std::string_view separator) { return FormatNumber(f(x), separator); };
+}
+
+}  // namespace calc::testing_seek
