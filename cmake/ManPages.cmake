@@ -27,7 +27,7 @@ foreach(program IN LISTS CALC_PROGRAMS)
     COMMAND ${CMAKE_COMMAND} -E make_directory ${man_dir}
     # The C locale: the page shows '.' as the decimal separator whoever builds it.
     COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${HELP2MAN} --no-info --section=1
-      "--name=${CALC_SUMMARY_${program}}" --output=${page} $<TARGET_FILE:${program}>
+      "--name=${CALC_TITLE_${program}}: ${CALC_SUMMARY_${program}}" --output=${page} $<TARGET_FILE:${program}>
     COMMAND ${GZIP} -9nf ${page}
     DEPENDS ${program}
     COMMENT "Manual page for ${program}"

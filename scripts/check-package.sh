@@ -8,7 +8,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=build/package
+# Debian's hardening flags (stack protector, fortified functions, read-only
+# relocations), as a Debian package build would pass them.
+cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+ldflags=$(dpkg-buildflags --get LDFLAGS)
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+  -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
   -DCALC_BUILD_TESTS=OFF -DCALC_BUILD_BENCHMARKS=OFF -DCALC_MAN_PAGES=ON -UCALC_SUBSYSTEMS "$@" >/dev/null
 cmake --build "$build" -j"$(nproc)"
 rm -f "$build"/unit-balance-calculators_*.deb
