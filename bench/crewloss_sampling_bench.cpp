@@ -1,11 +1,15 @@
-// Passes per second of the crew loss sampling, and what a spread beyond the
-// sampling bound costs.
+// Passes per second of the crew loss sampling, what a spread beyond the
+// sampling bound costs, and the slowest clicks of the window's one button.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "crew_loss.h"
 #include "sampling.h"
+#include "unit1.h"
 
 namespace {
 
@@ -37,6 +41,37 @@ void BM_BeyondBound(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BeyondBound)->ArgName("stuck")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Whole clicks, the seven inputs typed as a user would. Each must end well under
+// a second: the click runs on the window's thread.
+struct ClickCase {
+    const char* name;
+    std::array<const char*, 7> inputs;  // damage_base ... hit_chance
+};
+
+const ClickCase kClicks[] = {
+    // Ten million samples per modifier, every one costing crew, both sums finite.
+    {"widest_stepped", {"500000", "499999.8", "0", "1", "2", "2", "0.5"}},
+    // The sum overflows early while two million more samples are still to be stepped.
+    {"sum_overflows", {"1.5e6", "1e6", "0", "1e302", "1e302", "4", "0.8"}},
+    // Overflows within the bound, so the stepped figure's overflow is shown.
+    {"sum_overflows_within_bound", {"500000", "499999.8", "0", "1e303", "1e303", "4", "0.8"}},
+    // Every loss a subnormal double, which some x87 units handle slowly.
+    {"subnormal_losses", {"500000", "499999.8", "0", "1e-318", "1e-318", "2", "0.5"}},
+};
+
+void BM_Click(benchmark::State& state) {
+    const ClickCase& click = kClicks[state.range(0)];
+    state.SetLabel(click.name);
+    calc::crewloss::TForm1 form;
+    for (std::size_t i = 0; i < click.inputs.size(); ++i) {
+        form.Edit("Edit" + std::to_string(i + 1)).SetText(click.inputs[i]);
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(form.Click("Button1"));
+    }
+}
+BENCHMARK(BM_Click)->DenseRange(0, std::size(kClicks) - 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -19,13 +19,32 @@ constexpr double kLongestStep = 0.25;
 // slower). Nothing is lost: an extended sum, difference or product of doubles
 // never leaves the extended range, and the only possible fault, a loss or the
 // sum rounding beyond the double range, leaves the sum infinite for good, since
-// every loss has the sign of crewModifier. The sum is checked once at the end.
+// every loss has the sign of crewModifier.
 double RoundToDouble(Extended value) { return static_cast<double>(value); }
 
 double NextSample(double sample) { return RoundToDouble(static_cast<Extended>(sample) + kStep); }
 
 double LossOf(double sample, double damageThreshold, double crewModifier) {
     return RoundToDouble((static_cast<Extended>(sample) - damageThreshold) * crewModifier);
+}
+
+// Whether the samples after `sample` (the count-th) run above high before the
+// bound: the stepping alone decides whether a sampled figure stands at all.
+bool EndsWithinBound(double sample, double high, double count, double maxSamples) {
+    for (;;) {
+        const double next = NextSample(sample);
+        if (next == sample) {
+            return false;
+        }
+        sample = next;
+        if (sample > high) {
+            return true;
+        }
+        if (count == maxSamples) {
+            return false;
+        }
+        count += 1;
+    }
 }
 
 }  // namespace
@@ -51,16 +70,21 @@ std::optional<SampledLoss> SampleSpread(Spread spread, double damageThreshold, d
         count += 1;
         if (sample > damageThreshold) {
             sum = RoundToDouble(static_cast<Extended>(sum) + LossOf(sample, damageThreshold, crewModifier));
+            if (std::isinf(sum)) {
+                // The sum stays infinite, and summing infinities is slow on x87. Only
+                // within the bound is the overflow the answer; beyond it the closed
+                // form replaces the sum.
+                if (EndsWithinBound(sample, spread.high, count, maxSamples)) {
+                    throw EOverflow();
+                }
+                return std::nullopt;
+            }
         }
         const double next = NextSample(sample);
         if (next == sample) {
             return std::nullopt;  // stuck at or below high: the steps would never end
         }
         sample = next;
-    }
-    // Only within the bound: beyond it the closed form replaces a sum that overflowed.
-    if (std::isinf(sum)) {
-        throw EOverflow();
     }
     return SampledLoss{count, sum};
 }

@@ -53,6 +53,15 @@ TEST(SampleSpread, TheBoundCountsTheSampleThatWouldExceedIt) {
     EXPECT_FALSE(SampleSpread(nineToEleven, 0, 1, 20).has_value());
 }
 
+// The first loss already overflows; the rest of the spread is only stepped, to
+// learn whether the overflow or the closed form is the answer.
+TEST(SampleSpread, AnOverflowedSumIsRaisedOnlyWithinTheBound) {
+    const Spread nineToEleven = DamageSpread(10, 1);
+    EXPECT_THROW(SampleSpread(nineToEleven, 0, 1e308, 21), EOverflow);
+    EXPECT_FALSE(SampleSpread(nineToEleven, 0, 1e308, 20).has_value());
+    EXPECT_FALSE(SampleSpread(DamageSpread(0x1p50, 1), 0, 1e300, 100).has_value()) << "stuck after the overflow";
+}
+
 // Sample positions stepping from 0: the 10,000,000th and the one after it.
 constexpr double kLastWithinBound = 0x1.e847fccb7b1b6p+19;  // 999999.89983897...
 constexpr double kFirstBeyondBound = 0x1.e847fffeae4e9p+19;  // 999999.99983897...
@@ -109,6 +118,7 @@ TEST(CrewLossPerShot, OverflowsBeyondTheDoubleRange) {
         {0, 1, -1.7e308, 1, "the sum of two losses that fit"},
         {1e308, 0, -1e308, 1, "the loss of an unspread shot"},
         {0, 1e8, -1e308, 1e10, "the even spread's mean"},
+        {5e5, 499999.8, 0, -1e303, "a negative sum infinite after some thousand samples, the spread just within the bound"},
     };
     for (const FaultCase& row : cases) {
         SCOPED_TRACE(row.note);

@@ -90,6 +90,8 @@ TEST_F(CrewLossWindow, AFailingClickLeavesAllSixResults) {
         {".", {"10", "1", "0", "1", "1e308", "2", "0.5"}, "Gleitkommaüberlauf.",
          "the shields-down loss overflows after the shields-up one stands"},
         {".", {"1e308", "1e308", "0", "1", "2", "2", "0.5"}, "Gleitkommaüberlauf.", "the top of the spread"},
+        {".", {"1.5e6", "1e6", "0", "1e302", "1e302", "4", "0.8"}, "Gleitkommaüberlauf.",
+         "a stepped sum infinite long before the bound; the mean fits, its time figures do not"},
         {".", {"10", "1", "0", "1", "2", "1e-300", "0.5"}, "Ungültige Gleitkommaoperation.",
          "a shot count beyond 64 bits"},
     };
