@@ -1,12 +1,22 @@
 #include <QApplication>
-#include <QIcon>
-#include <QMessageBox>
+#include <QBuffer>
+#include <QByteArray>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <memory>
+#include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
+#include "atomic_file.h"
+#include "chart_provider.h"
 #include "headless.h"
 #include "locale_settings.h"
 #include "program.h"
@@ -24,40 +34,122 @@ void QuietStartupNotes(QtMsgType type, const QMessageLogContext&, const QString&
     }
 }
 
-// A screenshot needs a window system: an offscreen one, whatever the session has.
-std::string WriteScreenshot(TForm& form, const std::string& path) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(QuietStartupNotes);
-    int argc = 1;
-    char name[] = "calculator";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    ApplyCalculatorLook();
+// Screenshots and charts need a window system: one offscreen application for
+// the whole run, whatever the session has, made only when first needed.
+class OffscreenQt {
+public:
+    void Start() {
+        if (app_) {
+            return;
+        }
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(QuietStartupNotes);
+        app_ = std::make_unique<QApplication>(argc_, argv_);
+        ApplyCalculatorLook();
+    }
+
+private:
+    int argc_ = 1;  // QApplication keeps a reference to it
+    char name_[11] = "calculator";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QApplication> app_;
+};
+
+// Files go to exactly the path given, byte for byte (no UTF-8 round trip through
+// QString), atomically, and a failed write is reported.
+std::string WriteBytes(const std::string& path, std::string_view bytes) {
+    try {
+        WriteFileAtomically(path, bytes);
+        return {};
+    } catch (const FileWriteError& error) {
+        return error.what();
+    }
+}
+
+std::string WriteScreenshot(OffscreenQt& qt, TForm& form, const std::string& path) {
+    qt.Start();
     CalculatorWindow window(form);
     window.show();
     QApplication::processEvents();  // let the scroll area settle before drawing
-    if (!window.Render().save(QString::fromStdString(path), "PNG")) {
-        return "cannot write the screenshot to '" + path + "'";
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!window.Render().save(&buffer, "PNG")) {
+        return path + ": cannot render the screenshot";
     }
-    return {};
+    return WriteBytes(path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// The chart renders to a temporary file of its type with a plain name; its bytes
+// then go to the path given as every other file does.
+std::string WriteChart(OffscreenQt& qt, const ChartProvider& chart, TForm& form, const std::string& path) {
+    qt.Start();
+    const char* folder = std::getenv("TMPDIR");
+    std::string temporary = std::string(folder != nullptr && *folder != '\0' ? folder : "/tmp") + "/calc-chart-XXXXXX";
+    const bool svg = path.size() >= 4 && (path.compare(path.size() - 4, 4, ".svg") == 0 ||
+                                          path.compare(path.size() - 4, 4, ".SVG") == 0);
+    temporary += svg ? ".svg" : ".png";
+    const int fd = mkstemps(temporary.data(), 4);
+    if (fd < 0) {
+        return path + ": cannot write: no temporary file (" + SystemErrorText(errno) + ")";
+    }
+    close(fd);
+    std::string problem = chart.Render(form, temporary);
+    if (problem.empty()) {
+        problem = WriteBytes(path, ReadFile(temporary));
+    }
+    unlink(temporary.c_str());
+    return problem;
+}
+
+// Every write fails: standard output was closed before the program started.
+class ClosedOutput : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+// A closed standard stream would hand its number to the next file opened, and
+// text meant for the terminal would land in that file. Returns whether standard
+// output was open.
+bool ReopenClosedStandardStreams() {
+    bool outputOpen = true;
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+            outputOpen = outputOpen && fd != 1;
+            open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);  // takes the lowest free number: fd
+        }
+    }
+    return outputOpen;
 }
 
 }  // namespace
 
 int RunCalculator(int argc, char** argv, const Program& program) {
-    if (argc <= 1) {
-        return RunWindow(argc, argv, program);
+    if (argc <= 1 || (argc == 2 && argv[1][0] != '-')) {
+        return RunWindow(argc, argv, program);  // an argument that is no option is a file to open
+    }
+    static ClosedOutput closedOutput;  // lives until exit, as std::cout does
+    if (!ReopenClosedStandardStreams()) {
+        std::cout.rdbuf(&closedOutput);
+    }
+    OffscreenQt qt;
+    HeadlessEnvironment environment;
+    environment.decimalSeparator = SystemDecimalSeparator();
+    environment.screenshot = [&qt](TForm& form, const std::string& path) { return WriteScreenshot(qt, form, path); };
+    if (program.chart) {
+        environment.chart = [&qt, &program](TForm& form, const std::string& path) {
+            return WriteChart(qt, *program.chart, form, path);
+        };
     }
     const std::vector<std::string> args(argv + 1, argv + argc);
-    std::unique_ptr<TForm> form;
-    try {
-        form = program.createForm();
-    } catch (...) {
-        std::cerr << program.executable << ": " << ErrorTextOfCurrentException() << '\n';
-        return kHeadlessPressFailed;
-    }
-    form->Settings().decimalSeparator = SystemDecimalSeparator();
-    return RunHeadless(*form, program.executable, args, std::cout, std::cerr, WriteScreenshot);
+    return RunHeadless(program, args, std::cout, std::cerr, environment);
 }
 
 }  // namespace calc

@@ -36,6 +36,11 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
     return length;
 }
 
+// U+0080 to U+009F: C2 80 to C2 9F.
+bool IsC1Control(std::string_view text, std::size_t i) {
+    return static_cast<unsigned char>(text[i]) == 0xC2 && static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+}
+
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -64,6 +69,12 @@ std::string EscapeFieldText(std::string_view text) {
             const std::size_t length = Utf8SequenceLength(text, i);
             if (length == 0) {
                 line += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
+            } else if (IsC1Control(text, i)) {
+                // A terminal takes U+009B as ESC [: escaped like the C0 controls.
+                const auto second = static_cast<unsigned char>(text[i + 1]);
+                line += {'\\', 'x', 'C', '2', '\\', 'x', kHex[second >> 4], kHex[second & 0xF]};
+                i += 2;
+                continue;
             } else {
                 line.append(text.substr(i, length));
                 i += length;
@@ -77,7 +88,7 @@ std::string EscapeFieldText(std::string_view text) {
     return line;
 }
 
-std::optional<std::string> UnescapeFieldText(std::string_view line) {
+std::optional<std::string> UnescapeFieldText(std::string_view line, std::size_t* badAt) {
     std::string text;
     text.reserve(line.size());
     for (std::size_t i = 0; i < line.size(); ++i) {
@@ -85,8 +96,15 @@ std::optional<std::string> UnescapeFieldText(std::string_view line) {
             text += line[i];
             continue;
         }
-        if (++i >= line.size()) {
+        const std::size_t backslash = i;
+        const auto bad = [badAt, backslash] {
+            if (badAt != nullptr) {
+                *badAt = backslash;
+            }
             return std::nullopt;
+        };
+        if (++i >= line.size()) {
+            return bad();
         }
         switch (line[i]) {
             case '\\': text += '\\'; break;
@@ -97,16 +115,29 @@ std::optional<std::string> UnescapeFieldText(std::string_view line) {
                 const int high = i + 1 < line.size() ? HexValue(line[i + 1]) : -1;
                 const int low = i + 2 < line.size() ? HexValue(line[i + 2]) : -1;
                 if (high < 0 || low < 0) {
-                    return std::nullopt;
+                    return bad();
                 }
                 text += static_cast<char>(high * 16 + low);
                 i += 2;
                 break;
             }
-            default: return std::nullopt;
+            default: return bad();
         }
     }
     return text;
+}
+
+bool IsValidUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+        } else if (const std::size_t length = Utf8SequenceLength(text, i); length != 0) {
+            i += length;
+        } else {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace calc

@@ -1,93 +1,173 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "headless.h"
+#include "keyed_form.h"
+#include "temp_folder.h"
 
 namespace calc {
 namespace {
-
-constexpr ControlLayout kControls[] = {
-    {ControlKind::Edit, "Edit1", 8, 24, 65, 21, 0, "0"},
-    {ControlKind::Edit, "Edit2", 8, 48, 65, 21, 1, "0"},
-    {ControlKind::Button, "Button1", 80, 24, 75, 25, 2, "Double"},
-};
-constexpr WindowLayout kWindow{"Doubler", "Doubler Window", 0, 0, 200, 150, kControls};
-
-class Doubler : public TForm {
-public:
-    Doubler() : TForm(kWindow) {
-        OnClick("Button1", [this] { WriteNumberField(Edit("Edit2"), 2 * ToDouble(ReadNumberField(Edit("Edit1")))); });
-    }
-};
 
 struct HeadlessRun {
     int status;
     std::string out;
     std::string err;
-    std::vector<std::string> shots;
+    std::vector<std::string> files;  // "screenshot:PATH:PRODUCT" or "chart:..."
 };
 
-HeadlessRun Headless(std::vector<std::string> args, const char* separator = ".") {
-    Doubler form;
-    form.Settings().decimalSeparator = separator;
+struct Options {
+    const char* separator = ".";
+    bool chart = false;
+    std::string writeError;  // what a file writer reports
+    std::ostream* out = nullptr;
+};
+
+HeadlessRun Headless(const std::vector<std::string>& args, const Options& options = {}) {
     std::ostringstream out;
     std::ostringstream err;
     HeadlessRun run{};
-    run.status = RunHeadless(form, "doubler", args, out, err, [&run](TForm& shown, const std::string& path) {
-        run.shots.push_back(path + ":" + shown.Edit("Edit2").Text());
-        return std::string();
-    });
+    const auto writer = [&run, &options](const char* kind) {
+        return [&run, &options, kind](TForm& form, const std::string& path) {
+            run.files.push_back(std::string(kind) + ":" + path + ":" + form.Field("product").Text());
+            return options.writeError;
+        };
+    };
+    HeadlessEnvironment environment;
+    environment.decimalSeparator = options.separator;
+    environment.screenshot = writer("screenshot");
+    if (options.chart) {
+        environment.chart = writer("chart");
+    }
+    run.status = RunHeadless(testing_forms::MultiplierProgram(), args, options.out ? *options.out : out, err,
+                             environment);
     run.out = out.str();
     run.err = err.str();
     return run;
 }
 
-TEST(Headless, OptionsApplyInCommandLineOrderAndPrintsShowTheEnd) {
-    const HeadlessRun run = Headless({"--print", "Edit2", "--set", "Edit1=1.5", "--press", "Button1", "--set", "Edit1=4",
-                              "--print", "Edit1"});
+TEST(Headless, OptionsApplyInOrderAndPrintsShowTheEnd) {
+    const HeadlessRun run = Headless({"--print", "product", "--set", "number=1.5", "--set", "Edit2=3", "--press",
+                                      "Button1", "--set", "number=4", "--print", "Edit1"});
     EXPECT_EQ(run.status, kHeadlessOk);
-    EXPECT_EQ(run.out, "Edit2=3\nEdit1=4\n");
+    EXPECT_EQ(run.out, "product=4.5\nEdit1=4\n");  // each print echoes the name as written
     EXPECT_EQ(run.err, "");
 }
 
-TEST(Headless, SetTakesTheWholeTextUnchangedAndTheEqualsFormOfOptions) {
-    const HeadlessRun run = Headless({"--set=Edit1= 2,5 =x", "--print=Edit1"});
-    EXPECT_EQ(run.out, "Edit1= 2,5 =x\n");
+TEST(Headless, SetTakesTheWholeTextAndOptionsTheirEqualsForm) {
+    EXPECT_EQ(Headless({"--set=number= 2,5 =x", "--print=Edit1"}).out, "Edit1= 2,5 =x\n");
 }
 
 TEST(Headless, AFailedPressReportsAndGoesOn) {
-    const HeadlessRun run = Headless({"--set", "Edit1=1.5", "--press", "Button1", "--set", "Edit1=1e500", "--press",
-                              "Button1", "--set", "Edit1=", "--press", "Button1", "--print", "Edit2"});
-    EXPECT_EQ(run.status, kHeadlessPressFailed);
-    EXPECT_EQ(run.err, "Doubler: Gleitkommaüberlauf.\nDoubler: '' ist kein gültiger Gleitkommawert.\n");
-    EXPECT_EQ(run.out, "Edit2=3\n");
+    const HeadlessRun run = Headless({"--set", "number=1.5", "--set", "factor=2", "--press", "Button1", "--set",
+                                      "number=1e500", "--press", "Button1", "--set", "number=", "--press", "Button1",
+                                      "--print", "product"});
+    EXPECT_EQ(run.status, kHeadlessFailed);
+    EXPECT_EQ(run.err, "Multiplier: Gleitkommaüberlauf.\nMultiplier: '' ist kein gültiger Gleitkommawert.\n");
+    EXPECT_EQ(run.out, "product=3\n");
 }
 
-TEST(Headless, TheSeparatorIsTheFormsOwn) {
-    const HeadlessRun run = Headless({"--set", "Edit1=0,25", "--press", "Button1", "--print", "Edit2"}, ",");
-    EXPECT_EQ(run.out, "Edit2=0,5\n");
+TEST(Headless, TheSeparatorIsTheEnvironmentsOwn) {
+    Options comma;
+    comma.separator = ",";
+    EXPECT_EQ(Headless({"--set", "number=0,25", "--set", "factor=2", "--press", "Button1", "--print", "product"}, comma)
+                  .out,
+              "product=0,5\n");
 }
 
-TEST(Headless, UsageErrorsChangeNothingAndExitWithTwo) {
-    const std::vector<std::vector<std::string>> cases = {
-        {"--press", "Button1", "--bogus"}, {"--set", "Edit3=1"}, {"--set", "Edit1"}, {"--press", "Edit1"},
-        {"--print", "Button1"},           {"--print"},          {"Edit1"},          {"--screenshot="},
+// A field text holding a line break must not forge a second line, in output or errors.
+TEST(Headless, PrintedTextsAndErrorLinesAreEscaped) {
+    const HeadlessRun run = Headless({"--set", "number=1\nproduct=999", "--press", "Button1", "--print", "number"});
+    EXPECT_EQ(run.out, "number=1\\nproduct=999\n");
+    EXPECT_EQ(run.err, "Multiplier: '1\\nproduct=999' ist kein gültiger Gleitkommawert.\n");
+    EXPECT_EQ(Headless({"--print", "x\x1b[2J\ny"}).err,
+              "multiplier: no field named 'x\\x1B[2J\\ny' (did you mean 'number'?) (try --help)\n");
+}
+
+TEST(Headless, UsageErrorsRunNothingAndSayWhatIsWrongOnOneLine) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--set", "numbr=1"}, "no field named 'numbr' (did you mean 'number'?)"},
+        {{"--print", "EDIT3"}, "no field named 'EDIT3' (did you mean 'product'?)"},
+        {{"--press", "Button1", "--bogus"}, "unknown option '--bogus'"},
+        {{"--set", "number"}, "--set needs NAME=TEXT, got 'number'"},
+        {{"--press", "Edit1"}, "no button named 'Edit1'"},
+        {{"--print"}, "--print needs a value"},
+        {{"number"}, "unexpected argument 'number'"},
+        {{"--screenshot="}, "--screenshot needs a file name"},
+        {{"--list-fields=x"}, "--list-fields takes no value"},
+        {{"--chart", "c.png"}, "multiplier has no chart"},
+        {{"--output", "o.csv"}, "--output works only with --batch or --sweep"},
+        {{"--load", "/nonexistent/u.set"}, "/nonexistent/u.set: cannot open: No such file or directory"},
     };
-    for (const auto& args : cases) {
+    for (const auto& [args, message] : cases) {
         const HeadlessRun run = Headless(args);
-        EXPECT_EQ(run.status, kHeadlessUsage) << args.back();
-        EXPECT_EQ(run.out, "") << args.back();
-        EXPECT_TRUE(run.shots.empty());
-        EXPECT_EQ(run.err.rfind("doubler: ", 0), 0u) << run.err;
+        EXPECT_EQ(run.status, kHeadlessUsage) << message;
+        EXPECT_EQ(run.out, "") << message;
+        EXPECT_TRUE(run.files.empty()) << message;
+        EXPECT_EQ(run.err, "multiplier: " + message + " (try --help)\n");
     }
 }
 
-TEST(Headless, ScreenshotsShowTheFinalTextsAndDefaultPrintListsEveryField) {
-    const HeadlessRun run = Headless({"--screenshot", "a.png", "--set", "Edit1=3", "--press", "Button1"});
+// An option that takes a value takes the next argument, even one that looks like help.
+TEST(Headless, AValueThatLooksLikeAnOptionIsTheValue) {
+    const HeadlessRun shot = Headless({"--screenshot", "-h"});
+    EXPECT_EQ(shot.status, kHeadlessOk);
+    EXPECT_EQ(shot.files, std::vector<std::string>{"screenshot:-h:0"});
+    const HeadlessRun print = Headless({"--print", "--help"});
+    EXPECT_EQ(print.status, kHeadlessUsage);
+    EXPECT_EQ(print.err.rfind("multiplier: no field named '--help'", 0), 0u) << print.err;
+    EXPECT_EQ(Headless({"--set", "--version"}).status, kHeadlessUsage);
+    EXPECT_EQ(Headless({"--load", "--help"}).err.find("Usage"), std::string::npos);
+    // Where an option is expected, help wins over every other problem.
+    EXPECT_NE(Headless({"--bogus", "--help"}).out.find("--list-fields"), std::string::npos);
+    EXPECT_EQ(Headless({"--set", "number=1", "--version"}).out, "multiplier " CALC_VERSION "\n");
+}
+
+TEST(Headless, FilesAreWrittenAfterThePressesAndAFailedWriteIsAnError) {
+    Options options;
+    options.chart = true;
+    const HeadlessRun run = Headless({"--chart", "c.SVG", "--screenshot", "a.png", "--set", "number=3", "--set",
+                                      "factor=2", "--press", "Button1"},
+                                     options);
     EXPECT_EQ(run.status, kHeadlessOk);
-    EXPECT_EQ(run.shots, std::vector<std::string>{"a.png:6"});
-    EXPECT_EQ(run.out, "Edit1=3\nEdit2=6\n");
+    EXPECT_EQ(run.files, (std::vector<std::string>{"screenshot:a.png:6", "chart:c.SVG:6"}));
+    EXPECT_EQ(run.out, "Edit1=3\nEdit2=2\nEdit3=6\n");  // without --print: every field by its number
+    EXPECT_EQ(Headless({"--chart", "c.pdf"}, options).err,
+              "multiplier: --chart needs a file name ending in .png or .svg, got 'c.pdf' (try --help)\n");
+
+    options.writeError = "/dev/full: cannot write: No space left on device";
+    const HeadlessRun failed = Headless({"--screenshot", "/dev/full"}, options);
+    EXPECT_EQ(failed.status, kHeadlessFailed);
+    EXPECT_EQ(failed.err, "multiplier: /dev/full: cannot write: No space left on device\n");
+}
+
+// Fails every write, as a full disk or a closed pipe does.
+class FullStream : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+TEST(Headless, OutputThatCannotBeWrittenIsAnError) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--print", "number"}, std::vector<std::string>{"--help"}}) {
+        FullStream full;
+        std::ostream out(&full);
+        Options options;
+        options.out = &out;
+        const HeadlessRun run = Headless(args, options);
+        EXPECT_EQ(run.status, kHeadlessFailed) << args[0];
+        EXPECT_EQ(run.err.rfind("multiplier: cannot write to standard output", 0), 0u) << run.err;
+    }
+}
+
+TEST(Headless, ListFieldsPrintsTheTableTheReadmeHolds) {
+    EXPECT_EQ(Headless({"--list-fields"}).out,
+              "| key | field | kind | name |\n"
+              "|---|---|---|---|\n"
+              "| number | Edit1 | input | Number |\n"
+              "| factor | Edit2 | input | Factor |\n"
+              "| product | Edit3 | result | Product |\n");
 }
 
 TEST(Headless, WithoutPrintFieldsAreListedByTheirNumberNotTheirCreationOrder) {
@@ -97,16 +177,101 @@ TEST(Headless, WithoutPrintFieldsAreListedByTheirNumberNotTheirCreationOrder) {
         {ControlKind::Edit, "Edit1", 0, 0, 10, 10, 2, "one"},
     };
     static constexpr WindowLayout window{"t", "t", 0, 0, 10, 10, controls};
-    TForm form(window);
+    const ProgramInfo program{"t", [] { return std::make_unique<TForm>(window); }};
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(RunHeadless(form, "t", std::vector<std::string>{"--set", "Edit2=2"}, out, err, {}), kHeadlessOk);
+    EXPECT_EQ(RunHeadless(program, std::vector<std::string>{"--set", "Edit2=2"}, out, err, {}), kHeadlessOk);
     EXPECT_EQ(out.str(), "Edit1=one\nEdit2=2\nEdit10=ten\n");
 }
 
-TEST(Headless, HelpAndVersionRunNothing) {
-    EXPECT_NE(Headless({"--set", "Edit1=1", "--help"}).out.find("--press BUTTON"), std::string::npos);
-    EXPECT_EQ(Headless({"--version"}).out.rfind("doubler ", 0), 0u);
+TEST(Headless, HelpNamesEveryOptionAndTheExitStatus) {
+    const std::string help = Headless({"--help"}).out;
+    for (const char* text : {"--set", "--load", "--press", "--solve", "--for", "--at-least", "--at-most", "--nearest",
+                             "--print", "--screenshot", "--save", "--batch", "--sweep", "--output", "--delimiter",
+                             "--decimal", "--list-fields", "--version", "Exit status:", "file or standard output "
+                                                                                        "could not be written",
+                             "Examples:"}) {
+        EXPECT_NE(help.find(text), std::string::npos) << text;
+    }
+    EXPECT_EQ(help.find("--chart"), std::string::npos);  // this program has none
+    Options options;
+    options.chart = true;
+    EXPECT_NE(Headless({"--help"}, options).out.find("--chart FILE"), std::string::npos);
+    for (std::size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
+        end = help.find('\n', start);
+        EXPECT_LE(help.substr(start, end - start).size(), 80u) << help.substr(start, end - start);
+    }
+}
+
+using HeadlessFiles = testing_forms::TempFolder;
+
+TEST_F(HeadlessFiles, LoadAppliesInOrderWithSetAndSaveComesLast) {
+    Write(Path("base.set"), "number=5\nfactor=7\n");
+    const HeadlessRun run = Headless({"--save", Path("out.set"), "--set", "number=1", "--set", "factor=2", "--load",
+                                      Path("base.set"), "--set", "factor=3", "--press", "Button1"});
+    EXPECT_EQ(run.status, kHeadlessOk) << run.err;
+    EXPECT_EQ(run.out, "");  // the saved file is the output
+    EXPECT_EQ(Read(Path("out.set")),
+              "# multiplier input set, version " CALC_VERSION ", decimal separator \".\"\n"
+              "number=5\nfactor=3\nproduct=15\n");
+
+    const HeadlessRun again = Headless({"--load", Path("out.set"), "--print", "product"});
+    EXPECT_EQ(again.out, "product=15\n");
+}
+
+TEST_F(HeadlessFiles, ABadSetIsAUsageErrorAndNothingRuns) {
+    Write(Path("bad.set"), "number=5\nfactr=7\n");
+    const HeadlessRun run = Headless({"--save", Path("out.set"), "--load", Path("bad.set")});
+    EXPECT_EQ(run.status, kHeadlessUsage);
+    EXPECT_EQ(run.err, "multiplier: " + Path("bad.set") +
+                           ":2: no field named 'factr' (did you mean 'factor'?) (try --help)\n");
+    EXPECT_EQ(Read(Path("out.set")), "");
+}
+
+TEST_F(HeadlessFiles, AFailedSaveIsAnErrorAfterThePrints) {
+    const HeadlessRun run = Headless({"--print", "number", "--save", "/dev/full"});
+    EXPECT_EQ(run.status, kHeadlessFailed);
+    EXPECT_EQ(run.out, "number=0\n");
+    EXPECT_EQ(run.err, "multiplier: /dev/full: cannot write: No space left on device\n");
+}
+
+TEST(HeadlessSolve, OptionsGroupAfterTheSolveTheyFollow) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--solve", "number"}, "--solve number needs --for RESULT=VALUE"},
+        {{"--solve", "number", "--press", "Button1", "--print", "product", "--for", "product=1"},
+         "--solve number needs --for RESULT=VALUE"},
+        {{"--print", "product", "--for", "product=1"}, "--for belongs to a --solve before it"},
+        {{"--at-most"}, "--at-most belongs to a --solve before it"},
+        {{"--solve", "product", "--for", "product=1"}, "--solve needs an input field, and 'product' is a result"},
+        {{"--solve", "numbr", "--for", "product=1"}, "no field named 'numbr' (did you mean 'number'?)"},
+        {{"--solve", "number", "--for", "product"}, "--for needs RESULT=VALUE, got 'product'"},
+        {{"--solve", "number", "--for", "product=1,5"}, "--for product=VALUE: '1,5' is no number"},
+        {{"--solve", "number", "--for", "product=1", "--press", "Button9"}, "no button named 'Button9'"},
+    };
+    for (const auto& [args, message] : cases) {
+        const HeadlessRun run = Headless(args);
+        EXPECT_EQ(run.status, kHeadlessUsage) << message;
+        EXPECT_EQ(run.err, "multiplier: " + message + " (try --help)\n");
+    }
+}
+
+TEST(HeadlessSolve, NoCrossingIsAnErrorThatPrintsNothing) {
+    const HeadlessRun run = Headless({"--set", "factor=0", "--solve", "number", "--for", "product=10", "--nearest",
+                                      "--press", "Button1", "--print", "product"});
+    EXPECT_EQ(run.status, kHeadlessFailed);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("multiplier: --solve number: ", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+}
+
+TEST(HeadlessBatch, BatchAndSweepGoToTheBatchRunWhereAnOptionIsExpected) {
+    // As a value, "--batch" is just a file name.
+    EXPECT_EQ(Headless({"--screenshot", "--batch"}).files, std::vector<std::string>{"screenshot:--batch:0"});
+    // As an option, the batch run reads the rest: an unreadable input is its usage error.
+    const HeadlessRun run = Headless({"--print", "product", "--batch", "/nonexistent/in.csv"});
+    EXPECT_EQ(run.status, kHeadlessUsage);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.find("(try --help)"), std::string::npos) << run.err;
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+// Writing a file so that a reader, a crash or a full disk never leaves half of
+// it: the bytes go to a temporary file in the same folder, are flushed to the
+// disk, and the temporary file is renamed over the target. Paths are bytes and
+// are opened exactly as given. A target that is no regular file (/dev/stdout, a
+// pipe, a device) is written directly, since renaming over it would replace it.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace calc {
+
+// what(): "PATH: cannot write: REASON". The old file, if any, is as it was.
+class FileWriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class AtomicFile {
+public:
+    // Creates the temporary file; throws FileWriteError.
+    explicit AtomicFile(std::string path);
+    // Without Commit the temporary file is removed and the target left alone.
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    void Write(std::string_view bytes);  // throws FileWriteError
+    // Flushes to the disk and renames over the target; throws FileWriteError.
+    void Commit();
+
+private:
+    [[noreturn]] void Fail(int error);
+    void Discard() noexcept;
+
+    std::string path_;       // as given, for messages
+    std::string target_;     // the file replaced: path_, or where a symbolic link points
+    std::string temporary_;  // empty when writing directly
+    int fd_ = -1;
+};
+
+void WriteFileAtomically(const std::string& path, std::string_view contents);
+
+// The reader's text of an errno value ("No space left on device").
+std::string SystemErrorText(int error);
+
+}  // namespace calc

@@ -1,0 +1,90 @@
+// The --help text; help2man turns it into the manual page, so its sections are
+// the ones help2man knows ("Usage:", option lines, "Exit status:", "Examples:").
+#include <string>
+
+#include "headless.h"
+
+namespace calc {
+
+std::string HeadlessUsage(std::string_view executable, bool hasChart) {
+    const std::string name(executable);
+    std::string text =
+        "Usage: " + name + " [FILE]\n"
+        "  or:  " + name + " OPTION...\n"
+        "  or:  " + name + " --batch IN.csv [BATCH OPTION]...\n"
+        "  or:  " + name + " --sweep NAME=FROM:TO:STEP [--sweep ...] [BATCH OPTION]...\n"
+        "An exact unit balance calculator: opens its window, or runs without one.\n"
+        "\n"
+        "Without arguments the window opens; with one FILE it opens that input set.\n"
+        "With options the calculator runs without a window: fields start at their\n"
+        "initial texts and the options apply in command-line order.\n"
+        "\n"
+        "A NAME is a field's key or its layout name EditN (see --list-fields); a\n"
+        "BUTTON is Button1, Button2 or Button3. Output lines are NAME=TEXT, with a\n"
+        "backslash, CR, LF, TAB and other control characters written as \\\\, \\r,\n"
+        "\\n, \\t and \\xHH; input set files are such lines and read back the same way.\n"
+        "An option that takes a value takes the next argument, whatever it looks like.\n"
+        "\n"
+        "Fields and buttons:\n"
+        "  --set NAME=TEXT      set the whole text of a field\n"
+        "  --load FILE          set the fields an input set file names; the others stay\n"
+        "  --press BUTTON       run the button's calculation; an error is reported on\n"
+        "                       standard error as 'TITLE: MESSAGE' and the run goes on\n"
+        "  --solve NAME --for RESULT=VALUE [--at-least|--at-most|--nearest]\n"
+        "          [--press BUTTON]\n"
+        "                       goal seek: the text of input NAME that makes RESULT\n"
+        "                       reach VALUE when BUTTON (default Button1) is pressed;\n"
+        "                       --at-least (default), --at-most or --nearest picks the\n"
+        "                       side of the crossing. Prints NAME=TEXT, applies it and\n"
+        "                       presses; without a crossing says why and stops\n"
+        "\n"
+        "Output, after the options above:\n"
+        "  --print NAME         print NAME=TEXT (default: every field by EditN, unless\n"
+        "                       --save or --solve is given)\n"
+        "  --screenshot FILE    render the window to a PNG file\n";
+    if (hasChart) {
+        text += "  --chart FILE         render the chart to FILE.png or FILE.svg\n";
+    }
+    text +=
+        "  --save FILE          write every field to an input set file, last of all;\n"
+        "                       the old file stays whole if the write fails\n"
+        "\n"
+        "Batch runs, one row per unit:\n"
+        "  --batch IN.csv       read the rows from a CSV file whose header names fields;\n"
+        "                       other columns pass through to the output\n"
+        "  --sweep NAME=FROM:TO:STEP\n"
+        "                       make the rows instead; several sweeps give every\n"
+        "                       combination\n"
+        "  --output OUT.csv     write the table there instead of standard output\n"
+        "  --delimiter D        ',', ';' or tab (default: found in the header)\n"
+        "  --decimal SEP        '.' or ',' (default: the locale's)\n"
+        "  --load FILE, --press BUTTON, --print NAME\n"
+        "                       the base set, the presses (default Button1) and the\n"
+        "                       printed fields (default: the results) of every row\n"
+        "\n"
+        "Information:\n"
+        "  --list-fields        print the field table (key, field, kind, name) in\n"
+        "                       Markdown\n"
+        "  -h, --help           print this help and exit\n"
+        "  --version            print the version and exit\n"
+        "\n"
+        "The decimal separator follows LC_ALL, else LC_NUMERIC, else LANG, as in the\n"
+        "window. No window system is loaded unless --screenshot" +
+        std::string(hasChart ? " or --chart" : "") +
+        " is given.\n"
+        "\n"
+        "Exit status:\n"
+        "  0   success\n"
+        "  1   a press failed, a solve found no crossing, a batch row failed, or a\n"
+        "      file or standard output could not be written\n"
+        "  2   usage error: an unknown option or name, or an input set that cannot\n"
+        "      be read; nothing ran\n"
+        "\n"
+        "Examples:\n"
+        "  " + name + " --set Edit1=100 --press Button1 --print Edit2\n"
+        "  " + name + " --load unit.set --press Button1 --save unit.set\n"
+        "  " + name + " --list-fields\n";
+    return text;
+}
+
+}  // namespace calc
