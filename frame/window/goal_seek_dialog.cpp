@@ -1,8 +1,320 @@
 #include "goal_seek_dialog.h"
 
-namespace calc {
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
 
-// Placeholder until the dialog lands.
-void OpenGoalSeekDialog(CalculatorMainWindow&) {}
+#include <exception>
+#include <utility>
+#include <vector>
+
+#include "main_window.h"
+
+namespace calc {
+namespace {
+
+using FieldTexts = std::vector<std::pair<std::string, std::string>>;
+
+FieldTexts TextsOf(const TForm& form) {
+    FieldTexts texts;
+    for (const TEdit* edit : form.Edits()) {
+        texts.emplace_back(edit->Name(), edit->Text());
+    }
+    return texts;
+}
+
+// A form of its own for another thread, holding the window's texts and separator.
+std::unique_ptr<TForm> CopyOf(const Program& program, const FieldTexts& texts, const std::string& separator) {
+    std::unique_ptr<TForm> form = program.createForm();
+    form->Settings().decimalSeparator = separator;
+    for (const auto& [name, text] : texts) {
+        form->Edit(name).SetText(text);
+    }
+    return form;
+}
+
+// "unit2.hull (Unit 2, Hull HPs)"; a field without a key shows its EditN only.
+QString FieldLabel(const TForm& form, const TEdit& edit) {
+    const QString key = Q(form.KeyOf(edit));
+    const QString name = Q(form.AccessibleName(edit));
+    return name.isEmpty() || name == key ? key : key + " (" + name + ")";
+}
+
+QLabel* SelectableLabel() {
+    auto* label = new QLabel;
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+}  // namespace
+
+GoalSeekDialog::GoalSeekDialog(CalculatorMainWindow& window) : QDialog(&window), window_(window) {
+    setWindowTitle(tr("Goal Seek"));
+    const TForm& form = window.Form();
+
+    result_ = new QComboBox;
+    input_ = new QComboBox;
+    for (const TEdit* edit : form.Edits()) {
+        const FieldSpec* spec = FindFieldSpec(form.Fields(), edit->Name());
+        const QVariant key = Q(form.KeyOf(*edit));
+        // Without a field table every field may be either.
+        if (spec == nullptr || spec->role == FieldRole::Result || !spec->writtenBy.empty()) {
+            result_->addItem(FieldLabel(form, *edit), key);
+        }
+        if (spec == nullptr || spec->role == FieldRole::Input) {
+            input_->addItem(FieldLabel(form, *edit), key);
+        }
+    }
+    target_ = new QLineEdit;
+
+    std::vector<const TControl*> buttons;
+    for (const auto& control : form.Controls()) {
+        if (control->Layout().kind == ControlKind::Button && form.HasHandler(control->Name())) {
+            buttons.push_back(control.get());
+        }
+    }
+
+    auto* question = new QFormLayout;
+    question->addRow(tr("&Set field:"), result_);
+    question->addRow(tr("&To value:"), target_);
+    question->addRow(tr("&By changing:"), input_);
+    if (buttons.size() > 1) {
+        button_ = new QComboBox;
+        for (const TControl* button : buttons) {
+            button_->addItem(Q(button->Name()) + " (" + Q(form.AccessibleName(*button)) + ")", Q(button->Name()));
+        }
+        question->addRow(tr("B&utton:"), button_);
+        // The button that writes the result is the one to press.
+        const auto followResult = [this, &form] {
+            const FieldSpec* spec = FindFieldSpec(form.Fields(), result_->currentData().toString().toStdString());
+            if (spec != nullptr && !spec->writtenBy.empty()) {
+                button_->setCurrentIndex(button_->findData(Q(spec->writtenBy)));
+            }
+        };
+        connect(result_, &QComboBox::currentIndexChanged, this, followResult);
+        followResult();
+    }
+    side_ = new QButtonGroup(this);
+    auto* sides = new QHBoxLayout;
+    const std::pair<SeekSide, QString> sideNames[] = {
+        {SeekSide::AtLeast, tr("At &least")}, {SeekSide::AtMost, tr("At &most")}, {SeekSide::Nearest, tr("&Nearest")}};
+    for (const auto& [side, name] : sideNames) {
+        auto* radio = new QRadioButton(name);
+        side_->addButton(radio, static_cast<int>(side));
+        sides->addWidget(radio);
+    }
+    side_->button(static_cast<int>(SeekSide::AtLeast))->setChecked(true);
+    sides->addStretch();
+    question->addRow(tr("Side:"), sides);
+    connect(side_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked && outcome_ && outcome_->solved) {
+            outcome_->chosen = ChooseSide(*outcome_, Side(), solvedRequest_.target, solvedSeparator_);
+            ShowOutcome();
+        }
+    });
+
+    auto* crossing = new QGroupBox(tr("Crossing"));
+    auto* grid = new QGridLayout(crossing);
+    shortInput_ = SelectableLabel();
+    shortResult_ = SelectableLabel();
+    reachInput_ = SelectableLabel();
+    reachResult_ = SelectableLabel();
+    grid->addWidget(new QLabel(tr("Input")), 0, 1);
+    grid->addWidget(new QLabel(tr("Result")), 0, 2);
+    grid->addWidget(new QLabel(tr("Last short of the value:")), 1, 0);
+    grid->addWidget(shortInput_, 1, 1);
+    grid->addWidget(shortResult_, 1, 2);
+    grid->addWidget(new QLabel(tr("First to reach it:")), 2, 0);
+    grid->addWidget(reachInput_, 2, 1);
+    grid->addWidget(reachResult_, 2, 2);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 1);
+    status_ = SelectableLabel();
+    status_->setWordWrap(true);
+    status_->setMinimumHeight(status_->fontMetrics().lineSpacing() * 4);
+    status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(status_, 3, 0, 1, 3);
+
+    auto* box = new QDialogButtonBox;
+    solveButton_ = box->addButton(tr("S&olve"), QDialogButtonBox::ActionRole);
+    cancelButton_ = box->addButton(tr("&Cancel"), QDialogButtonBox::ActionRole);
+    applyButton_ = box->addButton(tr("&Apply"), QDialogButtonBox::ApplyRole);
+    box->addButton(QDialogButtonBox::Close);
+    solveButton_->setDefault(true);
+    connect(solveButton_, &QPushButton::clicked, this, &GoalSeekDialog::Solve);
+    connect(cancelButton_, &QPushButton::clicked, this, &GoalSeekDialog::CancelSolve);
+    connect(applyButton_, &QPushButton::clicked, this, &GoalSeekDialog::Apply);
+    connect(box, &QDialogButtonBox::rejected, this, &GoalSeekDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(question);
+    layout->addWidget(crossing);
+    layout->addWidget(box);
+    setMinimumWidth(fontMetrics().averageCharWidth() * 70);
+    UpdateButtons();
+}
+
+GoalSeekDialog::~GoalSeekDialog() {
+    cancel_ = true;
+    JoinWorker();
+}
+
+void GoalSeekDialog::SetSide(SeekSide side) { side_->button(static_cast<int>(side))->setChecked(true); }
+
+SeekSide GoalSeekDialog::Side() const { return static_cast<SeekSide>(side_->checkedId()); }
+
+SeekRequest GoalSeekDialog::Request() const {
+    SeekRequest request;
+    request.input = input_->currentData().toString().toStdString();
+    request.result = result_->currentData().toString().toStdString();
+    request.target = target_->text().trimmed().toStdString();
+    if (button_ != nullptr) {
+        request.button = button_->currentData().toString().toStdString();
+    }
+    request.side = Side();
+    return request;
+}
+
+void GoalSeekDialog::Solve() {
+    if (Solving()) {
+        return;
+    }
+    JoinWorker();
+    SeekRequest request = Request();
+    solvedRequest_ = request;
+    solvedSeparator_ = window_.Form().Settings().decimalSeparator;
+    cancel_ = false;
+    request.cancel = &cancel_;
+    window_.Calculator().TakeFieldTexts();
+    FieldTexts texts = TextsOf(window_.Form());
+    outcome_.reset();
+    finished_ = false;
+    status_->setText(tr("Solving..."));
+    for (QLabel* label : {shortInput_, shortResult_, reachInput_, reachResult_}) {
+        label->clear();
+    }
+    UpdateButtons();
+    worker_ = std::thread([this, request, texts = std::move(texts), separator = solvedSeparator_,
+                           &program = window_.GetProgram()] {
+        SeekOutcome outcome;
+        QString error;
+        try {
+            std::unique_ptr<TForm> form = CopyOf(program, texts, separator);
+            outcome = GoalSeek(*form, request);
+        } catch (const std::exception& failure) {
+            error = Q(failure.what());
+        }
+        QMetaObject::invokeMethod(this, [this, outcome, error] { Finish(outcome, error); }, Qt::QueuedConnection);
+    });
+}
+
+void GoalSeekDialog::CancelSolve() { cancel_ = true; }
+
+void GoalSeekDialog::Finish(const SeekOutcome& outcome, const QString& error) {
+    JoinWorker();
+    finished_ = true;
+    if (error.isEmpty()) {
+        outcome_ = outcome;
+        ShowOutcome();
+    } else {
+        status_->setText(error);
+    }
+    UpdateButtons();
+    emit Solved();
+}
+
+void GoalSeekDialog::ShowOutcome() {
+    const SeekOutcome& outcome = *outcome_;
+    const auto show = [&](const std::optional<SeekPoint>& point, QLabel* input, QLabel* result) {
+        input->setText(point ? Q(point->inputText) : QString());
+        result->setText(point ? Q(point->resultText) : QString());
+        const bool chosen = point && outcome.chosen && point->inputText == outcome.chosen->inputText;
+        for (QLabel* label : {input, result}) {
+            QFont font = label->font();
+            font.setBold(chosen);
+            label->setFont(font);
+        }
+    };
+    show(outcome.shortSide, shortInput_, shortResult_);
+    show(outcome.reachSide, reachInput_, reachResult_);
+    const QString input = Q(solvedRequest_.input);
+    const QString result = Q(solvedRequest_.result);
+    QString text;
+    if (outcome.solved) {
+        text = tr("Apply sets %1 to %2, giving %3 = %4.")
+                   .arg(input, Q(outcome.chosen->inputText), result, Q(outcome.chosen->resultText));
+        if (!outcome.note.empty()) {
+            text += "\n" + Q(outcome.note);
+        }
+    } else {
+        text = Q(outcome.reason);
+        if (outcome.best) {
+            text += "\n" + tr("Best seen: %1 = %2 gives %3 = %4.")
+                               .arg(input, Q(outcome.best->inputText), result, Q(outcome.best->resultText));
+        }
+    }
+    text += "\n" + tr("Evaluations: %1.").arg(outcome.evaluations);
+    status_->setText(text);
+}
+
+void GoalSeekDialog::UpdateButtons() {
+    const bool solving = Solving();
+    solveButton_->setEnabled(!solving);
+    cancelButton_->setEnabled(solving);
+    applyButton_->setEnabled(!solving && outcome_ && outcome_->chosen);
+    for (QWidget* widget : std::initializer_list<QWidget*>{result_, target_, input_, button_}) {
+        if (widget != nullptr) {
+            widget->setEnabled(!solving);
+        }
+    }
+}
+
+// Presses the button with the chosen input on a copy of the window's texts, then
+// writes every field that changed into the window in one undoable step.
+void GoalSeekDialog::Apply() {
+    if (Solving() || !outcome_ || !outcome_->chosen) {
+        return;
+    }
+    window_.Calculator().TakeFieldTexts();
+    const FieldTexts before = TextsOf(window_.Form());
+    std::unique_ptr<TForm> form = CopyOf(window_.GetProgram(), before, window_.Form().Settings().decimalSeparator);
+    ApplySeekOutcome(*form, solvedRequest_, *outcome_);
+    const FieldTexts after = TextsOf(*form);
+    FieldTexts changed;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        if (after[i].second != before[i].second) {
+            changed.push_back(after[i]);
+        }
+    }
+    window_.ApplyFieldTexts(changed, tr("Goal seek"));
+    status_->setText(status_->text() + "\n" + tr("Applied."));
+}
+
+void GoalSeekDialog::JoinWorker() {
+    if (worker_.joinable()) {
+        worker_.join();
+    }
+}
+
+void GoalSeekDialog::reject() {
+    cancel_ = true;
+    JoinWorker();
+    QDialog::reject();
+}
+
+void OpenGoalSeekDialog(CalculatorMainWindow& window) {
+    GoalSeekDialog dialog(window);
+    dialog.exec();
+}
 
 }  // namespace calc

@@ -1,9 +1,80 @@
-// Calculate > Goal seek...: the goal seek dialog over the calculator's window.
+// Calculate > Goal seek...: the input that makes a result reach a wanted value,
+// solved on a worker thread with a fresh form holding the window's texts, and
+// applied to the window as one undoable step.
 #pragma once
+
+#include <QDialog>
+
+#include <atomic>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "goal_seek.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QButtonGroup;
 
 namespace calc {
 
 class CalculatorMainWindow;
+
+class GoalSeekDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit GoalSeekDialog(CalculatorMainWindow& window);
+    ~GoalSeekDialog() override;
+
+    QComboBox& ResultBox() const { return *result_; }
+    QLineEdit& TargetEdit() const { return *target_; }
+    QComboBox& InputBox() const { return *input_; }
+    QComboBox* ButtonBox() const { return button_; }  // only when the program has more than one
+    void SetSide(SeekSide side);
+
+    void Solve();
+    void CancelSolve();
+    void Apply();
+    bool Solving() const { return worker_.joinable() && !finished_; }
+    const std::optional<SeekOutcome>& Outcome() const { return outcome_; }
+
+signals:
+    void Solved();
+
+private:
+    SeekRequest Request() const;
+    SeekSide Side() const;
+    void Finish(const SeekOutcome& outcome, const QString& error);
+    void ShowOutcome();
+    void UpdateButtons();
+    void JoinWorker();
+    void reject() override;
+
+    CalculatorMainWindow& window_;
+    QComboBox* result_ = nullptr;
+    QLineEdit* target_ = nullptr;
+    QComboBox* input_ = nullptr;
+    QComboBox* button_ = nullptr;
+    QButtonGroup* side_ = nullptr;
+    QLabel* shortInput_ = nullptr;
+    QLabel* shortResult_ = nullptr;
+    QLabel* reachInput_ = nullptr;
+    QLabel* reachResult_ = nullptr;
+    QLabel* status_ = nullptr;
+    QPushButton* solveButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QPushButton* applyButton_ = nullptr;
+
+    std::thread worker_;
+    std::atomic<bool> cancel_{false};
+    bool finished_ = true;
+    SeekRequest solvedRequest_;
+    std::string solvedSeparator_;
+    std::optional<SeekOutcome> outcome_;
+};
 
 void OpenGoalSeekDialog(CalculatorMainWindow& window);
 
