@@ -4,14 +4,17 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "program_info.h"
 
 namespace calc {
 
-// args excludes the program name and holds --batch or --sweep. Returns the exit
-// status: 0 every row succeeded, 1 a row failed or output could not be written, 2 usage.
+// args excludes the program name and holds --batch or --sweep. Numbers are read
+// and written with decimalSeparator (the locale's) unless --decimal says otherwise.
+// Returns the exit status: 0 every row succeeded, 1 a row failed or the output
+// could not be written, 2 usage, 130 interrupted (Ctrl+C) with no output file written.
 int RunBatchCommand(const ProgramInfo& program, std::span<const std::string> args, std::ostream& out,
-                    std::ostream& err);
+                    std::ostream& err, std::string_view decimalSeparator = ".");
 
 }  // namespace calc

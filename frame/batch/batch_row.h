@@ -1,0 +1,41 @@
+// One batch row on a form: fields back to the base texts, the row's non-empty
+// cells typed into their fields, the presses in order, then the printed texts,
+// or the error as the error box shows it and no result at all.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "form.h"
+
+namespace calc {
+
+class BatchRow {
+public:
+    // The form's current texts are the base every row starts from. presses and
+    // prints are checked names; no prints means every field a pressed button writes.
+    BatchRow(TForm& form, std::vector<std::string> presses, std::vector<std::string> prints);
+
+    // Reads a header: a column naming a field (key or EditN) feeds it, any other
+    // passes through. Throws std::invalid_argument for a column that looks meant
+    // as a field but names none, naming the closest key.
+    void BindColumns(std::span<const std::string> header);
+
+    // The output header: the input's columns, the printed names, "error".
+    std::vector<std::string> OutputHeader(std::span<const std::string> header) const;
+
+    // Runs one row; `out` receives the output row. Returns false if the row failed.
+    bool Run(std::span<const std::string> cells, std::vector<std::string>& out);
+
+private:
+    TForm& form_;
+    std::vector<std::pair<TEdit*, std::string>> base_;
+    std::vector<std::string> presses_;
+    std::vector<std::string> printNames_;
+    std::vector<const TEdit*> printed_;
+    std::vector<TEdit*> columns_;  // nullptr: a pass-through column
+};
+
+}  // namespace calc

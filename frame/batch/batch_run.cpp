@@ -1,0 +1,276 @@
+#include "batch_run.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
+
+#include "atomic_file.h"
+#include "batch_row.h"
+#include "csv_reader.h"
+#include "csv_writer.h"
+#include "decimal_sweep.h"
+#include "input_set.h"
+
+namespace calc {
+namespace {
+
+constexpr std::size_t kFlushSize = 1 << 16;
+
+using FilePtr = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+FilePtr OpenInput(const std::string& path) {
+    if (path == "-") {
+        return FilePtr(stdin, [](std::FILE*) { return 0; });
+    }
+    struct stat info {};
+    if (stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+        throw BatchUsageError("cannot read '" + path + "': it is a folder");
+    }
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        throw BatchUsageError("cannot read '" + path + "': " + std::strerror(errno));
+    }
+    return FilePtr(file, std::fclose);
+}
+
+void CheckOutputIsNotInput(const BatchRequest& request) {
+    struct stat in {};
+    struct stat out {};
+    if (request.input.empty() || request.input == "-" || request.output.empty() ||
+        stat(request.input.c_str(), &in) != 0 || stat(request.output.c_str(), &out) != 0) {
+        return;
+    }
+    if (in.st_dev == out.st_dev && in.st_ino == out.st_ino) {
+        throw BatchUsageError("the output '" + request.output + "' is the input file; choose another output");
+    }
+}
+
+// The form every row starts from, and the row runner over it.
+struct PreparedForm {
+    std::unique_ptr<TForm> form;
+    std::optional<BatchRow> row;
+};
+
+PreparedForm Prepare(const ProgramInfo& program, const BatchRequest& request) {
+    PreparedForm prepared{program.createForm(), std::nullopt};
+    TForm& form = *prepared.form;
+    if (!request.decimalSeparator.empty()) {
+        form.Settings().decimalSeparator = request.decimalSeparator;
+    }
+    for (const std::string& button : request.presses) {
+        if (!form.HasHandler(button)) {
+            throw BatchUsageError("no button named '" + button + "'");
+        }
+    }
+    try {
+        if (!request.load.empty()) {
+            LoadInputSetFile(form, program.executable, request.load);
+        }
+        for (const auto& [name, text] : request.sets) {
+            form.Field(name).SetText(text);
+        }
+        prepared.row.emplace(form, request.presses, request.prints);
+    } catch (const InputSetError& error) {
+        throw BatchUsageError(error.what());
+    } catch (const std::out_of_range& error) {
+        throw BatchUsageError(error.what());
+    }
+    return prepared;
+}
+
+// Where the rows go: a file renamed into place at the end, or the stream.
+class RowSink {
+public:
+    RowSink(const BatchRequest& request, std::ostream& stream) : path_(request.output), stream_(stream) {}
+
+    void Open() {
+        if (!path_.empty()) {
+            file_.emplace(path_);
+        }
+    }
+    std::string& Buffer() { return buffer_; }
+    void MaybeFlush() {
+        if (buffer_.size() >= kFlushSize) {
+            Flush();
+        }
+    }
+    void Finish() {
+        Flush();
+        if (file_) {
+            file_->Commit();
+        }
+    }
+
+private:
+    void Flush() {
+        if (file_) {
+            file_->Write(buffer_);
+        } else if (!stream_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()))) {
+            throw std::runtime_error("cannot write the output");
+        }
+        buffer_.clear();
+    }
+
+    std::string path_;
+    std::ostream& stream_;
+    std::optional<AtomicFile> file_;
+    std::string buffer_;
+};
+
+class Runner {
+public:
+    Runner(BatchRow& row, RowSink& sink, const BatchControl& control, CsvStyle style)
+        : row_(row), sink_(sink), control_(control), style_(style) {}
+
+    void Header(std::span<const std::string> header) {
+        sink_.Open();
+        AppendCsvRecord(sink_.Buffer(), row_.OutputHeader(header), style_);
+    }
+
+    // False once the run is cancelled.
+    bool Row(std::span<const std::string> cells) {
+        if (control_.cancelled && control_.cancelled()) {
+            summary_.cancelled = true;
+            return false;
+        }
+        ++summary_.rows;
+        if (!row_.Run(cells, out_)) {
+            ++summary_.failed;
+            if (summary_.firstFailures.size() < BatchSummary::kFirstFailures) {
+                summary_.firstFailures.push_back({summary_.rows, out_.back()});
+            }
+        }
+        AppendCsvRecord(sink_.Buffer(), out_, style_);
+        sink_.MaybeFlush();
+        if (control_.progress) {
+            control_.progress(summary_.rows, total_);
+        }
+        return true;
+    }
+
+    BatchSummary Finish() {
+        if (!summary_.cancelled) {
+            sink_.Finish();
+        }
+        return summary_;
+    }
+
+    void SetTotal(std::uint64_t total) { total_ = total; }
+
+private:
+    BatchRow& row_;
+    RowSink& sink_;
+    const BatchControl& control_;
+    CsvStyle style_;
+    BatchSummary summary_;
+    std::vector<std::string> out_;
+    std::uint64_t total_ = 0;
+};
+
+std::uint64_t CountRows(const std::string& path) {
+    struct stat info {};
+    if (path == "-" || stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return 0;
+    }
+    const FilePtr file = OpenInput(path);
+    return CountCsvDataRecords(file.get());
+}
+
+BatchSummary RunFromFile(BatchRow& row, const BatchRequest& request, RowSink& sink, const BatchControl& control) {
+    const FilePtr file = OpenInput(request.input);
+    CsvReader reader(file.get());
+    try {
+        if (!reader.Open(request.delimiter)) {
+            throw BatchUsageError("'" + request.input + "' is empty: its first row must name the fields");
+        }
+    } catch (const std::runtime_error& error) {
+        throw BatchUsageError("'" + request.input + "': " + error.what());
+    }
+    std::string lineEnd = reader.HeaderEndsInCrLf() ? "\r\n" : "\n";
+    Runner runner(row, sink, control, CsvStyle{reader.Delimiter(), lineEnd});
+    if (control.countRows) {
+        runner.SetTotal(CountRows(request.input));
+    }
+    if (reader.HadByteOrderMark()) {
+        sink.Buffer() += "\xEF\xBB\xBF";
+    }
+    bool header = true;
+    reader.Read([&](std::span<const std::string> cells) {
+        if (header) {
+            header = false;
+            try {
+                row.BindColumns(cells);
+            } catch (const std::invalid_argument& error) {
+                throw BatchUsageError(error.what());
+            }
+            runner.Header(cells);
+            return true;
+        }
+        return runner.Row(cells);
+    });
+    return runner.Finish();
+}
+
+BatchSummary RunSweeps(BatchRow& row, const TForm& form, const BatchRequest& request, RowSink& sink,
+                       const BatchControl& control) {
+    std::vector<SweepAxis> axes;
+    std::vector<std::string> header;
+    std::uint64_t total = 0;
+    try {
+        for (const std::string& spec : request.sweeps) {
+            axes.emplace_back(spec, form.Settings().decimalSeparator);
+            header.push_back(axes.back().Field());
+            if (form.FindField(header.back()) == nullptr) {
+                throw std::invalid_argument("--sweep: " + UnknownFieldMessage(form.Fields(), header.back()));
+            }
+        }
+        row.BindColumns(header);
+        total = SweepRowCount(axes);
+    } catch (const std::invalid_argument& error) {
+        throw BatchUsageError(error.what());
+    }
+    const char delimiter =
+        request.delimiter != 0 ? request.delimiter : (form.Settings().decimalSeparator == "," ? ';' : ',');
+    Runner runner(row, sink, control, CsvStyle{delimiter, "\n"});
+    runner.SetTotal(total);
+    runner.Header(header);
+    std::vector<std::uint64_t> index(axes.size(), 0);
+    std::vector<std::string> cells(axes.size());
+    for (std::size_t k = 0; k < axes.size(); ++k) {
+        cells[k] = axes[k].Value(0);
+    }
+    for (std::uint64_t done = 0; done < total; ++done) {
+        if (!runner.Row(cells)) {
+            break;
+        }
+        // An odometer: the last sweep turns fastest.
+        for (std::size_t k = axes.size(); k-- > 0;) {
+            index[k] = index[k] + 1 == axes[k].Count() ? 0 : index[k] + 1;
+            cells[k] = axes[k].Value(index[k]);
+            if (index[k] != 0) {
+                break;
+            }
+        }
+    }
+    return runner.Finish();
+}
+
+}  // namespace
+
+BatchSummary RunBatch(const ProgramInfo& program, const BatchRequest& request, std::ostream& standardOutput,
+                      const BatchControl& control) {
+    if (request.input.empty() == request.sweeps.empty()) {
+        throw BatchUsageError("give either --batch IN.csv or one or more --sweep NAME=FROM:TO:STEP");
+    }
+    CheckOutputIsNotInput(request);
+    PreparedForm prepared = Prepare(program, request);
+    RowSink sink(request, standardOutput);
+    return request.sweeps.empty() ? RunFromFile(*prepared.row, request, sink, control)
+                                  : RunSweeps(*prepared.row, *prepared.form, request, sink, control);
+}
+
+}  // namespace calc

@@ -1,0 +1,61 @@
+// A batch run: many rows through one form, from a CSV file or from sweeps, out
+// to a CSV file (atomically) or a stream, one row at a time in constant memory.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "program_info.h"
+
+namespace calc {
+
+struct BatchRequest {
+    std::string input;                 // a CSV file, "-" for standard input; empty with sweeps
+    std::vector<std::string> sweeps;   // NAME=FROM:TO:STEP, the first varying slowest
+    std::string output;                // empty: the stream RunBatch is given
+    std::string load;                  // an input set file every row starts from
+    std::vector<std::pair<std::string, std::string>> sets;  // applied after load
+    std::vector<std::string> presses;  // none: Button1
+    std::vector<std::string> prints;   // none: every field a pressed button writes
+    char delimiter = 0;                // 0: the input's (detected), for sweeps ',' or ';' after a comma decimal
+    std::string decimalSeparator;      // empty: what the program's new form holds
+};
+
+struct BatchFailure {
+    std::uint64_t row;  // 1 is the first row after the header
+    std::string error;
+};
+
+struct BatchSummary {
+    std::uint64_t rows = 0;
+    std::uint64_t failed = 0;
+    std::vector<BatchFailure> firstFailures;  // at most kFirstFailures
+    bool cancelled = false;                   // stopped early; no output file was written
+
+    static constexpr std::size_t kFirstFailures = 5;
+};
+
+struct BatchControl {
+    std::function<bool()> cancelled;  // asked between rows
+    // After each row; total is 0 while unknown.
+    std::function<void(std::uint64_t done, std::uint64_t total)> progress;
+    bool countRows = false;  // count an input file's rows first so progress knows the total
+};
+
+// A bad request, found before anything is written.
+class BatchUsageError : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
+// Throws BatchUsageError for a bad request, std::runtime_error when the input or
+// output fails midway (an output file is then left as it was).
+BatchSummary RunBatch(const ProgramInfo& program, const BatchRequest& request, std::ostream& standardOutput,
+                      const BatchControl& control = {});
+
+}  // namespace calc

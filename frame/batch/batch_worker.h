@@ -1,0 +1,43 @@
+// A batch run on its own thread, for a window that must stay responsive: the
+// caller polls the progress and asks for a cancel; the destructor cancels and waits.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <thread>
+
+#include "batch_run.h"
+
+namespace calc {
+
+class BatchWorker {
+public:
+    // Starts at once. program must outlive the worker; the run makes its own form.
+    BatchWorker(const ProgramInfo& program, BatchRequest request);
+    ~BatchWorker();
+    BatchWorker(const BatchWorker&) = delete;
+    BatchWorker& operator=(const BatchWorker&) = delete;
+
+    void Cancel() { cancel_ = true; }
+    bool Finished() const { return finished_; }
+    std::uint64_t RowsDone() const { return done_; }
+    std::uint64_t RowsTotal() const { return total_; }  // 0 while unknown
+
+    // Once Finished(): the summary, or why the run could not be done.
+    const BatchSummary& Summary() const { return summary_; }
+    const std::string& Error() const { return error_; }
+
+private:
+    void Run(const ProgramInfo& program, const BatchRequest& request);
+
+    std::atomic<bool> cancel_{false};
+    std::atomic<bool> finished_{false};
+    std::atomic<std::uint64_t> done_{0};
+    std::atomic<std::uint64_t> total_{0};
+    BatchSummary summary_;
+    std::string error_;
+    std::thread thread_;
+};
+
+}  // namespace calc

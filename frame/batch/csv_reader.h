@@ -1,0 +1,64 @@
+// Streaming CSV reading (RFC 4180) on libcsv: quoted cells with delimiters,
+// quotes and line breaks inside, CRLF or LF, a UTF-8 byte order mark. Cells
+// keep every byte, spaces included; only blank lines are skipped.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct csv_parser;
+
+namespace calc {
+
+// The delimiter a header line uses: the most frequent of ',', ';' and TAB outside
+// quotes; ',' when none appears (a one-column file).
+char DetectDelimiter(std::string_view headerLine);
+
+// Records of a file or stream, with the delimiter given or detected from its
+// header line. The handler returns false to stop reading; an exception it throws
+// ends the read and reaches the caller of Read.
+class CsvReader {
+public:
+    using RecordHandler = std::function<bool(std::span<const std::string> cells)>;
+
+    explicit CsvReader(std::FILE* file) : file_(file) {}
+
+    // Reads the start of the input up to the end of its header line and settles the
+    // delimiter (0: detect). Returns false for an empty input.
+    bool Open(char delimiter);
+    char Delimiter() const { return delimiter_; }
+    bool HadByteOrderMark() const { return bom_; }
+    bool HeaderEndsInCrLf() const { return crlf_; }
+
+    // Calls the handler for each record, the header first. Throws std::runtime_error
+    // when the input cannot be read.
+    void Read(const RecordHandler& handler);
+
+private:
+    static void OnCell(void* cell, std::size_t size, void* self);
+    static void OnRecordEnd(int terminator, void* self);
+    void Parse(csv_parser& parser, std::string_view chunk);
+
+    std::FILE* file_;
+    std::string start_;  // the bytes read by Open, not yet parsed
+    char delimiter_ = ',';
+    bool bom_ = false;
+    bool crlf_ = false;
+    const RecordHandler* handler_ = nullptr;
+    std::vector<std::string> cells_;
+    std::size_t cellCount_ = 0;  // cells_ keeps its strings' capacity between records
+    bool stopped_ = false;
+    std::exception_ptr failure_;
+};
+
+// The number of records after the header, counted cheaply for a progress
+// estimate (line ends outside quotes, blank lines left out).
+std::uint64_t CountCsvDataRecords(std::FILE* file);
+
+}  // namespace calc

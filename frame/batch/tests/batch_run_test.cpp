@@ -1,0 +1,197 @@
+// Batch runs in process on a small calculator: reading, writing, rows, errors.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <sstream>
+
+#include "batch_run.h"
+#include "box_texts.h"
+#include "sum_program.h"
+#include "temp_folder.h"
+
+namespace calc {
+namespace {
+
+using testkit::ConvertErrorText;
+using testkit::SumProgram;
+using testkit::TempFolder;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+struct FileCase {
+    const char* what;
+    std::string input;
+    std::string expected;
+    std::uint64_t failed = 0;
+    std::string decimal = ".";
+    std::vector<std::pair<std::string, std::string>> sets = {};
+    std::vector<std::string> presses = {};
+    std::vector<std::string> prints = {};
+};
+
+const std::string kBom = "\xEF\xBB\xBF";
+const std::string kBadX = "Sum Calculator: " + ConvertErrorText("x");
+
+TEST(BatchRun, TurnsEachInputFileIntoItsTable) {
+    const FileCase cases[] = {
+        {"quoted pass-through cells keep delimiters, quotes and line breaks",
+         "name,term.a,term.b\n\"Smith, \"\"Big\"\" Gun\",1,2\n\"two\r\nlines\",3,4\n",
+         "name,term.a,term.b,sum,error\n\"Smith, \"\"Big\"\" Gun\",1,2,3,\n\"two\r\nlines\",3,4,7,\n"},
+        {"a byte order mark and CRLF line ends come back as they went in",
+         kBom + "term.a,term.b\r\n1.5,2\r\n\r\n-1,1e3\r\n", kBom + "term.a,term.b,sum,error\r\n1.5,2,3.5,\r\n-1,1e3,999,\r\n"},
+        {"spaces stay part of a cell", "term.a,term.b, note \n 12 ,1, x \n",
+         "term.a,term.b,\" note \",sum,error\n\" 12 \",1,\" x \",13,\n"},
+        {"semicolons and a comma decimal", "Edit1;Edit2\n0,5;0,25\n", "Edit1;Edit2;sum;error\n0,5;0,25;0,75;\n", 0,
+         ","},
+        {"tabs are detected", "term.a\tterm.b\n1\t2\n", "term.a\tterm.b\tsum\terror\n1\t2\t3\t\n"},
+        {"commas inside numbers are quoted when commas delimit", "term.a,term.b\n\"0,5\",1\n",
+         "term.a,term.b,sum,error\n\"0,5\",1,\"1,5\",\n", 0, ","},
+        {"empty cells keep the base set, other columns pass through",
+         "unit,term.a,term.b,notes\nx,1,,ok\ny,,2,\n", "unit,term.a,term.b,notes,sum,error\nx,1,,ok,11,\ny,,2,,2,\n", 0,
+         ".", {{"term.b", "10"}}},
+        {"a failed row has no results, not the previous row's nor the initial ones",
+         "term.a,term.b\n1,2\n1,x\n", "term.a,term.b,sum,error\n1,2,3,\n1,x,," + kBadX + "\n", 1},
+        {"a dot decimal fails under a comma separator instead of reading as something else",
+         "term.a;term.b\n1.5;1\n", "term.a;term.b;sum;error\n1.5;1;;Sum Calculator: " + ConvertErrorText("1.5") + "\n", 1,
+         ","},
+        {"presses in order, printed fields as named", "term.a,term.b\n2,3\n", "term.a,term.b,product,Edit3,error\n2,3,6,5,\n",
+         0, ".", {}, {"Button2", "Button1"}, {"product", "Edit3"}},
+        {"default prints follow every pressed button", "term.a,term.b\n2,3\n", "term.a,term.b,sum,product,error\n2,3,5,6,\n",
+         0, ".", {}, {"Button1", "Button2"}},
+        {"a short row is padded; a long one fails", "term.a,term.b\n4\n1,2,3\n1,2,\n",
+         "term.a,term.b,sum,error\n4,,4,\n1,2,,\"the row has 3 cells, the header 2\"\n1,2,3,\n", 1},
+        {"no data rows", "term.a,term.b\n", "term.a,term.b,sum,error\n"},
+    };
+    for (const FileCase& test : cases) {
+        SCOPED_TRACE(test.what);
+        TempFolder folder;
+        BatchRequest request;
+        request.input = folder.Write("in.csv", test.input);
+        request.output = folder.Path("out.csv");
+        request.decimalSeparator = test.decimal;
+        request.sets = test.sets;
+        request.presses = test.presses;
+        request.prints = test.prints;
+        std::ostringstream unused;
+        const BatchSummary summary = RunBatch(SumProgram(), request, unused);
+        EXPECT_EQ(TempFolder::Read(request.output), test.expected);
+        EXPECT_EQ(summary.failed, test.failed);
+        EXPECT_EQ(folder.Names(), (std::vector<std::string>{"in.csv", "out.csv"}));
+    }
+}
+
+TEST(BatchRun, ReportsTheFirstFailuresByRow) {
+    TempFolder folder;
+    BatchRequest request;
+    request.input = folder.Write("in.csv", "term.a\n1\nx\n2\nx\n");
+    std::ostringstream out;
+    const BatchSummary summary = RunBatch(SumProgram(), request, out);
+    EXPECT_EQ(summary.rows, 4u);
+    EXPECT_EQ(summary.failed, 2u);
+    ASSERT_EQ(summary.firstFailures.size(), 2u);
+    EXPECT_EQ(summary.firstFailures[1].row, 4u);
+    EXPECT_EQ(summary.firstFailures[1].error, kBadX);
+    EXPECT_EQ(out.str(), "term.a,sum,error\n1,1,\nx,," + kBadX + "\n2,2,\nx,," + kBadX + "\n");
+}
+
+TEST(BatchRun, RefusesBadRequestsBeforeWritingAnything) {
+    struct Case {
+        const char* what;
+        std::string header;
+        std::string message;
+        std::function<void(BatchRequest&, const TempFolder&)> change = {};
+    };
+    const Case cases[] = {
+        {"a key-shaped name that names no field", "unit,term.c", "no field named 'term.c' (did you mean 'term.a'?)"},
+        {"a near miss of a key", "unit,sun", "no field named 'sun' (did you mean 'sum'?)"},
+        {"a key in the wrong case", "Term.A", "no field named 'Term.A'"},
+        {"an EditN that does not exist", "EDIT9", "no field named 'EDIT9'"},
+        {"the output is the input", "term.a", "is the input file",
+         [](BatchRequest& request, const TempFolder&) { request.output = request.input; }},
+        {"the output is a hard link to the input", "term.a", "is the input file",
+         [](BatchRequest& request, const TempFolder& folder) {
+             request.output = folder.Path("link.csv");
+             ASSERT_EQ(link(request.input.c_str(), request.output.c_str()), 0);
+         }},
+        {"an input that cannot be read", "term.a", "cannot read",
+         [](BatchRequest& request, const TempFolder& folder) { request.input = folder.Path("missing.csv"); }},
+        {"an empty input", "", "is empty"},
+        {"an unknown printed field", "term.a", "no field named 'sun' (did you mean 'sum'?)",
+         [](BatchRequest& request, const TempFolder&) { request.prints = {"sun"}; }},
+        {"an unknown button", "term.a", "no button named 'Button7'",
+         [](BatchRequest& request, const TempFolder&) { request.presses = {"Button7"}; }},
+        {"an unreadable base set", "term.a", "missing.set",
+         [](BatchRequest& request, const TempFolder& folder) { request.load = folder.Path("missing.set"); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        TempFolder folder;
+        const std::string input = test.header.empty() ? "" : test.header + "\n1\n";
+        BatchRequest request;
+        request.input = folder.Write("in.csv", input);
+        request.output = folder.Path("out.csv");
+        if (test.change) {
+            test.change(request, folder);
+        }
+        const auto before = folder.Names();
+        std::ostringstream out;
+        try {
+            RunBatch(SumProgram(), request, out);
+            ADD_FAILURE() << "no usage error";
+        } catch (const BatchUsageError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(test.message));
+        }
+        EXPECT_EQ(folder.Names(), before);
+        EXPECT_EQ(TempFolder::Read(folder.Path("in.csv")), input);
+        EXPECT_EQ(out.str(), "");
+    }
+}
+
+TEST(BatchRun, SweepsTheCartesianProductInDecimalSteps) {
+    BatchRequest request;
+    request.sweeps = {"term.a=0.1:0.3:0.1", "term.b=-1:1:2"};
+    std::ostringstream out;
+    EXPECT_EQ(RunBatch(SumProgram(), request, out).rows, 6u);
+    EXPECT_EQ(out.str(),
+              "term.a,term.b,sum,error\n0.1,-1,-0.9,\n0.1,1,1.1,\n0.2,-1,-0.8,\n0.2,1,1.2,\n0.3,-1,-0.7,\n0.3,1,1.3,\n");
+
+    request.sweeps = {"term.a=0,5:1:0,25"};
+    request.sets = {{"term.b", "1"}};
+    request.decimalSeparator = ",";
+    out.str("");
+    RunBatch(SumProgram(), request, out);
+    EXPECT_EQ(out.str(), "term.a;sum;error\n0,50;1,5;\n0,75;1,75;\n1,00;2;\n");
+}
+
+TEST(BatchRun, CancelledRunLeavesNoOutputFile) {
+    TempFolder folder;
+    BatchRequest request;
+    request.input = folder.Write("in.csv", "term.a\n1\n2\n3\n4\n");
+    request.output = folder.Path("out.csv");
+    int asked = 0;
+    BatchControl control;
+    control.cancelled = [&asked] { return ++asked > 2; };
+    std::ostringstream out;
+    const BatchSummary summary = RunBatch(SumProgram(), request, out, control);
+    EXPECT_TRUE(summary.cancelled);
+    EXPECT_EQ(summary.rows, 2u);
+    EXPECT_THAT(folder.Names(), ElementsAre("in.csv"));
+}
+
+TEST(BatchRun, ProgressKnowsTheTotalWhenAskedToCount) {
+    TempFolder folder;
+    BatchRequest request;
+    request.input = folder.Write("in.csv", "name,term.a\n\"a\nb\",1\n\n\"c\",2\n");
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> seen;
+    BatchControl control;
+    control.countRows = true;
+    control.progress = [&seen](std::uint64_t done, std::uint64_t total) { seen.emplace_back(done, total); };
+    std::ostringstream out;
+    RunBatch(SumProgram(), request, out, control);
+    EXPECT_THAT(seen, ElementsAre(std::pair<std::uint64_t, std::uint64_t>{1, 2}, std::pair<std::uint64_t, std::uint64_t>{2, 2}));
+}
+
+}  // namespace
+}  // namespace calc
