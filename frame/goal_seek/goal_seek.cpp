@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <tuple>
 #include <stdexcept>
 #include <vector>
 
@@ -132,6 +133,7 @@ private:
     }
 
     bool Bracket();
+    bool FindCrossing();
     void Bisect();
     bool Monotone() const;
     void Shorten(Sample& side, const Sample& across);
@@ -156,74 +158,99 @@ private:
     std::set<std::int64_t> faults_;  // keys inside the bracket where the press faults
     double rangeLow_ = 0;            // the inputs the bracketing reached
     double rangeHigh_ = 0;
+    std::pair<double, double> bracket_;                // where the bisection started
+    std::vector<std::pair<double, double>> searched_;  // crossings across faults, passed over
+
+    struct Walk {
+        double step = 1;
+        double growth = 4;
+        int round = 0;
+        int direction = +1;
+        bool upDone = false;
+        bool downDone = false;
+    } walk_;
 };
 
 // Steps out from X's value both ways, growing by 4 near it and then ever faster,
 // until two valid results lie on either side of V or both ends of the double
-// range are reached. Returns whether a crossing is bracketed.
+// range are reached. Returns whether a crossing is bracketed. Called again after
+// a crossing across faults, it goes on stepping out from where it stopped.
 bool Seeker::Bracket() {
-    Evaluate(origin_);
-    rangeLow_ = rangeHigh_ = origin_;
-    double step = origin_ != 0 ? std::fabs(origin_) / 8 : 1;
-    double growth = 4;
-    bool upDone = false;
-    bool downDone = false;
-    for (int round = 0; !(upDone && downDone); ++round) {
-        for (const int direction : {+1, -1}) {
-            bool& done = direction > 0 ? upDone : downDone;
-            if (done || StopNow()) {
-                continue;
-            }
-            double x = origin_ + direction * step;
-            if (!std::isfinite(x) || std::fabs(x) >= kLargest) {
-                x = direction * kLargest;
-                done = true;
-            }
-            Evaluate(x);
-            (direction > 0 ? rangeHigh_ : rangeLow_) = x;
-            // The crossing nearest X's value among the valid results so far.
-            std::vector<const Sample*> valid;
-            for (const Sample& sample : samples_) {
-                if (sample.side != Side::Fault) {
-                    valid.push_back(&sample);
-                }
-            }
-            std::sort(valid.begin(), valid.end(),
-                      [](const Sample* a, const Sample* b) { return a->point.input < b->point.input; });
-            const Sample* bestLow = nullptr;
-            const Sample* bestHigh = nullptr;
-            for (std::size_t i = 1; i < valid.size(); ++i) {
-                if (valid[i - 1]->side == valid[i]->side) {
-                    continue;
-                }
-                const auto distance = [&](const Sample* s) { return std::fabs(s->point.input - origin_); };
-                if (bestLow == nullptr || std::min(distance(valid[i - 1]), distance(valid[i])) <
-                                              std::min(distance(bestLow), distance(bestHigh))) {
-                    bestLow = valid[i - 1];
-                    bestHigh = valid[i];
-                }
-            }
-            if (bestLow != nullptr) {
-                low_ = *bestLow;
-                high_ = *bestHigh;
-                for (const Sample& sample : samples_) {
-                    if (sample.side == Side::Fault && sample.point.input > low_->point.input &&
-                        sample.point.input < high_->point.input) {
-                        faults_.insert(OrderedKey(sample.point.input));
-                    }
-                }
-                return true;
+    if (samples_.empty()) {
+        Evaluate(origin_);
+        rangeLow_ = rangeHigh_ = origin_;
+        walk_.step = origin_ != 0 ? std::fabs(origin_) / 8 : 1;
+    }
+    while (!(walk_.upDone && walk_.downDone) && !StopNow()) {
+        const int direction = walk_.direction;
+        const double step = walk_.step;
+        if (direction < 0) {
+            walk_.step *= walk_.growth;
+            if (++walk_.round > 12) {
+                walk_.growth *= walk_.growth;  // far from X's value: reach the ends of the range in a few more steps
             }
         }
-        if (stop_ != Stop::None) {
-            return false;
+        walk_.direction = -direction;
+        bool& done = direction > 0 ? walk_.upDone : walk_.downDone;
+        if (done) {
+            continue;
         }
-        step *= growth;
-        if (round >= 12) {
-            growth *= growth;  // far from X's value: reach the ends of the range in a few more steps
+        double x = origin_ + direction * step;
+        if (!std::isfinite(x) || std::fabs(x) >= kLargest) {
+            x = direction * kLargest;
+            done = true;
+        }
+        Evaluate(x);
+        (direction > 0 ? rangeHigh_ : rangeLow_) = x;
+        if (FindCrossing()) {
+            return true;
         }
     }
     return false;
+}
+
+// The crossing nearest X's value among neighbouring valid results, skipping
+// stretches already searched.
+bool Seeker::FindCrossing() {
+    std::vector<const Sample*> valid;
+    for (const Sample& sample : samples_) {
+        if (sample.side != Side::Fault) {
+            valid.push_back(&sample);
+        }
+    }
+    std::sort(valid.begin(), valid.end(),
+              [](const Sample* a, const Sample* b) { return a->point.input < b->point.input; });
+    const auto distance = [&](const Sample* s) { return std::fabs(s->point.input - origin_); };
+    const auto searched = [&](const Sample* a, const Sample* b) {
+        return std::any_of(searched_.begin(), searched_.end(), [&](const std::pair<double, double>& stretch) {
+            return a->point.input >= stretch.first && b->point.input <= stretch.second;
+        });
+    };
+    const Sample* bestLow = nullptr;
+    const Sample* bestHigh = nullptr;
+    for (std::size_t i = 1; i < valid.size(); ++i) {
+        if (valid[i - 1]->side == valid[i]->side || searched(valid[i - 1], valid[i])) {
+            continue;
+        }
+        if (bestLow == nullptr ||
+            std::min(distance(valid[i - 1]), distance(valid[i])) < std::min(distance(bestLow), distance(bestHigh))) {
+            bestLow = valid[i - 1];
+            bestHigh = valid[i];
+        }
+    }
+    if (bestLow == nullptr) {
+        return false;
+    }
+    low_ = *bestLow;
+    high_ = *bestHigh;
+    bracket_ = {low_->point.input, high_->point.input};
+    faults_.clear();
+    for (const Sample& sample : samples_) {
+        if (sample.side == Side::Fault && sample.point.input > bracket_.first && sample.point.input < bracket_.second) {
+            faults_.insert(OrderedKey(sample.point.input));
+        }
+    }
+    return true;
 }
 
 // Halves the ordered doubles between the two sides until they are neighbours. A
@@ -264,11 +291,10 @@ void Seeker::Bisect() {
     }
 }
 
-// Over the stretch from X's value to the far side of the crossing, the results
-// seen must not both rise and fall; otherwise V may be reached more than once.
+// Over the bracket, the results seen must not both rise and fall; otherwise V
+// may be reached more than once.
 bool Seeker::Monotone() const {
-    const double from = std::min(origin_, low_->point.input);
-    const double to = std::max(origin_, high_->point.input);
+    const auto [from, to] = bracket_;
     std::vector<const Sample*> inside;
     for (const Sample& sample : samples_) {
         if (sample.side != Side::Fault && sample.point.input >= from && sample.point.input <= to) {
@@ -338,9 +364,21 @@ SeekOutcome Seeker::Run() {
                           request_.button};
 
     SeekOutcome outcome;
-    const bool bracketed = Bracket();
+    bool bracketed = Bracket();
     if (bracketed) {
         Bisect();
+    }
+    // A crossing across presses that fault (a reload of 0 showing 0, then
+    // overflows, then huge outputs) is often not the one meant: look further out
+    // for a clean one, and fall back to it only when there is none.
+    if (bracketed && stop_ == Stop::None && !faults_.empty()) {
+        const auto across = std::make_tuple(*low_, *high_, faults_, bracket_);
+        searched_.emplace_back(std::min(low_->point.input, high_->point.input),
+                               std::max(low_->point.input, high_->point.input));
+        if (!Bracket() || (Bisect(), stop_ != Stop::None || !faults_.empty())) {
+            std::tie(low_, high_, faults_, bracket_) = across;
+            stop_ = Stop::None;
+        }
     }
     if (bracketed && stop_ == Stop::None) {
         Sample& shortSide = low_->side == Side::Short ? *low_ : *high_;
@@ -362,8 +400,7 @@ SeekOutcome Seeker::Run() {
         } else {
             outcome.status = SeekStatus::NotMonotone;
             outcome.best = Best();
-            outcome.reason = NotMonotoneSentence(names, std::min(origin_, low_->point.input),
-                                                 std::max(origin_, high_->point.input), outcome.best, separator_);
+            outcome.reason = NotMonotoneSentence(names, bracket_.first, bracket_.second, outcome.best, separator_);
         }
     } else if (stop_ != Stop::None) {
         outcome.status = stop_ == Stop::Cancel ? SeekStatus::Cancelled : SeekStatus::OutOfTime;

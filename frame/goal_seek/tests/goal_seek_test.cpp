@@ -122,23 +122,40 @@ TEST(GoalSeek, NoCrossingSaysWhichWayAndShowsTheNearest) {
     EXPECT_LT(high.evaluations, 100);  // the ends of the range are reached in a few dozen presses
 }
 
-// Rises from 0 to 1, falls to -2 at 4, then rises past 5 at 11.
-double RisesFallsRises(double x) {
+// Rises to 4 at 1, dips to 1 at 2 (a weapon that heals), then rises past 5.
+double RisesDipsRises(double x) {
     if (x <= 1) {
-        return x;
+        return 4 * x;
     }
-    return x <= 4 ? 2 - x : x - 6;
+    return x <= 2 ? 4 - 3 * (x - 1) : 1 + 4.5 * (x - 2);
 }
 
 TEST(GoalSeek, ANonMonotoneResultIsNotTakenForAnAnswer) {
-    FakeForm form(Numeric(RisesFallsRises));
+    FakeForm form(Numeric(RisesDipsRises));
     const SeekOutcome outcome = Seek(form, "5");
     EXPECT_FALSE(outcome.solved);
     EXPECT_EQ(outcome.status, SeekStatus::NotMonotone);
-    EXPECT_THAT(outcome.reason, HasSubstr("y rises and falls for x from 0 to "));
-    EXPECT_THAT(outcome.reason, HasSubstr("more than one input may give 5"));
+    EXPECT_THAT(outcome.reason, HasSubstr("y rises and falls for x from 1 to 4, so more than one input may give 5"));
     ASSERT_TRUE(outcome.best);
     EXPECT_FALSE(outcome.chosen);
+}
+
+// 0 for x <= 0 (no reload), overflow just above 0, then 100 / x: the crossing
+// meant is at 2, not where the zero gives way to huge outputs.
+std::string LikeOutputPerReload(double x, std::string_view separator) {
+    if (x <= 0) {
+        return "0";
+    }
+    return FormatNumber(ToSingle(Div(100, x)), separator);
+}
+
+TEST(GoalSeek, PrefersACleanCrossingToOneAcrossFaults) {
+    FakeForm form(LikeOutputPerReload);
+    const SeekOutcome outcome = Seek(form, "50");
+    ASSERT_TRUE(outcome.solved) << outcome.reason;
+    EXPECT_EQ(outcome.chosen->inputText, "2");
+    EXPECT_EQ(outcome.chosen->resultText, "50");
+    EXPECT_TRUE(outcome.note.empty()) << outcome.note;
 }
 
 // Overflows for 3 < x < 5, else shows x.
