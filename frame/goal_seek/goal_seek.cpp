@@ -21,6 +21,10 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double kLargest = std::numeric_limits<double>::max();
 
+// How far, relative to the input, a shorter text may lie from the crossing: wide
+// enough for a single-precision step (about 6E-8), narrow enough to stay at it.
+constexpr double kShortenReach = 1e-6;
+
 // "---" is a time that never comes: later than every number.
 std::optional<Extended> ReadResult(std::string_view text, std::string_view separator) {
     if (text == "---" || text == "INF") {
@@ -228,8 +232,16 @@ bool Seeker::FindCrossing() {
     };
     const Sample* bestLow = nullptr;
     const Sample* bestHigh = nullptr;
+    // Inputs keep their sign while they can: a negative hull that shows "never"
+    // is no answer to how much hull survives, so the other sign waits until this
+    // one has been searched to its end.
+    const bool keepSign = !(origin_ >= 0 ? walk_.upDone : walk_.downDone);
+    const auto sameSign = [&](const Sample* low, const Sample* high) {
+        return origin_ >= 0 ? low->point.input >= 0 : high->point.input <= 0;
+    };
     for (std::size_t i = 1; i < valid.size(); ++i) {
-        if (valid[i - 1]->side == valid[i]->side || searched(valid[i - 1], valid[i])) {
+        if (valid[i - 1]->side == valid[i]->side || searched(valid[i - 1], valid[i]) ||
+            (keepSign && !sameSign(valid[i - 1], valid[i]))) {
             continue;
         }
         if (bestLow == nullptr ||
@@ -321,7 +333,10 @@ void Seeker::Shorten(Sample& side, const Sample& across) {
     double tried = side.point.input;
     for (int digits = 1; digits < 17 && !StopNow(); ++digits) {
         const std::optional<double> candidate = RoundToDigits(side.point.input, digits, up, separator_);
-        if (!candidate || *candidate == tried || *candidate == side.point.input) {
+        // Only a small step: any hull from 400 to 500 may survive as long, but
+        // the answer is the one just above 400.
+        if (!candidate || *candidate == tried || *candidate == side.point.input ||
+            std::fabs(*candidate - side.point.input) > kShortenReach * std::fabs(side.point.input)) {
             continue;
         }
         tried = *candidate;
