@@ -100,6 +100,7 @@ bool TForm::HasHandler(std::string_view buttonName) const {
 std::optional<std::string> TForm::Click(std::string_view buttonName) {
     for (const auto& [name, handler] : handlers_) {
         if (name == buttonName) {
+            lastRead_ = nullptr;
             try {
                 handler();
             } catch (...) {
@@ -136,6 +137,7 @@ std::string TForm::AccessibleName(const TControl& control) const {
 }
 
 Extended ReadNumberField(const TEdit& edit) {
+    edit.Owner().NoteFieldRead(edit);
     const ParsedNumber parsed = ParseNumber(edit.Text(), edit.Owner().Settings().decimalSeparator);
     if (!parsed.valid) {
         throw EConvertError(edit.Text());

@@ -115,6 +115,11 @@ public:
     NumberSettings& Settings() { return settings_; }
     const NumberSettings& Settings() const { return settings_; }
 
+    // The field ReadNumberField read last in the current click (nullptr before
+    // the first read): after a fault the window points the user at it.
+    const TEdit* LastReadField() const { return lastRead_; }
+    void NoteFieldRead(const TEdit& edit) { lastRead_ = &edit; }
+
 protected:
     // For windows whose layout alone says too little ("===>", a label below a field).
     void Describe(std::string_view controlName, std::string accessibleName);
@@ -125,6 +130,7 @@ private:
     std::vector<std::unique_ptr<TControl>> controls_;
     std::vector<std::pair<std::string, ClickHandler>> handlers_;
     NumberSettings settings_;
+    const TEdit* lastRead_ = nullptr;
 };
 
 // The field's whole text through ParseNumber; EConvertError for invalid text.

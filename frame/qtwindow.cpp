@@ -12,10 +12,15 @@
 #include <QStyleFactory>
 
 #include <algorithm>
+#include <cfloat>
 #include <climits>
+#include <cmath>
 #include <vector>
 
+#include "exceptions.h"
+#include "field_edit.h"
 #include "locale_settings.h"
+#include "numbers.h"
 
 namespace calc {
 namespace {
@@ -37,8 +42,20 @@ std::vector<int> TabKey(const TForm& form, const ControlLayout& layout) {
 
 }  // namespace
 
+QString ErrorBoxDisplayText(const QString& text) {
+    // Enough to recognise the text; a line of the box at most.
+    constexpr qsizetype kHead = 40;
+    constexpr qsizetype kTail = 16;
+    const qsizetype open = text.indexOf(QLatin1Char('\''));
+    const qsizetype close = text.lastIndexOf(QLatin1Char('\''));
+    if (open < 0 || close - open - 1 <= kHead + kTail + 1) {
+        return text;
+    }
+    return text.left(open + 1 + kHead) + QChar(0x2026) + text.mid(close - kTail);
+}
+
 void ShowErrorBox(QWidget* parent, const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, title, ErrorBoxDisplayText(text), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);  // a field's text is quoted as typed, never read as markup
     box.exec();
 }
@@ -67,10 +84,7 @@ CalculatorWindow::CalculatorWindow(TForm& form, ErrorDisplay errorDisplay)
 
     canvas_ = new QWidget;
     canvas_->setAutoFillBackground(true);
-    QPalette face = canvas_->palette();
-    face.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
-    canvas_->setPalette(face);
-    setPalette(face);
+    ApplyButtonFace();
     BuildControls();
     ApplyTabOrder();
 
@@ -98,12 +112,13 @@ void CalculatorWindow::BuildControls() {
         QWidget* widget = nullptr;
         switch (layout.kind) {
             case ControlKind::Edit: {
-                auto* edit = new QLineEdit(Q(static_cast<const TEdit&>(*control).Text()), parent);
+                auto* edit = new FieldEdit(Q(static_cast<const TEdit&>(*control).Text()), parent);
                 edit->setMaxLength(INT_MAX);  // no length limit
                 edit->setCursorPosition(0);    // an unfocused field shows the start of its text
                 // The narrowest fields are 25 pixels: give the text all the room the frame leaves.
                 edit->setTextMargins(-1, 0, -1, 0);
                 edit->setFocusPolicy(Qt::StrongFocus);
+                connect(edit, &QLineEdit::textEdited, this, &CalculatorWindow::FieldEdited);
                 edits_.insert(name, edit);
                 widget = edit;
                 break;
@@ -161,6 +176,11 @@ void CalculatorWindow::ApplyTabOrder() {
     std::stable_sort(stops.begin(), stops.end(), [this](const ControlLayout* a, const ControlLayout* b) {
         return TabKey(form_, *a) < TabKey(form_, *b);
     });
+    for (const ControlLayout* stop : stops) {
+        if (stop->kind == ControlKind::Edit) {
+            fieldTabOrder_.push_back(Q(stop->name));
+        }
+    }
     for (std::size_t i = 1; i < stops.size(); ++i) {
         QWidget::setTabOrder(controls_.value(Q(stops[i - 1]->name)), controls_.value(Q(stops[i]->name)));
     }
@@ -174,41 +194,68 @@ void CalculatorWindow::ApplyTabOrder() {
     }
 }
 
-void CalculatorWindow::PullTexts() {
+void CalculatorWindow::TakeFieldTexts() {
     for (auto it = edits_.cbegin(); it != edits_.cend(); ++it) {
-        form_.Edit(it.key().toStdString()).SetText(it.value()->text().toStdString());
+        form_.Edit(it.key().toStdString()).SetText(it.value()->FullText().toStdString());
     }
 }
 
-void CalculatorWindow::PushTexts() {
+void CalculatorWindow::ShowFormTexts() {
     for (auto it = edits_.cbegin(); it != edits_.cend(); ++it) {
         const QString text = Q(form_.Edit(it.key().toStdString()).Text());
-        if (it.value()->text() != text) {
-            it.value()->setText(text);
+        if (it.value()->FullLength() != text.size() || it.value()->FullText() != text) {
+            it.value()->SetFullText(text);
             it.value()->setCursorPosition(0);
         }
     }
 }
 
 void CalculatorWindow::Press(const QString& button) {
-    PullTexts();
+    busy_ = true;
+    TakeFieldTexts();
     const auto error = form_.Click(button.toStdString());
-    PushTexts();
+    ShowFormTexts();
     if (error) {
         if (QWidget* grabber = QWidget::mouseGrabber()) {
             grabber->releaseMouse();
         }
+        // A close requested while the handler ran must reach the window before the
+        // modal box blocks it; the window defers it until the press is over.
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         QWidget* previous = QApplication::activeWindow();
         errorDisplay_(this, Q(form_.Layout().applicationTitle), Q(*error));
         if (previous != nullptr) {
             previous->activateWindow();
         }
+        PointAtFaultedField(*error);
     }
+    busy_ = false;
     emit Calculated();
 }
 
+// After a text that is no number, or a number too large to read, the user wants
+// to correct that field: focus it with its text selected. The form knows which
+// field the handler read last; the error says whether reading it failed. An
+// overflow is blamed on the field when its number exceeds the single range, the
+// narrowest a handler rounds a field's value to.
+void CalculatorWindow::PointAtFaultedField(const std::string& error) {
+    const TEdit* read = form_.LastReadField();
+    if (read == nullptr) {
+        return;
+    }
+    bool faulted = error == ErrorDisplayText(EConvertError(read->Text()).Message());
+    if (!faulted && error == ErrorDisplayText(EOverflow().Message())) {
+        const ParsedNumber parsed = ParseNumber(read->Text(), form_.Settings().decimalSeparator);
+        faulted = parsed.valid && std::fabs(parsed.value) > FLT_MAX;
+    }
+    if (FieldEdit* edit = faulted ? edits_.value(Q(read->Name())) : nullptr) {
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+    }
+}
+
 QImage CalculatorWindow::Render() {
-    PushTexts();
+    ShowFormTexts();
     return grab().toImage();
 }
 
@@ -217,6 +264,22 @@ void CalculatorWindow::changeEvent(QEvent* event) {
         form_.Settings().decimalSeparator = SystemDecimalSeparator();
     }
     QScrollArea::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) {
+        ApplyButtonFace();  // a light or dark desktop palette: keep the face in step with it
+    }
+}
+
+// The window's face is the button colour, as on the classic desktop the layouts
+// come from. Only that one role is set; text and field colours follow the
+// desktop's palette, light or dark, so they stay readable on the face.
+void CalculatorWindow::ApplyButtonFace() {
+    const QColor face = palette().color(QPalette::Button);
+    if (testAttribute(Qt::WA_SetPalette) && palette().color(QPalette::Window) == face) {
+        return;
+    }
+    QPalette own;  // no role of its own but this one; the rest is inherited
+    own.setColor(QPalette::Window, face);
+    setPalette(own);
 }
 
 }  // namespace calc

@@ -1,39 +1,385 @@
 #include "main_window.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QUndoStack>
 
 #include "batch_dialog.h"
 #include "chart_provider.h"
+#include "clipboard_rows.h"
+#include "field_edit.h"
+#include "field_texts_command.h"
 #include "goal_seek_dialog.h"
+#include "help_dialogs.h"
+#include "input_set.h"
+#include "window_placement.h"
+#include "window_settings.h"
 
 namespace calc {
+namespace {
 
-CalculatorMainWindow::CalculatorMainWindow(const Program& program, TForm& form, ErrorDisplay errorDisplay)
-    : program_(program), form_(form), calculator_(new CalculatorWindow(form, std::move(errorDisplay))) {
-    setWindowTitle(calculator_->windowTitle());
-    setCentralWidget(calculator_);
-    connect(calculator_, &CalculatorWindow::Calculated, this, &CalculatorMainWindow::Calculated);
-    BuildMenus();
+// "battlecalc" -> ".battleset"
+QString InputSetExtension(std::string_view executable) {
+    QString stem = Q(executable);
+    if (stem.endsWith(QLatin1String("calc"))) {
+        stem.chop(4);
+    }
+    return QLatin1Char('.') + stem + QLatin1String("set");
 }
 
+QString FileFilter(const Program& program, const TForm& form) {
+    return QObject::tr("%1 input sets (*%2);;All files (*)")
+        .arg(Q(form.Layout().applicationTitle), InputSetExtension(program.executable));
+}
+
+std::string LocalPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+// The one local file a drag carries, or nothing.
+QString DraggedFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1 || !data->urls().first().isLocalFile()) {
+        return {};
+    }
+    return data->urls().first().toLocalFile();
+}
+
+QString ActionText(std::string_view caption) {
+    QString text = Q(caption);
+    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+}  // namespace
+
+WindowPrompts StandardPrompts() {
+    WindowPrompts prompts;
+    prompts.openPath = [](QWidget* parent, const QString& filter) {
+        return QFileDialog::getOpenFileName(parent, QObject::tr("Open input set"), {}, filter);
+    };
+    prompts.savePath = [](QWidget* parent, const QString& filter, const QString& suggested) {
+        QFileDialog dialog(parent, QObject::tr("Save input set"), suggested, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        const QString extension = filter.section(QLatin1String("(*."), 1, 1).section(QLatin1Char(')'), 0, 0);
+        dialog.setDefaultSuffix(extension);
+        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
+                                                                                        : QString();
+    };
+    prompts.saveChanges = [](QWidget* parent, const QString& document) {
+        return QMessageBox::warning(parent, QObject::tr("Unsaved changes"),
+                                    QObject::tr("Save the changes to %1?").arg(document),
+                                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    };
+    return prompts;
+}
+
+CalculatorMainWindow::CalculatorMainWindow(const Program& program, TForm& form, ErrorDisplay errorDisplay)
+    : program_(program),
+      form_(form),
+      errorDisplay_(errorDisplay),
+      calculator_(new CalculatorWindow(form, std::move(errorDisplay))),
+      undo_(new QUndoStack(this)),
+      settings_(std::make_unique<WindowSettings>(program.executable)),
+      prompts_(StandardPrompts()),
+      savedTexts_(TextsOf(form)) {
+    const QRect canvas(calculator_->pos(), calculator_->size());
+    setCentralWidget(calculator_);
+    connect(calculator_, &CalculatorWindow::Calculated, this, &CalculatorMainWindow::AfterPress);
+    connect(calculator_, &CalculatorWindow::FieldEdited, this, [this] { setWindowModified(true); });
+    connect(undo_, &QUndoStack::indexChanged, this, &CalculatorMainWindow::UpdateModified);
+    BuildMenus();
+    UpdateTitle();
+
+    setAcceptDrops(true);
+    for (const QString& name : calculator_->FieldsInTabOrder()) {
+        calculator_->Field(name)->installEventFilter(this);  // a file dropped on a field opens too
+    }
+
+    // The menu bar sits above the canvas: the window grows by its height.
+    const QRect wanted(canvas.topLeft(), canvas.size() + QSize(0, menuBar()->sizeHint().height()));
+    PlaceOnScreen(*this, settings_->Placement().value_or(wanted));
+}
+
+CalculatorMainWindow::~CalculatorMainWindow() = default;
+
 void CalculatorMainWindow::BuildMenus() {
-    QMenu* file = menuBar()->addMenu(tr("&File"));
-    file->addAction(tr("&Batch run..."), this, [this] { OpenBatchDialog(*this); });
-    QMenu* calculate = menuBar()->addMenu(tr("&Calculate"));
-    calculate->addAction(tr("&Goal seek..."), QKeySequence(Qt::CTRL | Qt::Key_K), this,
-                         [this] { OpenGoalSeekDialog(*this); });
+    BuildFileMenu();
+    BuildEditMenu();
+    BuildCalculateMenu();
     if (program_.chart) {
         QMenu* view = menuBar()->addMenu(tr("&View"));
         view->addAction(tr("&Chart"), QKeySequence(Qt::CTRL | Qt::Key_G), this, [this] { program_.chart->Show(*this); });
     }
+    BuildHelpMenu();
+}
+
+void CalculatorMainWindow::BuildFileMenu() {
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->setObjectName(QStringLiteral("FileMenu"));
+    file->addAction(tr("&Open..."), QKeySequence::Open, this, [this] {
+        const QString path = prompts_.openPath(this, FileFilter(program_, form_));
+        if (!path.isEmpty()) {
+            OpenFile(path);
+        }
+    });
+    QMenu* recent = file->addMenu(tr("Open &Recent"));
+    recent->setObjectName(QStringLiteral("RecentMenu"));
+    connect(recent, &QMenu::aboutToShow, this, [this, recent] { FillRecentMenu(recent); });
+    FillRecentMenu(recent);
+    file->addAction(tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), this, &CalculatorMainWindow::Save);
+    file->addAction(tr("Save &As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this,
+                    &CalculatorMainWindow::SaveAs);
+    file->addSeparator();
+    file->addAction(tr("&Batch run..."), this, [this] { OpenBatchDialog(*this); });
+    file->addSeparator();
+    QAction* quit = file->addAction(tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, &QWidget::close);
+    quit->setMenuRole(QAction::QuitRole);
+}
+
+void CalculatorMainWindow::FillRecentMenu(QMenu* menu) {
+    menu->clear();
+    const QStringList files = settings_->RecentFiles();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString path = files.at(i);
+        QString name = QFileInfo(path).fileName();
+        menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name.replace(QLatin1Char('&'), QLatin1String("&&"))),
+                        this, [this, path] { OpenFile(path); })
+            ->setToolTip(path);
+    }
+    menu->setEnabled(!files.isEmpty());
+}
+
+void CalculatorMainWindow::BuildEditMenu() {
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    QAction* undo = undo_->createUndoAction(this, tr("&Undo"));
+    undo->setShortcut(QKeySequence::Undo);
+    QAction* redo = undo_->createRedoAction(this, tr("&Redo"));
+    redo->setShortcut(QKeySequence::Redo);
+    edit->addAction(undo);
+    edit->addAction(redo);
+    edit->addSeparator();
+    edit->addAction(tr("Re&set fields"), this, &CalculatorMainWindow::ResetFields);
+    edit->addSeparator();
+    edit->addAction(tr("&Copy inputs and results"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this, [this] {
+        calculator_->TakeFieldTexts();
+        QApplication::clipboard()->setText(FieldRows(form_));
+    });
+    edit->addAction(tr("&Paste row"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), this,
+                    [this] { PasteRow(QApplication::clipboard()->text()); });
+}
+
+void CalculatorMainWindow::BuildCalculateMenu() {
+    QMenu* calculate = menuBar()->addMenu(tr("&Calculate"));
+    const int keys[] = {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7};
+    std::size_t next = 0;
+    for (const auto& control : form_.Controls()) {
+        const ControlLayout& layout = control->Layout();
+        if (layout.kind != ControlKind::Button || !form_.HasHandler(layout.name)) {
+            continue;
+        }
+        QAction* action = calculate->addAction(ActionText(layout.text), this,
+                                               [this, name = Q(layout.name)] { calculator_->Press(name); });
+        action->setObjectName(Q(layout.name));
+        if (next < std::size(keys)) {
+            action->setShortcut(QKeySequence(keys[next++]));
+        }
+    }
+    calculate->addSeparator();
+    calculate->addAction(tr("&Goal seek..."), QKeySequence(Qt::CTRL | Qt::Key_K), this,
+                         [this] { OpenGoalSeekDialog(*this); });
+}
+
+void CalculatorMainWindow::BuildHelpMenu() {
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(tr("&Field names"), this, [this] { ShowFieldNames(this, form_); });
+    help->addAction(tr("&About"), this, [this] { ShowAbout(this, form_, Q(program_.executable)); })
+        ->setMenuRole(QAction::AboutRole);
 }
 
 void CalculatorMainWindow::ApplyFieldTexts(const std::vector<std::pair<std::string, std::string>>& texts,
-                                           const QString&) {
+                                           const QString& undoText) {
+    calculator_->TakeFieldTexts();
+    FieldTexts before = TextsOf(form_);
     for (const auto& [name, text] : texts) {
         form_.Field(name).SetText(text);
     }
-    calculator_->Render();  // pushes the form's texts into the fields
+    calculator_->ShowFormTexts();
+    undo_->push(new FieldTextsCommand(*calculator_, std::move(before), undoText));
+}
+
+void CalculatorMainWindow::ResetFields() {
+    std::vector<std::pair<std::string, std::string>> initial;
+    for (const TEdit* edit : form_.Edits()) {
+        initial.emplace_back(edit->Name(), edit->Layout().text);
+    }
+    ApplyFieldTexts(initial, tr("Reset fields"));
+}
+
+// From the focused field onward in tab order, inputs only: a battle weapon's
+// damage, reload and hit chance follow each other there.
+std::vector<QString> CalculatorMainWindow::PasteTargets() const {
+    const std::vector<QString>& order = calculator_->FieldsInTabOrder();
+    auto start = order.begin();
+    if (QWidget* focused = QApplication::focusWidget(); focused != nullptr && isAncestorOf(focused)) {
+        const auto at = std::find(order.begin(), order.end(), focused->objectName());
+        if (at != order.end()) {
+            start = at;
+        }
+    }
+    std::vector<QString> targets;
+    for (auto it = start; it != order.end(); ++it) {
+        const FieldSpec* spec = FindFieldSpec(form_.Fields(), it->toStdString());
+        if (spec == nullptr || spec->role == FieldRole::Input) {
+            targets.push_back(*it);
+        }
+    }
+    return targets;
+}
+
+void CalculatorMainWindow::PasteRow(const QString& clipboard) {
+    const auto texts = PastedRowTexts(form_, clipboard, PasteTargets());
+    if (!texts.empty()) {
+        ApplyFieldTexts(texts, tr("Paste row"));
+    }
+}
+
+bool CalculatorMainWindow::OpenFile(const QString& path) {
+    if (!MayDiscardChanges()) {
+        return false;
+    }
+    calculator_->TakeFieldTexts();
+    FieldTexts before = TextsOf(form_);
+    try {
+        LoadInputSetFile(form_, program_.executable, LocalPath(path));
+    } catch (const std::exception& error) {
+        ShowError(Q(error.what()));
+        return false;
+    }
+    calculator_->ShowFormTexts();
+    undo_->push(new FieldTextsCommand(*calculator_, std::move(before), tr("Open %1").arg(QFileInfo(path).fileName())));
+    settings_->AddRecentFile(QFileInfo(path).absoluteFilePath());
+    SetFilePath(path);
+    return true;
+}
+
+bool CalculatorMainWindow::SaveFile(const QString& path) {
+    calculator_->TakeFieldTexts();
+    try {
+        SaveInputSetFile(form_, program_.executable, LocalPath(path));
+    } catch (const std::exception& error) {
+        ShowError(Q(error.what()));
+        return false;
+    }
+    settings_->AddRecentFile(QFileInfo(path).absoluteFilePath());
+    SetFilePath(path);
+    return true;
+}
+
+bool CalculatorMainWindow::Save() {
+    return filePath_.isEmpty() ? SaveAs() : SaveFile(filePath_);
+}
+
+bool CalculatorMainWindow::SaveAs() {
+    const QString suggested =
+        filePath_.isEmpty() ? QStringLiteral("unit") + InputSetExtension(program_.executable) : filePath_;
+    const QString path = prompts_.savePath(this, FileFilter(program_, form_), suggested);
+    return !path.isEmpty() && SaveFile(path);
+}
+
+bool CalculatorMainWindow::MayDiscardChanges() {
+    if (!isWindowModified()) {
+        return true;
+    }
+    const QString document = filePath_.isEmpty() ? tr("the fields") : QFileInfo(filePath_).fileName();
+    switch (prompts_.saveChanges(this, document)) {
+        case QMessageBox::Save: return Save();
+        case QMessageBox::Discard: return true;
+        default: return false;
+    }
+}
+
+void CalculatorMainWindow::SetFilePath(const QString& path) {
+    filePath_ = path;
+    savedTexts_ = TextsOf(form_);
+    setWindowModified(false);
+    UpdateTitle();
+}
+
+void CalculatorMainWindow::UpdateTitle() {
+    const QString caption = calculator_->windowTitle();
+    setWindowTitle(filePath_.isEmpty() ? caption + QStringLiteral("[*]")
+                                       : QFileInfo(filePath_).fileName() + QStringLiteral("[*] - ") + caption);
+}
+
+void CalculatorMainWindow::UpdateModified() {
+    calculator_->TakeFieldTexts();
+    setWindowModified(TextsOf(form_) != savedTexts_);
+}
+
+void CalculatorMainWindow::ShowError(const QString& text) {
+    errorDisplay_(this, Q(form_.Layout().applicationTitle), text);
+}
+
+void CalculatorMainWindow::AfterPress() {
+    UpdateModified();
+    emit Calculated();
+    if (closePending_) {
+        closePending_ = false;
+        close();
+    }
+}
+
+void CalculatorMainWindow::closeEvent(QCloseEvent* event) {
+    if (calculator_->Busy()) {
+        closePending_ = true;  // taken up once the press and its box are done
+        event->ignore();
+        return;
+    }
+    if (!MayDiscardChanges()) {
+        event->ignore();
+        return;
+    }
+    if (!isMaximized() && !isFullScreen()) {
+        settings_->SetPlacement(QRect(pos(), size()));
+    }
+    event->accept();
+}
+
+void CalculatorMainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DraggedFile(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void CalculatorMainWindow::dropEvent(QDropEvent* event) {
+    const QString path = DraggedFile(event->mimeData());
+    if (!path.isEmpty()) {
+        event->acceptProposedAction();
+        OpenFile(path);
+    }
+}
+
+bool CalculatorMainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A field would take a dropped file's name as text; the window opens the file instead.
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove || event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (!DraggedFile(drop->mimeData()).isEmpty()) {
+            if (event->type() == QEvent::Drop) {
+                dropEvent(drop);
+            } else {
+                drop->acceptProposedAction();
+            }
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 }  // namespace calc

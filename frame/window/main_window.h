@@ -1,9 +1,13 @@
-// The calculator as a desktop program: the window's canvas under a menu bar.
+// The calculator as a desktop program: the window's canvas under a menu bar, a
+// small document editor around its fields (input set files, undo, clipboard rows).
 // Dialogs and the chart window reach the fields only through this class.
 #pragma once
 
 #include <QMainWindow>
+#include <QMessageBox>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,13 +15,28 @@
 #include "program.h"
 #include "qtwindow.h"
 
+class QUndoStack;
+
 namespace calc {
+
+class WindowSettings;
+
+// The questions the window asks; tests replace them, as they do the error box.
+struct WindowPrompts {
+    // A file to open or to save to; empty when the user cancels.
+    std::function<QString(QWidget* parent, const QString& filter)> openPath;
+    std::function<QString(QWidget* parent, const QString& filter, const QString& suggested)> savePath;
+    // Save, Discard or Cancel for unsaved changes to `document`.
+    std::function<QMessageBox::StandardButton(QWidget* parent, const QString& document)> saveChanges;
+};
+WindowPrompts StandardPrompts();
 
 class CalculatorMainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
     CalculatorMainWindow(const Program& program, TForm& form, ErrorDisplay errorDisplay = ShowErrorBox);
+    ~CalculatorMainWindow() override;
 
     const Program& GetProgram() const { return program_; }
     TForm& Form() const { return form_; }
@@ -26,16 +45,57 @@ public:
     // Sets field texts (by key or EditN) in the form and the window as one undoable step.
     void ApplyFieldTexts(const std::vector<std::pair<std::string, std::string>>& texts, const QString& undoText);
 
+    void SetPrompts(WindowPrompts prompts) { prompts_ = std::move(prompts); }
+    QUndoStack& UndoStack() const { return *undo_; }
+
+    // The open input set file, empty for a new document.
+    const QString& FilePath() const { return filePath_; }
+    // Opens an input set (asking first about unsaved changes); false when it did not.
+    bool OpenFile(const QString& path);
+    // Saves to path; false (after the error box) when it could not be written.
+    bool SaveFile(const QString& path);
+
+    // Edit menu: initial texts back; the clipboard's row into the inputs.
+    void ResetFields();
+    void PasteRow(const QString& clipboard);
+
 signals:
     // After every button press, once its error box (if any) is closed.
     void Calculated();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void BuildMenus();
+    void BuildFileMenu();
+    void BuildEditMenu();
+    void BuildCalculateMenu();
+    void BuildHelpMenu();
+    void FillRecentMenu(QMenu* menu);
+    bool Save();
+    bool SaveAs();
+    bool MayDiscardChanges();
+    void SetFilePath(const QString& path);
+    void UpdateTitle();
+    void ShowError(const QString& text);
+    void AfterPress();
+    void UpdateModified();
+    std::vector<QString> PasteTargets() const;
 
     const Program& program_;
     TForm& form_;
+    ErrorDisplay errorDisplay_;
     CalculatorWindow* calculator_ = nullptr;
+    QUndoStack* undo_ = nullptr;
+    std::unique_ptr<WindowSettings> settings_;
+    WindowPrompts prompts_;
+    QString filePath_;
+    std::vector<std::string> savedTexts_;  // as last opened or saved; a new document's initial texts
+    bool closePending_ = false;
 };
 
 }  // namespace calc

@@ -1,6 +1,7 @@
 #include "run_window.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "display_check.h"
 #include "locale_settings.h"
 #include "main_window.h"
 #include "qtwindow.h"
@@ -25,11 +27,15 @@ bool Set(const char* variable) {
 int RunWindow(int argc, char** argv, const Program& program) {
     if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("QT_QPA_PLATFORM")) {
         // Qt would abort with a core dump; say what is wrong and what works instead.
-        std::cerr << program.executable << ": no display to open the window on (DISPLAY and WAYLAND_DISPLAY "
-                  << "are unset); run '" << program.executable << " --help' for the mode without a window\n";
+        std::cerr << NoDisplayMessage(program.executable) << '\n';
         return 1;
     }
-    QApplication app(argc, argv);
+    // PROGRAM FILE: the window opens with that input set.
+    const std::string file = argc == 2 ? argv[1] : std::string();
+    auto guard = std::make_unique<WindowSystemStartGuard>(program.executable);
+    int qtArgc = 1;  // the file is ours, not an option for Qt
+    QApplication app(qtArgc, argv);
+    guard.reset();
     QApplication::setApplicationName(Q(program.executable));
     QApplication::setDesktopFileName(Q(program.executable));  // Wayland shells match it to the launcher
     QApplication::setWindowIcon(QIcon(":/icons/unit-balance-calculators.png"));
@@ -48,6 +54,9 @@ int RunWindow(int argc, char** argv, const Program& program) {
     form->Settings().decimalSeparator = separator;
     CalculatorMainWindow window(program, *form);
     window.show();
+    if (!file.empty()) {
+        window.OpenFile(QFile::decodeName(file.c_str()));
+    }
     QApplication::exec();
     return 0;
 }

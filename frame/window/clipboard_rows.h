@@ -1,0 +1,25 @@
+// Field texts as spreadsheet rows: cells separated by tabs, rows by line ends.
+// A text's own tabs and line breaks are escaped (escapes.h), so a row stays a row.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace calc {
+
+class TForm;
+
+// A header row of every field's key and a row of their texts.
+QString FieldRows(const TForm& form);
+
+// What a pasted clipboard text sets. A row of keys followed by a row of texts
+// (what FieldRows copies) sets those fields by name; any other text's first row
+// fills `fields` (EditN names, in tab order) one cell each, from the first on.
+std::vector<std::pair<std::string, std::string>> PastedRowTexts(const TForm& form, const QString& clipboard,
+                                                                const std::vector<QString>& fields);
+
+}  // namespace calc

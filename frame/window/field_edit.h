@@ -1,0 +1,38 @@
+// A number field that takes a text of any length and stays responsive. A line
+// edit lays out and shapes its whole text on every keystroke and caret blink, so
+// a text of megabytes would freeze the window: beyond kShownLength characters the
+// field shows and edits only the head of the text and keeps the rest aside.
+// FullText() is always the whole text; replacing a whole selection replaces it all.
+#pragma once
+
+#include <QLineEdit>
+
+namespace calc {
+
+class FieldEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    static constexpr qsizetype kShownLength = 4096;
+
+    explicit FieldEdit(const QString& text, QWidget* parent = nullptr);
+
+    QString FullText() const { return text() + hiddenTail_; }
+    void SetFullText(const QString& text);
+    bool IsElided() const { return !hiddenTail_.isEmpty(); }
+    qsizetype FullLength() const { return text().size() + hiddenTail_.size(); }
+
+protected:
+    bool event(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    bool WholeTextSelected() const;
+    void PasteClipboard();
+    void CopyWholeText(bool cut);
+    void ShowLengthHint();
+
+    QString hiddenTail_;
+};
+
+}  // namespace calc

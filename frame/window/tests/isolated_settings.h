@@ -1,0 +1,22 @@
+// Each test process keeps what the window remembers (placement, recent files)
+// in a folder of its own, never in the user's settings.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace calc::windowtest {
+
+class IsolatedSettings : public ::testing::Environment {
+public:
+    void SetUp() override { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path()); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+inline const auto* const kIsolatedSettings = ::testing::AddGlobalTestEnvironment(new IsolatedSettings);
+
+}  // namespace calc::windowtest

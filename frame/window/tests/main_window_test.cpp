@@ -1,0 +1,379 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QUndoStack>
+#include <QUrl>
+
+#include <memory>
+
+#include "chart_provider.h"
+#include "field_edit.h"
+#include "isolated_settings.h"
+#include "main_window.h"
+#include "window_test_form.h"
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList& texts, std::ostream* out) { *out << '[' << texts.join("|").toStdString() << ']'; }
+QT_END_NAMESPACE
+
+namespace calc {
+namespace {
+
+using windowtest::TestForm;
+
+class FakeChart : public ChartProvider {
+public:
+    void Show(CalculatorMainWindow&) const override { ++shown; }
+    std::string Render(const TForm&, const std::string&) const override { return {}; }
+    mutable int shown = 0;
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    explicit MainWindowTest(std::shared_ptr<const ChartProvider> chart = nullptr) {
+        program.chart = std::move(chart);
+        window = std::make_unique<CalculatorMainWindow>(
+            program, form, [this](QWidget*, const QString&, const QString& text) {
+                errors << text;
+                if (onError) {
+                    onError();
+                }
+            });
+        WindowPrompts prompts;
+        prompts.openPath = [this](QWidget*, const QString& filter) {
+            filters << filter;
+            return chosenPath;
+        };
+        prompts.savePath = [this](QWidget*, const QString& filter, const QString&) {
+            filters << filter;
+            return chosenPath;
+        };
+        prompts.saveChanges = [this](QWidget*, const QString& document) {
+            questions << document;
+            return answer;
+        };
+        window->SetPrompts(prompts);
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    FieldEdit* Field(const char* name) const { return window->Calculator().Field(name); }
+    void Type(const char* field, const QString& text) {
+        Field(field)->setFocus(Qt::TabFocusReason);
+        Field(field)->selectAll();
+        QTest::keyClicks(Field(field), text);
+    }
+    QAction* Action(const QString& text) const {
+        for (QAction* menu : window->menuBar()->actions()) {
+            for (QAction* action : menu->menu()->actions()) {
+                if (action->text() == text) {
+                    return action;
+                }
+            }
+        }
+        return nullptr;
+    }
+    QStringList MenuTitles() const {
+        QStringList titles;
+        for (QAction* menu : window->menuBar()->actions()) {
+            titles << menu->text();
+        }
+        return titles;
+    }
+    QString Path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+
+    windowtest::TestForm form;
+    Program program = windowtest::TestProgram();
+    QTemporaryDir dir;
+    QStringList errors;
+    std::function<void()> onError;
+    QStringList questions;
+    QStringList filters;
+    QString chosenPath;
+    QMessageBox::StandardButton answer = QMessageBox::Cancel;
+    std::unique_ptr<CalculatorMainWindow> window;
+};
+
+TEST_F(MainWindowTest, MenusWithoutAChartHaveNoViewMenu) {
+    EXPECT_EQ(MenuTitles(), QStringList({"&File", "&Edit", "&Calculate", "&Help"}));
+    EXPECT_EQ(window->windowTitle(), "Window Test Caption[*]");
+}
+
+TEST_F(MainWindowTest, EveryMenuCommandHasItsShortcut) {
+    const struct {
+        const char* text;
+        QKeySequence keys;
+    } kCases[] = {
+        {"&Open...", QKeySequence("Ctrl+O")},
+        {"&Save", QKeySequence("Ctrl+S")},
+        {"Save &As...", QKeySequence("Ctrl+Shift+S")},
+        {"&Quit", QKeySequence("Ctrl+Q")},
+        {"&Goal seek...", QKeySequence("Ctrl+K")},
+        // Buttons by caption, in declaration order; a caption's '&' stays a character.
+        {"Output", QKeySequence("F5")},
+        {"&&Fail", QKeySequence("F6")},
+        {"Single", QKeySequence("F7")},
+        {"&Paste row", QKeySequence("Ctrl+Shift+V")},
+    };
+    for (const auto& c : kCases) {
+        QAction* action = Action(c.text);
+        ASSERT_NE(action, nullptr) << c.text;
+        EXPECT_EQ(action->shortcut(), c.keys) << c.text;
+    }
+    for (const char* text : {"Open &Recent", "&Batch run...", "Re&set fields", "&Copy inputs and results",
+                             "&Field names", "&About"}) {
+        EXPECT_NE(Action(text), nullptr) << text;
+    }
+}
+
+TEST_F(MainWindowTest, FunctionKeysPressTheButtonsAndTheButtonsStayNeitherDefaultNorCancel) {
+    Type("Edit1", "8");
+    Type("Edit2", "2");
+    QTest::keyClick(window.get(), Qt::Key_F5);
+    EXPECT_EQ(Field("Edit4")->text(), "4");
+    QTest::keyClick(window.get(), Qt::Key_F6);
+    EXPECT_EQ(errors, QStringList{"Gleitkommadivision durch Null."});
+    for (const char* name : {"Button1", "Button2", "Button3"}) {
+        auto* button = qobject_cast<QPushButton*>(window->Calculator().Control(name));
+        EXPECT_FALSE(button->isDefault() || button->autoDefault()) << name;
+    }
+}
+
+TEST_F(MainWindowTest, TheMenuBarSitsAboveTheUnmovedCanvas) {
+    EXPECT_EQ(window->Calculator().geometry().top(), window->menuBar()->geometry().bottom() + 1);
+    EXPECT_EQ(window->Calculator().Control("Edit1")->geometry(), QRect(8, 24, 65, 21));
+    EXPECT_EQ(window->Calculator().size(), QSize(300 - 8, 180 - 27));
+}
+
+TEST_F(MainWindowTest, ResetBringsBackTheInitialTextsAndUndoTheTypedOnes) {
+    Type("Edit1", "12");
+    Type("Edit3", "0.5");
+    window->ResetFields();
+    EXPECT_EQ(Field("Edit1")->text(), "0");
+    EXPECT_EQ(Field("Edit3")->text(), "1");
+    window->UndoStack().undo();
+    EXPECT_EQ(Field("Edit1")->text(), "12");
+    EXPECT_EQ(Field("Edit3")->text(), "0.5");
+    window->UndoStack().redo();
+    EXPECT_EQ(Field("Edit1")->text(), "0");
+}
+
+TEST_F(MainWindowTest, CtrlZUndoesTheResetWhenTheFieldHasNothingOfItsOwnToUndo) {
+    Type("Edit1", "12");
+    window->ResetFields();
+    Field("Edit1")->setFocus();
+    QTest::keyClick(Field("Edit1"), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Field("Edit1")->text(), "12");
+}
+
+TEST_F(MainWindowTest, ApplyFieldTextsIsOneUndoableStep) {
+    window->ApplyFieldTexts({{"weapon.damage", "5"}, {"Edit5", "300"}}, "Goal seek");
+    EXPECT_EQ(Field("Edit1")->text(), "5");
+    EXPECT_EQ(Field("Edit5")->text(), "300");
+    EXPECT_EQ(window->UndoStack().undoText(), "Goal seek");
+    window->UndoStack().undo();
+    EXPECT_EQ(Field("Edit1")->text(), "0");
+    EXPECT_EQ(Field("Edit5")->text(), "0");
+}
+
+// The clipboard carries what a spreadsheet puts there: MIME text, tab-separated.
+TEST_F(MainWindowTest, PasteRowFillsTheInputsFromTheFocusedFieldOnwardInTabOrder) {
+    auto* data = new QMimeData;
+    data->setText("7\t1.5\t0.7\t200\textra\r\n");
+    QApplication::clipboard()->setMimeData(data);
+    Field("Edit1")->setFocus();
+    QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    // Edit4 is a result: the fourth cell goes to the next input in tab order.
+    EXPECT_EQ(Field("Edit1")->text(), "7");
+    EXPECT_EQ(Field("Edit2")->text(), "1.5");
+    EXPECT_EQ(Field("Edit3")->text(), "0.7");
+    EXPECT_EQ(Field("Edit5")->text(), "200");
+    EXPECT_EQ(Field("Edit4")->text(), "0");
+
+    window->PasteRow("9\t2");
+    EXPECT_EQ(Field("Edit1")->text(), "9");  // still focused: from there on
+    Field("Edit3")->setFocus();
+    window->PasteRow("0.25\t150\n");
+    EXPECT_EQ(Field("Edit3")->text(), "0.25");
+    EXPECT_EQ(Field("Edit5")->text(), "150");
+    window->UndoStack().undo();
+    EXPECT_EQ(Field("Edit3")->text(), "0.7");
+}
+
+TEST_F(MainWindowTest, CopiedRowsPasteBackByKey) {
+    Type("Edit1", "3");
+    Field("Edit5")->SetFullText("a\tb");
+    QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_EQ(copied, "weapon.damage\tweapon.reload\tweapon.hit_chance\toutput\thull\n3\t0\t1\t0\ta\\tb\n");
+    window->ResetFields();
+    Field("Edit3")->setFocus();
+    window->PasteRow(copied);
+    EXPECT_EQ(Field("Edit1")->text(), "3");
+    EXPECT_EQ(Field("Edit5")->text(), "a\tb");
+}
+
+TEST_F(MainWindowTest, SavedFileNamesTheTitleAndADroppedFileOpens) {
+    Type("Edit1", "42");
+    EXPECT_TRUE(window->isWindowModified());
+    ASSERT_TRUE(window->SaveFile(Path("u.testset"))) << errors.join("|").toStdString();
+    EXPECT_FALSE(window->isWindowModified());
+    EXPECT_EQ(window->windowTitle(), "u.testset[*] - Window Test Caption");
+    window->ResetFields();
+    EXPECT_TRUE(window->isWindowModified());
+    answer = QMessageBox::Discard;
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(Path("u.testset"))});
+    // Onto a field: the file opens rather than its name going into the field.
+    QDragEnterEvent enter(QPoint(20, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Field("Edit1"), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(20, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Field("Edit1"), &drop);
+    EXPECT_EQ(questions, QStringList{"u.testset"});
+    EXPECT_EQ(Field("Edit1")->text(), "42");
+    EXPECT_FALSE(window->isWindowModified());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("|").toStdString();
+}
+
+TEST_F(MainWindowTest, FileDialogsFilterByTheProgramsExtension) {
+    chosenPath = Path("v.testset");
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(filters.size(), 1);
+    EXPECT_EQ(filters.first(), "Window Test input sets (*.testset);;All files (*)");
+    EXPECT_TRUE(QFile::exists(chosenPath));
+}
+
+TEST_F(MainWindowTest, AFailedOpenOrSaveKeepsTheTextsAndShowsTheReason) {
+    Type("Edit1", "5");
+    answer = QMessageBox::Discard;
+    EXPECT_FALSE(window->OpenFile(Path("missing.testset")));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().contains("missing.testset")) << errors.first().toStdString();
+    EXPECT_FALSE(window->SaveFile(Path("no/such/folder/u.testset")));
+    EXPECT_EQ(errors.size(), 2);
+    EXPECT_EQ(Field("Edit1")->text(), "5");
+    EXPECT_TRUE(window->isWindowModified());
+}
+
+TEST_F(MainWindowTest, OpenRecentListsTheLastEightMostRecentFirst) {
+    for (int i = 1; i <= 9; ++i) {
+        ASSERT_TRUE(window->SaveFile(Path(QStringLiteral("f%1.testset").arg(i))));
+    }
+    QMenu* recent = window->findChild<QMenu*>("RecentMenu");
+    ASSERT_NE(recent, nullptr);
+    emit recent->aboutToShow();
+    QStringList names;
+    for (QAction* action : recent->actions()) {
+        names << action->text();
+    }
+    EXPECT_EQ(names.size(), 8);
+    EXPECT_EQ(names.first(), "&1 f9.testset");
+    EXPECT_EQ(names.last(), "&8 f2.testset");
+}
+
+TEST_F(MainWindowTest, ClosingWithUnsavedChangesAsksSaveDiscardOrCancel) {
+    window->close();  // nothing changed: no question
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_FALSE(window->isVisible());
+    window->show();
+
+    Type("Edit1", "9");
+    answer = QMessageBox::Cancel;
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(questions, QStringList{"the fields"});
+    answer = QMessageBox::Save;
+    chosenPath = Path("kept.testset");
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(QFile::exists(chosenPath));
+}
+
+TEST_F(MainWindowTest, ACloseDuringACalculationTakesEffectAfterItsBox) {
+    bool visibleAtBox = false;
+    form.onPress = [this] {
+        window->close();  // as if the user pressed Alt+F4 while the handler runs
+        throw EOverflow();
+    };
+    onError = [&] { visibleAtBox = window->isVisible(); };
+    answer = QMessageBox::Discard;
+    QTest::keyClick(window.get(), Qt::Key_F5);
+    EXPECT_EQ(errors, QStringList{"Gleitkommaüberlauf."});
+    EXPECT_TRUE(visibleAtBox);
+    EXPECT_FALSE(window->isVisible());
+}
+
+// After a box that names a field's text, that field has the focus, its text selected.
+TEST_F(MainWindowTest, AnErrorAboutAFieldsTextFocusesThatField) {
+    const struct {
+        const char* field;
+        const char* text;
+        const char* button;
+        const char* focused;  // nullptr: the focus stays where it was
+    } kCases[] = {
+        {"Edit2", "1,5x", "Button1", "Edit2"},
+        {"Edit3", "", "Button1", "Edit3"},
+        {"Edit5", "1e39", "Button3", "Edit5"},  // too large for single
+        {"Edit5", "1e39", "Button2", nullptr},  // a fault of the handler, not of the field
+    };
+    for (const auto& c : kCases) {
+        window->ResetFields();
+        Field(c.field)->SetFullText(c.text);
+        Field("Edit1")->setFocus();
+        Field("Edit1")->deselect();
+        window->Calculator().Press(c.button);
+        QWidget* expected = c.focused != nullptr ? Field(c.focused) : Field("Edit1");
+        EXPECT_EQ(QApplication::focusWidget(), expected) << c.field << " " << c.text;
+        if (c.focused != nullptr) {
+            EXPECT_EQ(Field(c.focused)->selectedText(), c.text);
+        }
+    }
+}
+
+TEST_F(MainWindowTest, HelpShowsTheFieldTable) {
+    QDialog* dialog = nullptr;
+    QTimer::singleShot(0, [&] { dialog = window->findChild<QDialog*>("FieldNamesDialog"); });
+    Action("&Field names")->trigger();
+    QTest::qWait(20);
+    ASSERT_NE(dialog, nullptr);
+    auto* table = dialog->findChild<QTableView*>();
+    ASSERT_NE(table, nullptr);
+    const QAbstractItemModel* model = table->model();
+    ASSERT_EQ(model->rowCount(), 5);
+    EXPECT_EQ(model->index(3, 0).data().toString(), "output");
+    EXPECT_EQ(model->index(3, 1).data().toString(), "Edit4");
+    EXPECT_EQ(model->index(3, 2).data().toString(), "result");
+    EXPECT_EQ(model->index(0, 2).data().toString(), "input");
+    dialog->close();
+}
+
+class MainWindowWithChartTest : public MainWindowTest {
+protected:
+    MainWindowWithChartTest() : MainWindowTest(chart) {}
+    static inline std::shared_ptr<FakeChart> chart = std::make_shared<FakeChart>();
+};
+
+TEST_F(MainWindowWithChartTest, ViewChartOpensTheChart) {
+    EXPECT_EQ(MenuTitles(), QStringList({"&File", "&Edit", "&Calculate", "&View", "&Help"}));
+    const int before = chart->shown;
+    QTest::keyClick(window.get(), Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(chart->shown, before + 1);
+}
+
+}  // namespace
+}  // namespace calc

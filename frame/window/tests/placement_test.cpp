@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "isolated_settings.h"
+#include "main_window.h"
+#include "window_placement.h"
+#include "window_settings.h"
+#include "window_test_form.h"
+
+namespace calc {
+namespace {
+
+TEST(FitToScreen, KeepsWhatFitsMovesThenShrinksWhatDoesNot) {
+    const QRect screen(0, 0, 1600, 1000);
+    const struct {
+        QRect frame;
+        QRect fitted;
+        const char* why;
+    } kCases[] = {
+        {{392, 274, 645, 605}, {392, 274, 645, 605}, "fits: kept"},
+        {{0, 0, 1600, 1000}, {0, 0, 1600, 1000}, "exactly the screen"},
+        {{1200, 700, 645, 605}, {955, 395, 645, 605}, "off the bottom right: moved in"},
+        {{-50, -20, 645, 605}, {0, 0, 645, 605}, "off the top left: moved in"},
+        // battlecalc at scale 2, in device pixels: taller than the screen.
+        {{392, 274, 1282, 1183}, {318, 0, 1282, 1000}, "too tall: moved up, shrunk"},
+        {{100, 100, 2000, 1200}, {0, 0, 1600, 1000}, "larger both ways: the whole screen"},
+    };
+    for (const auto& c : kCases) {
+        EXPECT_EQ(FitToScreen(c.frame, screen), c.fitted) << c.why;
+    }
+    // A screen that does not start at the origin (a panel at the top, a second monitor).
+    EXPECT_EQ(FitToScreen({1500, 10, 400, 300}, {1600, 30, 1280, 994}), QRect(1600, 30, 400, 300));
+}
+
+class PlacementTest : public ::testing::Test {
+protected:
+    Program program = windowtest::TestProgram();
+    QRect Available() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
+    static QRect OuterFrame(const QWidget& window) {
+        return QRect(window.pos(), window.size().grownBy(FrameExtents(window)));
+    }
+};
+
+// Runs at scale 1 and (a second test entry) at QT_SCALE_FACTOR=2: the window
+// larger than the screen shrinks to fit it, and the canvas scrolls.
+TEST_F(PlacementTest, AWindowLargerThanTheScreenFitsItAndScrolls) {
+    windowtest::TestForm form(windowtest::kLargeWindow);
+    CalculatorMainWindow window(program, form);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(Available().contains(OuterFrame(window)))
+        << "screen " << Available().width() << "x" << Available().height() << ", window at " << window.x() << ","
+        << window.y() << " " << window.width() << "x" << window.height();
+    EXPECT_TRUE(window.Calculator().verticalScrollBar()->isVisible());
+    EXPECT_TRUE(window.Calculator().horizontalScrollBar()->isVisible());
+    // The controls keep their places on the canvas.
+    EXPECT_EQ(window.Calculator().Control("Edit2")->geometry(), QRect(80, 24, 65, 21));
+}
+
+TEST_F(PlacementTest, AStoredPlacementIsKeptWhenItFits) {
+    const QRect stored(Available().topLeft() + QPoint(30, 40), QSize(250, 150));
+    WindowSettings("testcalc").SetPlacement(stored);
+    windowtest::TestForm form;
+    CalculatorMainWindow window(program, form);
+    EXPECT_EQ(window.pos(), stored.topLeft());
+    EXPECT_EQ(window.size(), stored.size());
+}
+
+TEST_F(PlacementTest, TheWindowIsStoredWhereItWasClosed) {
+    windowtest::TestForm form;
+    {
+        CalculatorMainWindow window(program, form);
+        window.show();
+        window.move(Available().topLeft() + QPoint(12, 34));
+        window.resize(260, 170);
+        window.close();
+    }
+    const std::optional<QRect> stored = WindowSettings("testcalc").Placement();
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->size(), QSize(260, 170));
+}
+
+}  // namespace
+}  // namespace calc

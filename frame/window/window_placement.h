@@ -1,0 +1,25 @@
+// Where a calculator window opens: where it was last closed, as long as that
+// still fits the screen; a window larger than the screen's free area (a high-DPI
+// scale, a small screen) is moved and shrunk to fit, and its scroll bars take over.
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+
+class QWidget;
+
+namespace calc {
+
+// The outer rectangle (title bar and borders included) moved, then shrunk, to
+// lie within the available area; unchanged when it already does.
+QRect FitToScreen(const QRect& frame, const QRect& available);
+
+// Title bar and borders the window manager adds, as measured once the window is
+// shown; before that, those of the classic desktop the layouts were drawn for.
+QMargins FrameExtents(const QWidget& window);
+
+// Places a top-level window whose client area wants `client` (position of the
+// outer frame, client size) on the screen under that position.
+void PlaceOnScreen(QWidget& window, const QRect& client);
+
+}  // namespace calc
