@@ -1,6 +1,7 @@
 #include "unit1.h"
 
 #include <array>
+#include <string>
 
 #include "color_conversion.h"
 
@@ -46,37 +47,36 @@ constexpr WindowLayout kWindow{"Color Calculator", "Color Calculator", 192, 114,
 
 // Reads three fields as singles, converts all three, then writes all three, so
 // a bad input leaves every result as it was.
-void Convert(std::array<TEdit*, 3> from, std::array<TEdit*, 3> to, float (*convert)(float)) {
+void Convert(const RgbFields& from, RgbFields& to, float (*convert)(float)) {
+    const std::array<const TEdit*, 3> inputs = {&from.red, &from.green, &from.blue};
+    const std::array<TEdit*, 3> outputs = {&to.red, &to.green, &to.blue};
     std::array<float, 3> values{};
     for (std::size_t i = 0; i < values.size(); ++i) {
-        values[i] = ToSingle(ReadNumberField(*from[i]));
+        values[i] = ToSingle(ReadNumberField(*inputs[i]));
     }
     for (float& value : values) {
         value = convert(value);
     }
     for (std::size_t i = 0; i < values.size(); ++i) {
-        WriteNumberField(*to[i], values[i]);
+        WriteNumberField(*outputs[i], values[i]);
     }
+}
+
+RgbFields BindRgb(const TForm& form, const std::string& scale) {
+    return {form.Field(scale + ".red"), form.Field(scale + ".green"), form.Field(scale + ".blue")};
 }
 
 }  // namespace
 
-TForm1::TForm1()
-    : TForm(kWindow),
-      Edit1(Edit("Edit1")),
-      Edit2(Edit("Edit2")),
-      Edit3(Edit("Edit3")),
-      Edit4(Edit("Edit4")),
-      Edit5(Edit("Edit5")),
-      Edit6(Edit("Edit6")) {
+TForm1::TForm1() : TForm(kWindow), rgb255(BindRgb(*this, "rgb255")), rgb1(BindRgb(*this, "rgb1")) {
     OnClick("Button1", [this] { Button1Click(); });
     OnClick("Button2", [this] { Button2Click(); });
     Describe("Button1", "Convert standard RGB values to A2 RGB values");
     Describe("Button2", "Convert A2 RGB values to standard RGB values");
 }
 
-void TForm1::Button1Click() { Convert({&Edit1, &Edit2, &Edit3}, {&Edit4, &Edit5, &Edit6}, StandardToA2); }
+void TForm1::Button1Click() { Convert(rgb255, rgb1, StandardToA2); }
 
-void TForm1::Button2Click() { Convert({&Edit4, &Edit5, &Edit6}, {&Edit1, &Edit2, &Edit3}, A2ToStandard); }
+void TForm1::Button2Click() { Convert(rgb1, rgb255, A2ToStandard); }
 
 }  // namespace calc::color

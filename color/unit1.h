@@ -5,19 +5,22 @@
 
 namespace calc::color {
 
+// A colour's three components on one scale.
+struct RgbFields {
+    TEdit& red;
+    TEdit& green;
+    TEdit& blue;
+};
+
 class TForm1 : public TForm {
 public:
     TForm1();
 
-    TEdit& Edit1;  // red, 0-255
-    TEdit& Edit2;  // green, 0-255
-    TEdit& Edit3;  // blue, 0-255
-    TEdit& Edit4;  // red, 0-1
-    TEdit& Edit5;  // green, 0-1
-    TEdit& Edit6;  // blue, 0-1
-
     void Button1Click();  // "===>": standard to A2
     void Button2Click();  // "<===": A2 to standard
+
+    RgbFields rgb255;  // standard RGB values, 0-255
+    RgbFields rgb1;    // A2 RGB values, 0-1
 };
 
 }  // namespace calc::color

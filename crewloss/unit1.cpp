@@ -1,5 +1,7 @@
 #include "unit1.h"
 
+#include <string>
+
 #include "crew_loss.h"
 #include "shots.h"
 
@@ -64,50 +66,51 @@ constexpr FieldSpec kFields[] = {
 
 constexpr WindowLayout kWindow{"Crew Loss Calculator", "Crew Loss Calc", 192, 114, 226, 532, kControls, kFields};
 
+// Binds "<group>.per_shot", "<group>.10s" and "<group>.30s".
+LossFields BindLoss(const TForm& form, const std::string& group) {
+    return {form.Field(group + ".per_shot"), form.Field(group + ".10s"), form.Field(group + ".30s")};
+}
+
 }  // namespace
 
 TForm1::TForm1()
     : TForm(kWindow),
-      Edit1(Edit("Edit1")),
-      Edit2(Edit("Edit2")),
-      Edit3(Edit("Edit3")),
-      Edit4(Edit("Edit4")),
-      Edit5(Edit("Edit5")),
-      Edit6(Edit("Edit6")),
-      Edit7(Edit("Edit7")),
-      Edit8(Edit("Edit8")),
-      Edit9(Edit("Edit9")),
-      Edit10(Edit("Edit10")),
-      Edit11(Edit("Edit11")),
-      Edit12(Edit("Edit12")),
-      Edit13(Edit("Edit13")) {
+      damageBase(Field("damage_base")),
+      damageVariance(Field("damage_variance")),
+      damageThreshold(Field("damage_threshold")),
+      shieldCrewModifier(Field("shield_crew_modifier")),
+      hullCrewModifier(Field("hull_crew_modifier")),
+      reload(Field("reload")),
+      hitChance(Field("hit_chance")),
+      shieldsUp(BindLoss(*this, "shields_up")),
+      shieldsDown(BindLoss(*this, "shields_down")) {
     OnClick("Button1", [this] { Button1Click(); });
 }
 
 void TForm1::Button1Click() {
     // Each field is rounded before the next is read, so an overflow stops the reading there.
-    const double damageBase = ToDouble(ReadNumberField(Edit1));
-    const double damageVariance = ToDouble(ReadNumberField(Edit2));
-    const double damageThreshold = ToDouble(ReadNumberField(Edit3));
-    const double shieldCrewModifier = ToDouble(ReadNumberField(Edit4));
-    const double hullCrewModifier = ToDouble(ReadNumberField(Edit5));
-    const double reloadRate = ToDouble(ReadNumberField(Edit6));
-    const double hitChance = ToDouble(ReadNumberField(Edit7));
+    const double base = ToDouble(ReadNumberField(damageBase));
+    const double variance = ToDouble(ReadNumberField(damageVariance));
+    const double threshold = ToDouble(ReadNumberField(damageThreshold));
+    const double shieldModifier = ToDouble(ReadNumberField(shieldCrewModifier));
+    const double hullModifier = ToDouble(ReadNumberField(hullCrewModifier));
+    const double reloadRate = ToDouble(ReadNumberField(reload));
+    const double chance = ToDouble(ReadNumberField(hitChance));
 
-    const double shieldsUp = CrewLossPerShot(damageBase, damageVariance, damageThreshold, shieldCrewModifier);
-    const double shieldsDown = CrewLossPerShot(damageBase, damageVariance, damageThreshold, hullCrewModifier);
-    const double shieldsUp10 = WeaponDamageInTime(shieldsUp, reloadRate, hitChance, 10.0);
-    const double shieldsUp30 = WeaponDamageInTime(shieldsUp, reloadRate, hitChance, 30.0);
-    const double shieldsDown10 = WeaponDamageInTime(shieldsDown, reloadRate, hitChance, 10.0);
-    const double shieldsDown30 = WeaponDamageInTime(shieldsDown, reloadRate, hitChance, 30.0);
+    const double upPerShot = CrewLossPerShot(base, variance, threshold, shieldModifier);
+    const double downPerShot = CrewLossPerShot(base, variance, threshold, hullModifier);
+    const double up10 = WeaponDamageInTime(upPerShot, reloadRate, chance, 10.0);
+    const double up30 = WeaponDamageInTime(upPerShot, reloadRate, chance, 30.0);
+    const double down10 = WeaponDamageInTime(downPerShot, reloadRate, chance, 10.0);
+    const double down30 = WeaponDamageInTime(downPerShot, reloadRate, chance, 30.0);
 
     // Nothing is written until every figure stands, so a fault leaves all six as they were.
-    WriteNumberField(Edit8, shieldsUp);
-    WriteNumberField(Edit9, shieldsUp10);
-    WriteNumberField(Edit10, shieldsUp30);
-    WriteNumberField(Edit11, shieldsDown);
-    WriteNumberField(Edit12, shieldsDown10);
-    WriteNumberField(Edit13, shieldsDown30);
+    WriteNumberField(shieldsUp.perShot, upPerShot);
+    WriteNumberField(shieldsUp.in10s, up10);
+    WriteNumberField(shieldsUp.in30s, up30);
+    WriteNumberField(shieldsDown.perShot, downPerShot);
+    WriteNumberField(shieldsDown.in10s, down10);
+    WriteNumberField(shieldsDown.in30s, down30);
 }
 
 }  // namespace calc::crewloss

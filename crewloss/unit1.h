@@ -7,25 +7,28 @@
 
 namespace calc::crewloss {
 
+// The three figures of one crew modifier.
+struct LossFields {
+    TEdit& perShot;
+    TEdit& in10s;
+    TEdit& in30s;
+};
+
 class TForm1 : public TForm {
 public:
     TForm1();
 
-    TEdit& Edit1;   // damageBase
-    TEdit& Edit2;   // damageVariance
-    TEdit& Edit3;   // damageThreshold
-    TEdit& Edit4;   // shieldCrewModifier
-    TEdit& Edit5;   // hullCrewModifier
-    TEdit& Edit6;   // reloadRate
-    TEdit& Edit7;   // hitChance
-    TEdit& Edit8;   // shields up: per shot
-    TEdit& Edit9;   // shields up: in 10 seconds
-    TEdit& Edit10;  // shields up: in 30 seconds
-    TEdit& Edit11;  // shields down: per shot
-    TEdit& Edit12;  // shields down: in 10 seconds
-    TEdit& Edit13;  // shields down: in 30 seconds
-
     void Button1Click();  // "Calculate"
+
+    TEdit& damageBase;
+    TEdit& damageVariance;
+    TEdit& damageThreshold;
+    TEdit& shieldCrewModifier;
+    TEdit& hullCrewModifier;
+    TEdit& reload;
+    TEdit& hitChance;
+    LossFields shieldsUp;
+    LossFields shieldsDown;
 };
 
 }  // namespace calc::crewloss

@@ -1,5 +1,8 @@
 #include "unit1.h"
 
+#include <string>
+#include <utility>
+
 #include "hit_points.h"
 #include "reload.h"
 
@@ -75,16 +78,28 @@ constexpr WindowLayout kWindow{
     "HitPoint Calculator", "HitPoint Calculator", 337, 36, 348, 588, kControls, kFields,
 };
 
+// Key prefixes of the subsystem rows, top to bottom.
+constexpr std::array<const char*, kSubsystemCount> kSubsystems = {
+    "shields", "shield_generator", "engines", "weapons", "life_support", "sensors",
+};
+
+std::array<SubsystemFields, kSubsystemCount> BindSubsystems(const TForm& form) {
+    const auto row = [&form](std::size_t k) {
+        const std::string subsystem = kSubsystems[k];
+        return SubsystemFields{form.Field(subsystem + ".percent"), form.Field(subsystem + ".hit_points")};
+    };
+    return [&]<std::size_t... K>(std::index_sequence<K...>) {
+        return std::array<SubsystemFields, kSubsystemCount>{row(K)...};
+    }(std::make_index_sequence<kSubsystemCount>{});
+}
+
 }  // namespace
 
 TForm1::TForm1()
     : TForm(kWindow),
-      Edit1(Edit("Edit1")),
-      Edit2(Edit("Edit2")), Edit3(Edit("Edit3")), Edit4(Edit("Edit4")),
-      Edit5(Edit("Edit5")), Edit6(Edit("Edit6")), Edit7(Edit("Edit7")),
-      Edit8(Edit("Edit8")), Edit9(Edit("Edit9")), Edit10(Edit("Edit10")),
-      Edit11(Edit("Edit11")), Edit12(Edit("Edit12")), Edit13(Edit("Edit13")),
-      Edit14(Edit("Edit14")), Edit15(Edit("Edit15")), Edit16(Edit("Edit16")) {
+      hull(Field("hull")),
+      subsystems(BindSubsystems(*this)),
+      reload{Field("reload.maximum"), Field("reload.total_time"), Field("reload.rate")} {
     OnClick("Button1", [this] { Button1Click(); });
     OnClick("Button2", [this] { Button2Click(); });
     OnClick("Button3", [this] { Button3Click(); });
@@ -93,41 +108,33 @@ TForm1::TForm1()
     Describe("Button3", "Total reload time from maximum value and reload rate");
 }
 
-std::array<TEdit*, TForm1::kRows> TForm1::RowResults() const {
-    return {&Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7};
-}
-
-std::array<TEdit*, TForm1::kRows> TForm1::RowPercentages() const {
-    return {&Edit8, &Edit9, &Edit10, &Edit11, &Edit12, &Edit13};
-}
-
 void TForm1::Button1Click() {
     // Every value is rounded as it is read, so an overflow stops before the next field.
-    const double hull = ToDouble(ReadNumberField(Edit1));
-    std::array<double, kRows> percentages{};
-    for (std::size_t row = 0; row < kRows; ++row) {
-        percentages[row] = ToDouble(ReadNumberField(*RowPercentages()[row]));
+    const double hullHitPoints = ToDouble(ReadNumberField(hull));
+    std::array<double, kSubsystemCount> percentages{};
+    for (std::size_t row = 0; row < kSubsystemCount; ++row) {
+        percentages[row] = ToDouble(ReadNumberField(subsystems[row].percent));
     }
     // All six before the first write: an overflow in any row leaves every row as it was.
-    std::array<double, kRows> hitPoints{};
-    for (std::size_t row = 0; row < kRows; ++row) {
-        hitPoints[row] = SubsystemHitPoints(hull, percentages[row]);
+    std::array<double, kSubsystemCount> hitPoints{};
+    for (std::size_t row = 0; row < kSubsystemCount; ++row) {
+        hitPoints[row] = SubsystemHitPoints(hullHitPoints, percentages[row]);
     }
-    for (std::size_t row = 0; row < kRows; ++row) {
-        WriteNumberField(*RowResults()[row], hitPoints[row]);
+    for (std::size_t row = 0; row < kSubsystemCount; ++row) {
+        WriteNumberField(subsystems[row].hitPoints, hitPoints[row]);
     }
 }
 
 void TForm1::Button2Click() {
-    const double maximum = ToDouble(ReadNumberField(Edit14));
-    const double totalReloadTime = ToDouble(ReadNumberField(Edit15));
-    WriteNumberField(Edit16, ReloadQuotient(maximum, totalReloadTime));
+    const double maximum = ToDouble(ReadNumberField(reload.maximum));
+    const double totalTime = ToDouble(ReadNumberField(reload.totalTime));
+    WriteNumberField(reload.rate, ReloadQuotient(maximum, totalTime));
 }
 
 void TForm1::Button3Click() {
-    const double maximum = ToDouble(ReadNumberField(Edit14));
-    const double reloadRate = ToDouble(ReadNumberField(Edit16));
-    WriteNumberField(Edit15, ReloadQuotient(maximum, reloadRate));
+    const double maximum = ToDouble(ReadNumberField(reload.maximum));
+    const double rate = ToDouble(ReadNumberField(reload.rate));
+    WriteNumberField(reload.totalTime, ReloadQuotient(maximum, rate));
 }
 
 }  // namespace calc::hitpoint

@@ -3,34 +3,42 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "form.h"
 
 namespace calc::hitpoint {
 
+// One subsystem row: its share of the hull's hit points in, its hit points out.
+struct SubsystemFields {
+    TEdit& percent;
+    TEdit& hitPoints;
+};
+
+// Rows: shields, shield generator, engines, weapons, life support, sensors.
+inline constexpr std::size_t kSubsystemCount = 6;
+
+// The reload conversion: each arrow writes one of the two fields the other reads.
+struct ReloadFields {
+    TEdit& maximum;
+    TEdit& totalTime;
+    TEdit& rate;
+};
+
 class TForm1 : public TForm {
 public:
     TForm1();
 
-    // Subsystem hit points: reads Edit1 and Edit8..Edit13, writes Edit2..Edit7.
+    // Subsystem hit points from the hull's and each row's percentage.
     void Button1Click();
-    // "----->": reads Edit14 and Edit15, writes the reload rate into Edit16.
+    // "----->": the reload rate from the maximum value and the total reload time.
     void Button2Click();
-    // "<-----": reads Edit14 and Edit16, writes the total reload time into Edit15.
+    // "<-----": the total reload time from the maximum value and the reload rate.
     void Button3Click();
 
-    TEdit& Edit1;  // hull hit points
-    // Rows: shields, shield generator, engines, weapons, life support, sensors.
-    TEdit &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7;         // hit points (results)
-    TEdit &Edit8, &Edit9, &Edit10, &Edit11, &Edit12, &Edit13;     // % of hull hit points
-    TEdit& Edit14;  // maximum value
-    TEdit& Edit15;  // total reload time
-    TEdit& Edit16;  // reload rate
-
-private:
-    static constexpr std::size_t kRows = 6;
-    std::array<TEdit*, kRows> RowResults() const;
-    std::array<TEdit*, kRows> RowPercentages() const;
+    TEdit& hull;
+    std::array<SubsystemFields, kSubsystemCount> subsystems;
+    ReloadFields reload;
 };
 
 }  // namespace calc::hitpoint

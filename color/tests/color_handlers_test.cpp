@@ -41,8 +41,8 @@ constexpr Conversion kToStandard[] = {
 TEST_F(ColorForm, StandardToA2MatchesTheWorkedExamplesInEveryComponent) {
     for (const Conversion& row : kToA2) {
         for (int component = 0; component < 3; ++component) {
-            TEdit* inputs[] = {&form.Edit1, &form.Edit2, &form.Edit3};
-            TEdit* outputs[] = {&form.Edit4, &form.Edit5, &form.Edit6};
+            TEdit* inputs[] = {&form.Edit("Edit1"), &form.Edit("Edit2"), &form.Edit("Edit3")};
+            TEdit* outputs[] = {&form.Edit("Edit4"), &form.Edit("Edit5"), &form.Edit("Edit6")};
             for (TEdit* edit : inputs) edit->SetText("0");
             inputs[component]->SetText(row.input);
             ASSERT_EQ(form.Click("Button1"), std::nullopt) << row.input;
@@ -53,45 +53,45 @@ TEST_F(ColorForm, StandardToA2MatchesTheWorkedExamplesInEveryComponent) {
 
 TEST_F(ColorForm, A2ToStandardMatchesTheWorkedExamples) {
     for (const Conversion& row : kToStandard) {
-        form.Edit4.SetText(row.input);
-        form.Edit5.SetText(row.input);
-        form.Edit6.SetText(row.input);
+        form.Edit("Edit4").SetText(row.input);
+        form.Edit("Edit5").SetText(row.input);
+        form.Edit("Edit6").SetText(row.input);
         ASSERT_EQ(form.Click("Button2"), std::nullopt) << row.input;
-        EXPECT_EQ(form.Edit1.Text(), row.expected) << row.input;
-        EXPECT_EQ(form.Edit2.Text(), row.expected) << row.input;
-        EXPECT_EQ(form.Edit3.Text(), row.expected) << row.input;
+        EXPECT_EQ(form.Edit("Edit1").Text(), row.expected) << row.input;
+        EXPECT_EQ(form.Edit("Edit2").Text(), row.expected) << row.input;
+        EXPECT_EQ(form.Edit("Edit3").Text(), row.expected) << row.input;
     }
 }
 
 TEST_F(ColorForm, TheDotSeparatorReadsAndWritesDots) {
     form.Settings().decimalSeparator = ".";
-    form.Edit1.SetText("128");
-    form.Edit4.SetText("0,5");  // not read by this button
+    form.Edit("Edit1").SetText("128");
+    form.Edit("Edit4").SetText("0,5");  // not read by this button
     ASSERT_EQ(form.Click("Button1"), std::nullopt);
-    EXPECT_EQ(form.Edit4.Text(), "0.501960813999176");
-    form.Edit4.SetText("0.5");
+    EXPECT_EQ(form.Edit("Edit4").Text(), "0.501960813999176");
+    form.Edit("Edit4").SetText("0.5");
     ASSERT_EQ(form.Click("Button2"), std::nullopt);
-    EXPECT_EQ(form.Edit1.Text(), "127.5");
-    form.Edit4.SetText("0,5");
+    EXPECT_EQ(form.Edit("Edit1").Text(), "127.5");
+    form.Edit("Edit4").SetText("0,5");
     EXPECT_EQ(form.Click("Button2"), "'0,5' ist kein gültiger Gleitkommawert.");
 }
 
 TEST_F(ColorForm, EveryWholeNumberSurvivesTheRoundTrip) {
     for (int value = 0; value <= 255; ++value) {
-        form.Edit2.SetText(std::to_string(value));
+        form.Edit("Edit2").SetText(std::to_string(value));
         ASSERT_EQ(form.Click("Button1"), std::nullopt);
         ASSERT_EQ(form.Click("Button2"), std::nullopt);
-        EXPECT_EQ(form.Edit2.Text(), std::to_string(value));
+        EXPECT_EQ(form.Edit("Edit2").Text(), std::to_string(value));
     }
 }
 
 TEST_F(ColorForm, PressingWithTheInitialTextsWritesZeros) {
-    form.Edit4.SetText("x");
-    form.Edit5.SetText("y");
+    form.Edit("Edit4").SetText("x");
+    form.Edit("Edit5").SetText("y");
     ASSERT_EQ(form.Click("Button1"), std::nullopt);
-    EXPECT_EQ(form.Edit4.Text(), "0");
-    EXPECT_EQ(form.Edit5.Text(), "0");
-    EXPECT_EQ(form.Edit6.Text(), "0");
+    EXPECT_EQ(form.Edit("Edit4").Text(), "0");
+    EXPECT_EQ(form.Edit("Edit5").Text(), "0");
+    EXPECT_EQ(form.Edit("Edit6").Text(), "0");
 }
 
 struct Failure {
@@ -114,10 +114,10 @@ constexpr Failure kFailures[] = {
 TEST_F(ColorForm, AFailureNamesTheFirstBadFieldAndWritesNothing) {
     for (const Failure& row : kFailures) {
         const bool toA2 = std::string(row.button) == "Button1";
-        TEdit* inputs[] = {toA2 ? &form.Edit1 : &form.Edit4, toA2 ? &form.Edit2 : &form.Edit5,
-                           toA2 ? &form.Edit3 : &form.Edit6};
-        TEdit* outputs[] = {toA2 ? &form.Edit4 : &form.Edit1, toA2 ? &form.Edit5 : &form.Edit2,
-                            toA2 ? &form.Edit6 : &form.Edit3};
+        TEdit* inputs[] = {toA2 ? &form.Edit("Edit1") : &form.Edit("Edit4"), toA2 ? &form.Edit("Edit2") : &form.Edit("Edit5"),
+                           toA2 ? &form.Edit("Edit3") : &form.Edit("Edit6")};
+        TEdit* outputs[] = {toA2 ? &form.Edit("Edit4") : &form.Edit("Edit1"), toA2 ? &form.Edit("Edit5") : &form.Edit("Edit2"),
+                            toA2 ? &form.Edit("Edit6") : &form.Edit("Edit3")};
         inputs[0]->SetText(row.red);
         inputs[1]->SetText(row.green);
         inputs[2]->SetText(row.blue);
@@ -128,9 +128,9 @@ TEST_F(ColorForm, AFailureNamesTheFirstBadFieldAndWritesNothing) {
 }
 
 TEST_F(ColorForm, TinyValuesBecomeZeroWithoutAMessage) {
-    form.Edit1.SetText("1e-50");
+    form.Edit("Edit1").SetText("1e-50");
     EXPECT_EQ(form.Click("Button1"), std::nullopt);
-    EXPECT_EQ(form.Edit4.Text(), "0");
+    EXPECT_EQ(form.Edit("Edit4").Text(), "0");
 }
 
 }  // namespace

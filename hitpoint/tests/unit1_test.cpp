@@ -120,10 +120,10 @@ constexpr ReloadStep kReloadSteps[] = {
 void RunReloadSteps(TForm1& form, std::string (*local)(std::string)) {
     for (const ReloadStep& step : kReloadSteps) {
         const bool toRate = std::string(step.button) == "Button2";
-        TEdit& input = toRate ? form.Edit15 : form.Edit16;
-        TEdit& output = toRate ? form.Edit16 : form.Edit15;
+        TEdit& input = toRate ? form.Edit("Edit15") : form.Edit("Edit16");
+        TEdit& output = toRate ? form.Edit("Edit16") : form.Edit("Edit15");
         SCOPED_TRACE(std::string(step.button) + " " + step.maximum + " " + step.other);
-        form.Edit14.SetText(local(step.maximum));
+        form.Edit("Edit14").SetText(local(step.maximum));
         input.SetText(local(step.other));
         EXPECT_EQ(form.Click(step.button), std::nullopt);
         EXPECT_EQ(output.Text(), local(step.shown));

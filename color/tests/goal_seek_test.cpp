@@ -1,0 +1,21 @@
+// Goal seek through the real handler: 127.5 / 255 is exactly 0.5.
+#include "goal_seek.h"
+
+#include <gtest/gtest.h>
+
+#include "unit1.h"
+
+namespace calc::color {
+namespace {
+
+TEST(ColorGoalSeek, RedForHalfIntensity) {
+    TForm1 form;
+    const SeekRequest request{"rgb255.red", "rgb1.red", "0.5"};
+    const SeekOutcome outcome = GoalSeek(form, request);
+    ASSERT_TRUE(outcome.solved) << outcome.reason;
+    EXPECT_EQ(outcome.chosen->inputText, "127.5");
+    EXPECT_EQ(outcome.chosen->resultText, "0.5");
+}
+
+}  // namespace
+}  // namespace calc::color

@@ -1,0 +1,30 @@
+// Goal seek through the real handler: with a threshold of 50 and a shield crew
+// modifier of 0.5, a damage base of 100 loses (100 - 50) x 0.5 = 25 crew a shot.
+#include "goal_seek.h"
+
+#include <gtest/gtest.h>
+
+#include "unit1.h"
+
+namespace calc::crewloss {
+namespace {
+
+TEST(CrewLossGoalSeek, DamageBaseForTwentyFivePerShot) {
+    TForm1 form;
+    form.Field("damage_threshold").SetText("50");
+    form.Field("shield_crew_modifier").SetText("0.5");
+    form.Field("hull_crew_modifier").SetText("1");
+    form.Field("reload").SetText("4");
+    form.Field("hit_chance").SetText("0.8");
+    const SeekRequest request{"damage_base", "shields_up.per_shot", "25"};
+    const SeekOutcome outcome = GoalSeek(form, request);
+    ASSERT_TRUE(outcome.solved) << outcome.reason;
+    EXPECT_EQ(outcome.chosen->inputText, "100");
+    EXPECT_EQ(outcome.chosen->resultText, "25");
+
+    ApplySeekOutcome(form, request, outcome);
+    EXPECT_EQ(form.Field("shields_down.per_shot").Text(), "50");
+}
+
+}  // namespace
+}  // namespace calc::crewloss

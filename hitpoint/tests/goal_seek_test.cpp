@@ -1,0 +1,47 @@
+// Goal seek through the real handlers: answers worked out by hand.
+#include "goal_seek.h"
+
+#include <gtest/gtest.h>
+
+#include "unit1.h"
+
+namespace calc::hitpoint {
+namespace {
+
+// 0.7 % of 1,000,000 hull HPs is 7000 shield HPs.
+TEST(HitPointGoalSeek, ShieldPercentForSevenThousandHitPoints) {
+    TForm1 form;
+    form.Field("hull").SetText("1000000");
+    const SeekRequest request{"shields.percent", "shields.hit_points", "7000"};
+    const SeekOutcome outcome = GoalSeek(form, request);
+    ASSERT_TRUE(outcome.solved) << outcome.reason;
+    EXPECT_EQ(outcome.chosen->inputText, "0.7");
+    EXPECT_EQ(outcome.chosen->resultText, "7000");
+    EXPECT_EQ(outcome.shortSide->resultText, "6999.99999999999");
+
+    ApplySeekOutcome(form, request, outcome);
+    EXPECT_EQ(form.Field("shields.hit_points").Text(), "7000");
+}
+
+// A maximum of 100 reloads at 5 per second over a total time of 20 (Button2),
+// and the other way round from the rate (Button3), with a comma separator.
+TEST(HitPointGoalSeek, TotalReloadTimeForARate) {
+    TForm1 form;
+    form.Settings().decimalSeparator = ",";
+    form.Field("reload.maximum").SetText("100");
+    SeekRequest byTime{"reload.total_time", "reload.rate", "5", "Button2"};
+    byTime.side = SeekSide::AtMost;  // the rate falls as the time grows
+    const SeekOutcome time = GoalSeek(form, byTime);
+    ASSERT_TRUE(time.solved) << time.reason;
+    EXPECT_EQ(time.chosen->inputText, "20");
+    EXPECT_EQ(time.chosen->resultText, "5");
+
+    const SeekRequest byRate{"reload.rate", "reload.total_time", "2,5", "Button3"};
+    const SeekOutcome rate = GoalSeek(form, byRate);
+    ASSERT_TRUE(rate.solved) << rate.reason;
+    EXPECT_EQ(rate.chosen->inputText, "40");
+    EXPECT_EQ(rate.chosen->resultText, "2,5");
+}
+
+}  // namespace
+}  // namespace calc::hitpoint

@@ -1,0 +1,30 @@
+// Goal seek through the real handler, which reads in single precision:
+// 100 damage at hit chance 1 every 2 s is 50 per second.
+#include "goal_seek.h"
+
+#include <gtest/gtest.h>
+
+#include "unit1.h"
+
+namespace calc::output {
+namespace {
+
+TEST(OutputGoalSeek, ReloadForFiftyPerSecond) {
+    TForm1 form;
+    form.Field("weapon1.damage").SetText("100");
+    form.Field("weapon1.hit_chance").SetText("1");
+    // A reload of 0 shows 0 and a tiny one overflows; the answer lies beyond.
+    const SeekRequest request{"weapon1.reload", "average.1s", "50"};
+    const SeekOutcome outcome = GoalSeek(form, request);
+    ASSERT_TRUE(outcome.solved) << outcome.reason;
+    EXPECT_EQ(outcome.chosen->inputText, "2");
+    EXPECT_EQ(outcome.chosen->resultText, "50");
+    EXPECT_TRUE(outcome.note.empty()) << outcome.note;
+
+    ApplySeekOutcome(form, request, outcome);
+    EXPECT_EQ(form.Field("average.1s").Text(), "50");
+    EXPECT_EQ(form.Field("average.10s").Text(), "500");
+}
+
+}  // namespace
+}  // namespace calc::output

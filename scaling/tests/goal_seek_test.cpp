@@ -1,0 +1,25 @@
+// Goal seek through the real handler: 2.5 x 144 / 120 = 3.
+#include "goal_seek.h"
+
+#include <gtest/gtest.h>
+
+#include "unit1.h"
+
+namespace calc::scaling {
+namespace {
+
+TEST(ScalingGoalSeek, NewUnitSizeForScaleSodThree) {
+    TForm1 form;
+    form.Field("scale_sod").SetText("2.5");
+    form.Field("unit_size").SetText("120");
+    const SeekRequest request{"new_unit_size", "new_scale_sod", "3"};
+    const SeekOutcome outcome = GoalSeek(form, request);
+    ASSERT_TRUE(outcome.solved) << outcome.reason;
+    EXPECT_EQ(outcome.chosen->inputText, "144");
+    EXPECT_EQ(outcome.chosen->resultText, "3");
+    EXPECT_EQ(outcome.shortSide->resultText, "2.99999999999999");
+    EXPECT_EQ(form.Field("new_unit_size").Text(), "0");  // the form is left as it was
+}
+
+}  // namespace
+}  // namespace calc::scaling
