@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "weapons.h"
+
 namespace calc::battle {
 
 struct BattleWeapon {
@@ -12,7 +14,7 @@ struct BattleWeapon {
 };
 
 struct BattleUnit {
-    std::array<BattleWeapon, 12> weapons{};  // Weapon 1 first
+    std::array<BattleWeapon, kWeaponCount> weapons{};  // Weapon 1 first
     double hull = 0;
     double shields = 0;
 };

@@ -224,30 +224,29 @@ constexpr FieldSpec kFields[] = {
 
 constexpr WindowLayout kWindow{"Battle Calculator", "Battle Calculator", 195, 117, 645, 605, kControls, kFields};
 
-// The first field of each unit: Unit 1's weapon 1 damage is Edit1, Unit 2's is
-// Edit39. Weapon k's damage, reload rate and hit chance follow at +3(k-1),
-// then hull at +36 and shields at +37.
-constexpr int kUnit1Fields = 1;
-constexpr int kUnit2Fields = 39;
-
 double ReadDouble(const TEdit& field) { return ToDouble(ReadNumberField(field)); }
 
 // Column by column: the twelve damages, the twelve reload rates, the twelve hit
 // chances, then hull and shields. An error names the first bad field in this order.
-BattleUnit ReadUnit(const TForm1& form, int first) {
+BattleUnit ReadUnit(const UnitFields& fields) {
     BattleUnit unit;
     for (std::size_t k = 0; k < unit.weapons.size(); ++k) {
-        unit.weapons[k].damage = ReadDouble(form.Field(first + 3 * static_cast<int>(k)));
+        unit.weapons[k].damage = ReadDouble(fields.weapons[k].damage);
     }
     for (std::size_t k = 0; k < unit.weapons.size(); ++k) {
-        unit.weapons[k].reloadRate = ReadDouble(form.Field(first + 3 * static_cast<int>(k) + 1));
+        unit.weapons[k].reloadRate = ReadDouble(fields.weapons[k].reload);
     }
     for (std::size_t k = 0; k < unit.weapons.size(); ++k) {
-        unit.weapons[k].hitChance = ReadDouble(form.Field(first + 3 * static_cast<int>(k) + 2));
+        unit.weapons[k].hitChance = ReadDouble(fields.weapons[k].hitChance);
     }
-    unit.hull = ReadDouble(form.Field(first + 36));
-    unit.shields = ReadDouble(form.Field(first + 37));
+    unit.hull = ReadDouble(fields.hull);
+    unit.shields = ReadDouble(fields.shields);
     return unit;
+}
+
+UnitFields BindUnit(const TForm& form, const std::string& unit) {
+    return {BindWeaponRows(form, unit + "."), form.Field(unit + ".hull"), form.Field(unit + ".shields"),
+            form.Field(unit + ".shields_down"), form.Field(unit + ".destroyed")};
 }
 
 void ShowTime(TEdit& field, double time) {
@@ -260,24 +259,19 @@ void ShowTime(TEdit& field, double time) {
 
 }  // namespace
 
-TForm1::TForm1() : TForm(kWindow) {
-    for (std::size_t i = 0; i < fields_.size(); ++i) {
-        fields_[i] = &Edit("Edit" + std::to_string(i + 1));
-    }
+TForm1::TForm1() : TForm(kWindow), unit1(BindUnit(*this, "unit1")), unit2(BindUnit(*this, "unit2")) {
     OnClick("Button1", [this] { Button1Click(); });
 }
 
-TEdit& TForm1::Field(int number) const { return *fields_.at(static_cast<std::size_t>(number - 1)); }
-
 void TForm1::Button1Click() {
-    const BattleUnit unit1 = ReadUnit(*this, kUnit1Fields);
-    const BattleUnit unit2 = ReadUnit(*this, kUnit2Fields);
+    const BattleUnit first = ReadUnit(unit1);
+    const BattleUnit second = ReadUnit(unit2);
     // Everything is read and computed before the first field is written.
-    const BattleTimes shown = ShownTimes(SimulateBattle(unit1, unit2));
-    ShowTime(Field(80), shown.unit2Destroyed);
-    ShowTime(Field(78), shown.unit1Destroyed);
-    ShowTime(Field(79), shown.unit2ShieldsDown);
-    ShowTime(Field(77), shown.unit1ShieldsDown);
+    const BattleTimes shown = ShownTimes(SimulateBattle(first, second));
+    ShowTime(unit2.destroyed, shown.unit2Destroyed);
+    ShowTime(unit1.destroyed, shown.unit1Destroyed);
+    ShowTime(unit2.shieldsDown, shown.unit2ShieldsDown);
+    ShowTime(unit1.shieldsDown, shown.unit1ShieldsDown);
 }
 
 }  // namespace calc::battle

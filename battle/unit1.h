@@ -2,23 +2,29 @@
 // units, and the four times the battle answers.
 #pragma once
 
-#include <array>
-
 #include "form.h"
+#include "weapons.h"
 
 namespace calc::battle {
+
+// One unit's fields: what it fires, what it takes, and when its shields go down
+// and it is destroyed.
+struct UnitFields {
+    WeaponRows weapons;
+    TEdit& hull;
+    TEdit& shields;
+    TEdit& shieldsDown;
+    TEdit& destroyed;
+};
 
 class TForm1 : public TForm {
 public:
     TForm1();
 
-    // The number field EditN, N from 1 to 80.
-    TEdit& Field(int number) const;
-
     void Button1Click();  // "Calculate"
 
-private:
-    std::array<TEdit*, 80> fields_{};
+    UnitFields unit1;
+    UnitFields unit2;
 };
 
 }  // namespace calc::battle

@@ -15,7 +15,7 @@ struct SingleWeapon {
     float hitChance = 0;
 };
 
-using WeaponDamages = std::array<float, 12>;
+using WeaponDamages = std::array<float, kWeaponCount>;
 
 // Rounds damage, reload rate and hit chance to single, in that order (EOverflow).
 SingleWeapon ToSingleWeapon(const BattleWeapon& weapon);
@@ -24,7 +24,7 @@ SingleWeapon ToSingleWeapon(const BattleWeapon& weapon);
 // of 0 or less, or a damage per shot of 0, adds exactly 0 to every total, and a
 // sum is the same without its zeros (but for the sign of a zero total).
 struct FiringWeapons {
-    std::array<SingleWeapon, 12> weapons{};
+    std::array<SingleWeapon, kWeaponCount> weapons{};
     std::size_t count = 0;
 };
 

@@ -2,9 +2,6 @@
 
 #include <string>
 
-#include <array>
-#include <string_view>
-
 #include "fpu.h"
 #include "weapon_output.h"
 
@@ -97,32 +94,33 @@ constexpr ControlLayout kControls[] = {
 
 // EditN order: weapons 9 to 12 come after the results. Each result is named by its
 // column's caption and its row's span, which the layout splits over several labels.
+// A hit chance field stands nearer the results' labels than its own row label.
 using enum FieldRole;
 constexpr FieldSpec kFields[] = {
     {"weapon1.damage", "Edit1", Input},
     {"weapon1.reload", "Edit2", Input},
-    {"weapon1.hit_chance", "Edit3", Input},
+    {"weapon1.hit_chance", "Edit3", Input, {}, "Weapon 1, Hit chance"},
     {"weapon2.damage", "Edit4", Input},
     {"weapon2.reload", "Edit5", Input},
-    {"weapon2.hit_chance", "Edit6", Input},
+    {"weapon2.hit_chance", "Edit6", Input, {}, "Weapon 2, Hit chance"},
     {"weapon3.damage", "Edit7", Input},
     {"weapon3.reload", "Edit8", Input},
-    {"weapon3.hit_chance", "Edit9", Input},
+    {"weapon3.hit_chance", "Edit9", Input, {}, "Weapon 3, Hit chance"},
     {"weapon4.damage", "Edit10", Input},
     {"weapon4.reload", "Edit11", Input},
-    {"weapon4.hit_chance", "Edit12", Input},
+    {"weapon4.hit_chance", "Edit12", Input, {}, "Weapon 4, Hit chance"},
     {"weapon5.damage", "Edit13", Input},
     {"weapon5.reload", "Edit14", Input},
-    {"weapon5.hit_chance", "Edit15", Input},
+    {"weapon5.hit_chance", "Edit15", Input, {}, "Weapon 5, Hit chance"},
     {"weapon6.damage", "Edit16", Input},
     {"weapon6.reload", "Edit17", Input},
-    {"weapon6.hit_chance", "Edit18", Input},
+    {"weapon6.hit_chance", "Edit18", Input, {}, "Weapon 6, Hit chance"},
     {"weapon7.damage", "Edit19", Input},
     {"weapon7.reload", "Edit20", Input},
-    {"weapon7.hit_chance", "Edit21", Input},
+    {"weapon7.hit_chance", "Edit21", Input, {}, "Weapon 7, Hit chance"},
     {"weapon8.damage", "Edit22", Input},
     {"weapon8.reload", "Edit23", Input},
-    {"weapon8.hit_chance", "Edit24", Input},
+    {"weapon8.hit_chance", "Edit24", Input, {}, "Weapon 8, Hit chance"},
     {"average.1s", "Edit25", Result, "Button1", "Average weapon output of the unit, in 1 second"},
     {"average.10s", "Edit26", Result, "Button1", "Average weapon output of the unit, in 10 seconds"},
     {"average.30s", "Edit27", Result, "Button1", "Average weapon output of the unit, in 30 seconds"},
@@ -134,49 +132,24 @@ constexpr FieldSpec kFields[] = {
     {"maximum.30s", "Edit33", Result, "Button1", "Maximum weapon output of the unit, in 30 seconds"},
     {"weapon9.damage", "Edit34", Input},
     {"weapon9.reload", "Edit35", Input},
-    {"weapon9.hit_chance", "Edit36", Input},
+    {"weapon9.hit_chance", "Edit36", Input, {}, "Weapon 9, Hit chance"},
     {"weapon10.damage", "Edit37", Input},
     {"weapon10.reload", "Edit38", Input},
-    {"weapon10.hit_chance", "Edit39", Input},
+    {"weapon10.hit_chance", "Edit39", Input, {}, "Weapon 10, Hit chance"},
     {"weapon11.damage", "Edit40", Input},
     {"weapon11.reload", "Edit41", Input},
-    {"weapon11.hit_chance", "Edit42", Input},
+    {"weapon11.hit_chance", "Edit42", Input, {}, "Weapon 11, Hit chance"},
     {"weapon12.damage", "Edit43", Input},
     {"weapon12.reload", "Edit44", Input},
-    {"weapon12.hit_chance", "Edit45", Input},
+    {"weapon12.hit_chance", "Edit45", Input, {}, "Weapon 12, Hit chance"},
 };
 
 constexpr WindowLayout kWindow{"Output Calculator", "Weapon Output Calculator", 80, 196, 906, 472,
                              kControls, kFields};
 
-// The three input fields of one weapon row.
-struct WeaponRowFields {
-    std::string_view damage;
-    std::string_view reloadTime;
-    std::string_view hitChance;
-};
-
-// Rows 9 to 12 were added below the first eight, after the output fields.
-constexpr std::array<WeaponRowFields, kWeaponCount> kWeaponRows{{
-    {"Edit1", "Edit2", "Edit3"},
-    {"Edit4", "Edit5", "Edit6"},
-    {"Edit7", "Edit8", "Edit9"},
-    {"Edit10", "Edit11", "Edit12"},
-    {"Edit13", "Edit14", "Edit15"},
-    {"Edit16", "Edit17", "Edit18"},
-    {"Edit19", "Edit20", "Edit21"},
-    {"Edit22", "Edit23", "Edit24"},
-    {"Edit34", "Edit35", "Edit36"},
-    {"Edit37", "Edit38", "Edit39"},
-    {"Edit40", "Edit41", "Edit42"},
-    {"Edit43", "Edit44", "Edit45"},
-}};
-
-// Output fields for the 1, 10 and 30 second figures.
-using SpanFields = std::array<std::string_view, kTimeSpans.size()>;
-constexpr SpanFields kAverageFields{"Edit25", "Edit26", "Edit27"};
-constexpr SpanFields kExactFields{"Edit28", "Edit29", "Edit30"};
-constexpr SpanFields kMaximumFields{"Edit31", "Edit32", "Edit33"};
+SpanFields BindSpans(const TForm& form, const std::string& figure) {
+    return {form.Field(figure + ".1s"), form.Field(figure + ".10s"), form.Field(figure + ".30s")};
+}
 
 template <typename Figure>
 SpanFigures InEachSpan(const Figure& figure) {
@@ -187,36 +160,39 @@ SpanFigures InEachSpan(const Figure& figure) {
     return figures;
 }
 
-void WriteFigures(const TForm& form, const SpanFields& fields, const SpanFigures& figures) {
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        WriteNumberField(form.Edit(fields[i]), figures[i]);  // a single widens exactly to double
-    }
+// In span order; a single widens exactly to double.
+void WriteFigures(SpanFields& fields, const SpanFigures& figures) {
+    static_assert(kTimeSpans.size() == 3);
+    WriteNumberField(fields.oneSecond, figures[0]);
+    WriteNumberField(fields.tenSeconds, figures[1]);
+    WriteNumberField(fields.thirtySeconds, figures[2]);
 }
 
 }  // namespace
 
-TForm1::TForm1() : TForm(kWindow) {
+TForm1::TForm1()
+    : TForm(kWindow), weapons(BindWeaponRows(*this, "")), average(BindSpans(*this, "average")),
+      exact(BindSpans(*this, "exact")), maximum(BindSpans(*this, "maximum")) {
     OnClick("Button1", [this] { Button1Click(); });
 }
 
 void TForm1::Button1Click() {
     // Each weapon's average is formed before the next row is read, so an overflow
     // there is reported ahead of a bad text further down.
-    OutputUnit weapons;
+    OutputUnit unit;
     WeaponFigures averages{};
-    for (int k = 0; k < kWeaponCount; ++k) {
-        const WeaponRowFields& row = kWeaponRows[k];
-        OutputWeapon& weapon = weapons[k];
-        weapon.damage = ToSingle(ReadNumberField(Edit(row.damage)));
-        weapon.reloadTime = ToSingle(ReadNumberField(Edit(row.reloadTime)));
-        weapon.hitChance = ToSingle(ReadNumberField(Edit(row.hitChance)));
+    for (std::size_t k = 0; k < unit.size(); ++k) {
+        OutputWeapon& weapon = unit[k];
+        weapon.damage = ToSingle(ReadNumberField(weapons[k].damage));
+        weapon.reloadTime = ToSingle(ReadNumberField(weapons[k].reload));
+        weapon.hitChance = ToSingle(ReadNumberField(weapons[k].hitChance));
         averages[k] = AverageOutputOf(weapon);
     }
 
-    WriteFigures(*this, kAverageFields, UnitAverageOutput(averages));
+    WriteFigures(average, UnitAverageOutput(averages));
     // Each column's three spans are all computed before the first of them is shown.
-    WriteFigures(*this, kExactFields, InEachSpan([&](float time) { return UnitExactOutput(weapons, time); }));
-    WriteFigures(*this, kMaximumFields, InEachSpan([&](float time) { return UnitMaximumOutput(weapons, time); }));
+    WriteFigures(exact, InEachSpan([&](float time) { return UnitExactOutput(unit, time); }));
+    WriteFigures(maximum, InEachSpan([&](float time) { return UnitMaximumOutput(unit, time); }));
 }
 
 }  // namespace calc::output

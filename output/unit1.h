@@ -2,8 +2,16 @@
 #pragma once
 
 #include "form.h"
+#include "weapons.h"
 
 namespace calc::output {
+
+// One result column: its figure in 1, 10 and 30 seconds.
+struct SpanFields {
+    TEdit& oneSecond;
+    TEdit& tenSeconds;
+    TEdit& thirtySeconds;
+};
 
 class TForm1 : public TForm {
 public:
@@ -12,6 +20,11 @@ public:
     // Reads the weapons row by row, then writes the average, exact and maximum
     // columns in that order; a fault leaves the later columns as they were.
     void Button1Click();
+
+    WeaponRows weapons;
+    SpanFields average;
+    SpanFields exact;
+    SpanFields maximum;
 };
 
 }  // namespace calc::output

@@ -5,9 +5,9 @@
 
 #include <array>
 
-namespace calc::output {
+#include "weapons.h"
 
-inline constexpr int kWeaponCount = 12;
+namespace calc::output {
 
 struct OutputWeapon {
     float damage = 0;      // damage of one shot

@@ -38,22 +38,22 @@ constexpr WindowLayout kWindow{
 }  // namespace
 
 TForm1::TForm1()
-    : TForm(kWindow), Edit1(Edit("Edit1")), Edit2(Edit("Edit2")), Edit3(Edit("Edit3")),
-      Edit4(Edit("Edit4")) {
+    : TForm(kWindow), scaleSod(Field("scale_sod")), unitSize(Field("unit_size")),
+      newScaleSod(Field("new_scale_sod")), newUnitSize(Field("new_unit_size")) {
     OnClick("Button1", [this] { Button1Click(); });
 }
 
 void TForm1::Button1Click() {
     // Each value is rounded as soon as it is read, so an overflow stops the
     // reading before the next field.
-    const double currentScaleSOD = ToDouble(ReadNumberField(Edit1));
-    const double currentUnitSize = ToDouble(ReadNumberField(Edit2));
-    const double newUnitSize = ToDouble(ReadNumberField(Edit4));
+    const double currentScaleSOD = ToDouble(ReadNumberField(scaleSod));
+    const double currentUnitSize = ToDouble(ReadNumberField(unitSize));
+    const double newSize = ToDouble(ReadNumberField(newUnitSize));
 
-    if (currentUnitSize > 0 && newUnitSize > 0 && currentScaleSOD > 0) {
-        WriteNumberField(Edit3, NewScaleSOD(currentScaleSOD, currentUnitSize, newUnitSize));
+    if (currentUnitSize > 0 && newSize > 0 && currentScaleSOD > 0) {
+        WriteNumberField(newScaleSod, NewScaleSOD(currentScaleSOD, currentUnitSize, newSize));
     } else {
-        WriteIntegerField(Edit3, 0);
+        WriteIntegerField(newScaleSod, 0);
     }
 }
 

@@ -10,13 +10,13 @@ class TForm1 : public TForm {
 public:
     TForm1();
 
-    // Fills Edit3 (new scaleSOD) from Edit1, Edit2 and Edit4, read in that order.
+    // Fills newScaleSod from scaleSod, unitSize and newUnitSize, read in that order.
     void Button1Click();
 
-    TEdit& Edit1;  // current scaleSOD
-    TEdit& Edit2;  // current unit size
-    TEdit& Edit3;  // new scaleSOD, the result; never read
-    TEdit& Edit4;  // new unit size
+    TEdit& scaleSod;
+    TEdit& unitSize;
+    TEdit& newScaleSod;  // the result; never read
+    TEdit& newUnitSize;
 };
 
 }  // namespace calc::scaling

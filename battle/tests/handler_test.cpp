@@ -1,169 +1,187 @@
 // The window's handler through the form model: read order, display, failures.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "testing/box_texts.h"
+#include "readme_battle.h"
 #include "unit1.h"
 
 namespace calc::battle {
 namespace {
 
+using testkit::ConvertErrorText;
+using testkit::kOverflowText;
+using Texts = std::vector<std::string>;
+
+constexpr const char* kInvalidOperationText = "Ungültige Gleitkommaoperation.";
+
 class BattleForm : public ::testing::Test {
 protected:
-    void Set(int field, const std::string& text) { form_.Field(field).SetText(text); }
-    std::string Text(int field) const { return form_.Field(field).Text(); }
+    void Set(std::string_view key, const std::string& text) { form_.Field(key).SetText(text); }
     std::optional<std::string> Calculate() { return form_.Click("Button1"); }
 
-    std::vector<std::string> Outputs() const { return {Text(77), Text(78), Text(79), Text(80)}; }
+    Texts Outputs() const {
+        return {form_.unit1.shieldsDown.Text(), form_.unit1.destroyed.Text(), form_.unit2.shieldsDown.Text(),
+                form_.unit2.destroyed.Text()};
+    }
 
-    // Unit 1 weapon 1: 100 damage every 10 s, hull 150, shields 50. Unit 2
-    // weapon 1: 50 every 5 s, hull 200, shields `shields2`.
-    void TwoArmedUnits(const std::string& shields2) {
-        Set(1, "100");
-        Set(2, "10");
-        Set(3, "1");
-        Set(37, "150");
-        Set(38, "50");
-        Set(39, "50");
-        Set(40, "5");
-        Set(41, "1");
-        Set(75, "200");
-        Set(76, shields2);
+    void EnterReadmeBattle(char separator) {
+        for (const auto& [key, text] : testkit::kReadmeBattleInputs) {
+            Set(key, testkit::WithSeparator(text, separator));
+        }
     }
 
     TForm1 form_;
 };
 
-using Fields = std::vector<std::string>;
-
 TEST_F(BattleForm, TheFirstPressOnTheInitialTextsShowsNothingHappens) {
-    EXPECT_EQ(Outputs(), (Fields{"0", "0", "0", "0"}));
+    EXPECT_EQ(Outputs(), (Texts{"0", "0", "0", "0"}));
     EXPECT_EQ(Calculate(), std::nullopt);
-    EXPECT_EQ(Outputs(), (Fields{"---", "---", "---", "---"}));
+    EXPECT_EQ(Outputs(), (Texts{"---", "---", "---", "---"}));
 }
 
-struct SeparatorCase {
-    const char* separator;
-    const char* half;  // 0.5 as this separator writes it
-};
-
-TEST_F(BattleForm, TwoArmedUnitsUnderBothSeparators) {
-    for (const SeparatorCase row : {SeparatorCase{".", "0.5"}, SeparatorCase{",", "0,5"}}) {
-        SCOPED_TRACE(row.separator);
-        form_.Settings().decimalSeparator = row.separator;
-        TwoArmedUnits("100");
+TEST_F(BattleForm, TheReadmeBattleUnderBothSeparators) {
+    for (const char separator : {'.', ','}) {
+        SCOPED_TRACE(separator);
+        form_.Settings().decimalSeparator = std::string(1, separator);
+        const std::string half = testkit::WithSeparator("0#5", separator);
+        EnterReadmeBattle(separator);
         ASSERT_EQ(Calculate(), std::nullopt);
-        EXPECT_EQ(Outputs(), (Fields{row.half, "20", row.half, "---"}));
+        for (const auto& [key, text] : testkit::kReadmeBattleResults) {
+            EXPECT_EQ(form_.Field(key).Text(), testkit::WithSeparator(text, separator)) << key;
+        }
         // Unit 2's shields would fall at 100 s, after Unit 1 is destroyed at 20 s.
-        Set(76, "1000");
+        form_.unit2.shields.SetText("1000");
         ASSERT_EQ(Calculate(), std::nullopt);
-        EXPECT_EQ(Outputs(), (Fields{row.half, "20", "---", "---"}));
+        EXPECT_EQ(Outputs(), (Texts{half, "20", "---", "---"}));
         // A hit chance written with the separator: 25 every 5 s, so Unit 1's
         // shields fall at 10 s and it would last until 40 s; Unit 2 goes at 30 s.
-        Set(41, row.half);
-        Set(76, "100");
+        form_.unit2.weapons[0].hitChance.SetText(half);
+        form_.unit2.shields.SetText("100");
         ASSERT_EQ(Calculate(), std::nullopt);
-        EXPECT_EQ(Outputs(), (Fields{"10", "---", row.half, "30"}));
+        EXPECT_EQ(Outputs(), (Texts{"10", "---", half, "30"}));
     }
 }
 
 TEST_F(BattleForm, AnUnarmedUnitIsStillDestroyedByTheOther) {
-    TwoArmedUnits("100");
-    Set(1, "0");
+    EnterReadmeBattle('.');
+    form_.unit1.weapons[0].damage.SetText("0");
     ASSERT_EQ(Calculate(), std::nullopt);
     // Unit 1's shields fall at 0.5 s and it is destroyed at 20 s; Unit 1 never
     // harms Unit 2.
-    EXPECT_EQ(Outputs(), (Fields{"0.5", "20", "---", "---"}));
+    EXPECT_EQ(Outputs(), (Texts{"0.5", "20", "---", "---"}));
 }
 
 TEST_F(BattleForm, AUnitWithoutHitPointsIsNeverDestroyedAndTheOtherIs) {
-    TwoArmedUnits("100");
-    Set(37, "-100");
+    EnterReadmeBattle('.');
+    form_.unit1.hull.SetText("-100");
     ASSERT_EQ(Calculate(), std::nullopt);
     // Unit 1's hull and shields total -50: no search; its shields still fall.
-    EXPECT_EQ(Outputs(), (Fields{"0.5", "---", "0.5", "30"}));
+    EXPECT_EQ(Outputs(), (Texts{"0.5", "---", "0.5", "30"}));
 }
 
 TEST_F(BattleForm, LargeHitPointsAreAnswered) {
-    TwoArmedUnits("1e12");
-    Set(39, "0");
-    Set(75, "0");
+    EnterReadmeBattle('.');
+    form_.unit2.shields.SetText("1e12");
+    form_.unit2.weapons[0].damage.SetText("0");
+    form_.unit2.hull.SetText("0");
     ASSERT_EQ(Calculate(), std::nullopt);
     // 10^10 shots of 100 take 10^11 s. The time goes to the shot rule in single
     // precision, whose first value from 10^11 on is 100000006144; the first
     // half-second step that rounds to it is 100000002048.
-    EXPECT_EQ(Outputs(), (Fields{"---", "---", "100000002048", "100000002048"}));
+    EXPECT_EQ(Outputs(), (Texts{"---", "---", "100000002048", "100000002048"}));
 }
 
 TEST_F(BattleForm, FieldsAreReadColumnByColumnWithinEachUnit) {
-    std::vector<std::string> expected;
-    for (const int first : {1, 39}) {
-        for (const int column : {0, 1, 2}) {
-            for (int weapon = 0; weapon < 12; ++weapon) {
-                expected.push_back("Edit" + std::to_string(first + 3 * weapon + column));
+    Texts expected;
+    for (const std::string unit : {"unit1.", "unit2."}) {
+        for (const std::string column : {"damage", "reload", "hit_chance"}) {
+            for (int weapon = 1; weapon <= kWeaponCount; ++weapon) {
+                expected.push_back(unit + "weapon" + std::to_string(weapon) + "." + column);
             }
         }
-        expected.push_back("Edit" + std::to_string(first + 36));
-        expected.push_back("Edit" + std::to_string(first + 37));
+        expected.push_back(unit + "hull");
+        expected.push_back(unit + "shields");
     }
-    for (int field = 1; field <= 76; ++field) {
-        Set(field, "Edit" + std::to_string(field));
+    // Every input holds its own key, which the error quotes.
+    for (const FieldSpec& field : form_.Fields()) {
+        if (field.role == FieldRole::Input) {
+            Set(field.key, std::string(field.key));
+        }
     }
     // Each press names the first bad field in the read order; mend it and go on.
-    std::vector<std::string> named;
+    Texts named;
     while (const auto error = Calculate()) {
-        const std::string name = error->substr(1, error->find('\'', 1) - 1);
-        named.push_back(name);
-        form_.Edit(name).SetText("0");
-        ASSERT_LE(named.size(), 76u);
+        const std::string key = error->substr(1, error->find('\'', 1) - 1);
+        named.push_back(key);
+        Set(key, "0");
+        ASSERT_LE(named.size(), expected.size());
     }
     EXPECT_EQ(named, expected);
 }
 
 TEST_F(BattleForm, TheDamageColumnIsReadBeforeTheReloadColumn) {
-    Set(2, "reload");
-    Set(4, "damage");
-    EXPECT_EQ(Calculate(), "'damage' ist kein gültiger Gleitkommawert.");
+    Set("unit1.weapon1.reload", "reload");
+    Set("unit1.weapon2.damage", "damage");
+    EXPECT_EQ(Calculate(), ConvertErrorText("damage"));
 }
 
 TEST_F(BattleForm, AValueBeyondDoubleStopsTheReading) {
-    Set(2, "1e500");
-    Set(5, "bad");
-    EXPECT_EQ(Calculate(), "Gleitkommaüberlauf.");
+    Set("unit1.weapon1.reload", "1e500");
+    Set("unit1.weapon2.reload", "bad");
+    EXPECT_EQ(Calculate(), kOverflowText);
 }
 
 struct FailureCase {
     const char* name;
-    std::vector<std::pair<int, const char*>> fields;
-    const char* error;
+    std::vector<std::pair<const char*, const char*>> fields;  // key, text; every other input "0"
+    std::string error;
 };
 
 TEST_F(BattleForm, NoOutputIsWrittenOnAnyFailure) {
     const FailureCase cases[] = {
-        {"the last field read is no number", {{76, "x"}}, "'x' ist kein gültiger Gleitkommawert."},
-        {"a value beyond double", {{75, "1e500"}}, "Gleitkommaüberlauf."},
-        {"a destruction target beyond double", {{75, "1e308"}, {76, "1e308"}}, "Gleitkommaüberlauf."},
-        {"a weapon value beyond single", {{1, "1e39"}, {2, "1"}, {76, "1"}}, "Gleitkommaüberlauf."},
-        {"a shot count beyond int64", {{1, "1"}, {2, "1e-30"}, {3, "1"}, {76, "1"}},
-         "Ungültige Gleitkommaoperation."},
+        {"the last field read is no number", {{"unit2.shields", "x"}}, ConvertErrorText("x")},
+        {"a value beyond double", {{"unit2.hull", "1e500"}}, kOverflowText},
+        {"a destruction target beyond double", {{"unit2.hull", "1e308"}, {"unit2.shields", "1e308"}}, kOverflowText},
+        {"a weapon value beyond single",
+         {{"unit1.weapon1.damage", "1e39"}, {"unit1.weapon1.reload", "1"}, {"unit2.shields", "1"}},
+         kOverflowText},
+        {"a shot count beyond int64",
+         {{"unit1.weapon1.damage", "1"},
+          {"unit1.weapon1.reload", "1e-30"},
+          {"unit1.weapon1.hit_chance", "1"},
+          {"unit2.shields", "1"}},
+         kInvalidOperationText},
         {"damage that swings without settling",
-         {{1, "10"}, {2, "1"}, {3, "1"}, {4, "-20"}, {5, "2"}, {6, "1"}, {7, "1"}, {8, "1e30"}, {9, "1"},
-          {76, "100"}},
+         {{"unit1.weapon1.damage", "10"},
+          {"unit1.weapon1.reload", "1"},
+          {"unit1.weapon1.hit_chance", "1"},
+          {"unit1.weapon2.damage", "-20"},
+          {"unit1.weapon2.reload", "2"},
+          {"unit1.weapon2.hit_chance", "1"},
+          {"unit1.weapon3.damage", "1"},
+          {"unit1.weapon3.reload", "1e30"},
+          {"unit1.weapon3.hit_chance", "1"},
+          {"unit2.shields", "100"}},
          "The battle search gave up: the damage of these weapons rises and falls without settling, so no time "
          "can be given."},
     };
     for (const FailureCase& row : cases) {
         SCOPED_TRACE(row.name);
-        for (int field = 1; field <= 80; ++field) {
-            Set(field, "0");
+        for (const FieldSpec& field : form_.Fields()) {
+            Set(field.key, "0");
         }
-        const Fields before{"a", "b", "c", "d"};
-        for (int i = 0; i < 4; ++i) {
-            Set(77 + i, before[static_cast<std::size_t>(i)]);
-        }
-        for (const auto& [field, text] : row.fields) {
-            Set(field, text);
+        const Texts before{"a", "b", "c", "d"};
+        form_.unit1.shieldsDown.SetText(before[0]);
+        form_.unit1.destroyed.SetText(before[1]);
+        form_.unit2.shieldsDown.SetText(before[2]);
+        form_.unit2.destroyed.SetText(before[3]);
+        for (const auto& [key, text] : row.fields) {
+            Set(key, text);
         }
         EXPECT_EQ(Calculate(), row.error);
         EXPECT_EQ(Outputs(), before);
@@ -171,8 +189,10 @@ TEST_F(BattleForm, NoOutputIsWrittenOnAnyFailure) {
 }
 
 TEST_F(BattleForm, TheOutputFieldsAreNeverRead) {
-    for (int field = 77; field <= 80; ++field) {
-        Set(field, "not a number");
+    for (const FieldSpec& field : form_.Fields()) {
+        if (field.role == FieldRole::Result) {
+            Set(field.key, "not a number");
+        }
     }
     EXPECT_EQ(Calculate(), std::nullopt);
 }

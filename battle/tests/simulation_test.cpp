@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "armed_unit.h"
+#include "display.h"
 #include "simulation.h"
 
 namespace calc::battle {
@@ -15,10 +16,13 @@ void ExpectTimes(const BattleTimes& actual, const BattleTimes& expected) {
     EXPECT_EQ(actual.unit2Destroyed, expected.unit2Destroyed);
 }
 
+// The README's battle: Unit 1 is destroyed at 20 s, so Unit 2's destruction at
+// 30 s is not shown.
 TEST(SimulateBattle, TwoArmedUnits) {
     const BattleUnit unit1 = Armed({{100, 10, 1}}, 150, 50);
     BattleUnit unit2 = Armed({{50, 5, 1}}, 200, 100);
     ExpectTimes(SimulateBattle(unit1, unit2), {0.5, 20, 0.5, 30});
+    ExpectTimes(ShownTimes(SimulateBattle(unit1, unit2)), {0.5, 20, 0.5, 0});
     unit2.shields = 1000;
     ExpectTimes(SimulateBattle(unit1, unit2), {0.5, 20, 100, 120});
 }

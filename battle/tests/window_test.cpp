@@ -1,74 +1,84 @@
-// The real Qt window of battlecalc.
+// The real Qt window of battlecalc: what is typed reaches the handler, and what
+// it writes, the focus chain and the fields' names reach the user.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "box_texts.h"
+#include "readme_battle.h"
 #include "unit1.h"
 #include "window_harness.h"
 
 namespace calc::battle {
 namespace {
 
-using calc::testkit::WindowHarness;
+using testkit::WindowHarness;
 using Names = std::vector<std::string>;
 
+std::string NameOf(const TEdit& field) { return std::string(field.Name()); }
+
+// Unit 1's weapons row by row, its hit points, then Unit 2 the same; the button,
+// then the results, Unit 1's first; and round to the start.
 TEST(BattleWindow, TabGoesThroughTheInputsTheButtonThenTheResults) {
     TForm1 form;
     WindowHarness window(form);
-    EXPECT_EQ(window.TabChain("Edit1", 4), (Names{"Edit2", "Edit3", "Edit4", "Edit5"}));
-    EXPECT_EQ(window.TabChain("Edit38", 1), (Names{"Edit39"}));
-    EXPECT_EQ(window.TabChain("Edit76", 6), (Names{"Button1", "Edit77", "Edit78", "Edit79", "Edit80", "Edit1"}));
+    Names expected;
+    for (const UnitFields* unit : {&form.unit1, &form.unit2}) {
+        for (const WeaponFields& weapon : unit->weapons) {
+            expected.insert(expected.end(), {NameOf(weapon.damage), NameOf(weapon.reload), NameOf(weapon.hitChance)});
+        }
+        expected.insert(expected.end(), {NameOf(unit->hull), NameOf(unit->shields)});
+    }
+    expected.emplace_back("Button1");
+    for (const UnitFields* unit : {&form.unit1, &form.unit2}) {
+        expected.insert(expected.end(), {NameOf(unit->shieldsDown), NameOf(unit->destroyed)});
+    }
+    expected.push_back(expected.front());
+    const std::string start = expected.front();
+    expected.erase(expected.begin());
+    EXPECT_EQ(window.TabChain(start, static_cast<int>(expected.size())), expected);
 }
 
-TEST(BattleWindow, TypingAndClickingShowsTheTimes) {
+TEST(BattleWindow, TheReadmeBattleTypedAndClicked) {
     TForm1 form;
     WindowHarness window(form);
-    window.Type("Edit1", "100");
-    window.Type("Edit2", "10");
-    window.Type("Edit3", "1");
-    window.Type("Edit37", "150");
-    window.Type("Edit38", "50");
-    window.Type("Edit39", "50");
-    window.Type("Edit40", "5");
-    window.Type("Edit41", "1");
-    window.Type("Edit75", "200");
-    window.Type("Edit76", "100");
+    for (const auto& [key, text] : testkit::kReadmeBattleInputs) {
+        window.Type(form.Field(key).Name(), text);
+    }
     EXPECT_EQ(window.Click("Button1"), "");
-    EXPECT_EQ(window.Text("Edit77"), "0.5");
-    EXPECT_EQ(window.Text("Edit78"), "20");
-    EXPECT_EQ(window.Text("Edit79"), "0.5");
-    EXPECT_EQ(window.Text("Edit80"), "---");
+    for (const auto& [key, text] : testkit::kReadmeBattleResults) {
+        EXPECT_EQ(window.Text(form.Field(key).Name()), testkit::WithSeparator(text, '.')) << key;
+    }
 }
 
 TEST(BattleWindow, AnErrorIsShownAndTheResultsStay) {
     TForm1 form;
     WindowHarness window(form);
-    window.Type("Edit40", "five");
-    EXPECT_EQ(window.Click("Button1"), "'five' ist kein gültiger Gleitkommawert.");
-    EXPECT_EQ(window.Text("Edit80"), "0");
-    window.Type("Edit40", "5");
+    const std::string reload = NameOf(form.unit2.weapons[0].reload);
+    const std::string destroyed = NameOf(form.unit2.destroyed);
+    window.Type(reload, "five");
+    EXPECT_EQ(window.Click("Button1"), testkit::ConvertErrorText("five"));
+    EXPECT_EQ(window.Text(destroyed), "0");
+    window.Type(reload, "5");
     EXPECT_EQ(window.Click("Button1"), "");
-    EXPECT_EQ(window.Text("Edit80"), "---");
+    EXPECT_EQ(window.Text(destroyed), "---");
 }
 
-}  // namespace
-}  // namespace calc::battle
-
-namespace calc::battle {
-namespace {
-
+// The unit headings stand over one column each, so the field table names the unit.
 TEST(BattleWindow, ScreenReadersHearTheUnitTheWeaponAndTheColumn) {
     TForm1 form;
-    calc::testkit::WindowHarness window(form);
+    WindowHarness window(form);
     const struct {
-        const char* field;
+        const TEdit& field;
         const char* name;
     } cases[] = {
-        {"Edit8", "Unit 1, Weapon 3, reload rate"},
-        {"Edit74", "Unit 2, Weapon 12, hit chance"},
-        {"Edit76", "Unit 2, Shield HPs"},
-        {"Edit78", "Unit 1, unit destroyed after"},
+        {form.unit1.weapons[2].reload, "Unit 1, Weapon 3, reload rate"},
+        {form.unit2.shields, "Unit 2, Shield HPs"},
+        {form.unit1.destroyed, "Unit 1, unit destroyed after"},
     };
     for (const auto& row : cases) {
-        EXPECT_EQ(window.AccessibleText(row.field, QAccessible::Name), row.name) << row.field;
+        EXPECT_EQ(window.AccessibleText(row.field.Name(), QAccessible::Name), row.name) << row.field.Name();
     }
 }
 

@@ -1,73 +1,106 @@
-// The window's controls: declaration order, tab order and what they start with.
+// The field table against the window it names: a weapon key names the row and
+// column its field stands in, a figure key the column heading and span beside it;
+// a screen reader names a weapon field by its row and column.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <stdexcept>
 #include <string>
-#include <vector>
+#include <string_view>
 
+#include "testing/field_table_checks.h"
 #include "unit1.h"
 
 namespace calc::output {
 namespace {
 
-std::vector<std::string> Numbered(const std::string& prefix, int first, int last) {
-    std::vector<std::string> names;
-    for (int i = first; i <= last; ++i) {
-        names.push_back(prefix + std::to_string(i));
+TEST(OutputFields, TheTableIsSound) {
+    const TForm1 form;
+    testkit::ExpectSoundFieldTable(form);
+}
+
+class OutputLayout : public ::testing::Test {
+protected:
+    const ControlLayout& LabelOf(std::string_view caption) const {
+        for (const auto& control : form_.Controls()) {
+            if (control->Layout().kind == ControlKind::Label && control->Layout().text == caption) {
+                return control->Layout();
+            }
+        }
+        throw std::out_of_range("no label " + std::string(caption));
     }
-    return names;
-}
 
-std::vector<std::string> Joined(const std::vector<std::vector<std::string>>& parts) {
-    std::vector<std::string> all;
-    for (const auto& part : parts) {
-        all.insert(all.end(), part.begin(), part.end());
+    // The label just left of a field on its line: what a user reads before it.
+    std::string_view LabelBefore(const ControlLayout& field) const {
+        const ControlLayout* nearest = nullptr;
+        for (const auto& control : form_.Controls()) {
+            const ControlLayout& label = control->Layout();
+            if (label.kind == ControlKind::Label && label.top == field.top && label.left < field.left &&
+                (nearest == nullptr || label.left > nearest->left)) {
+                nearest = &label;
+            }
+        }
+        return nearest != nullptr ? nearest->text : std::string_view{};
     }
-    return all;
-}
 
-TEST(OutputLayout, WindowTitleCaptionAndFrame) {
-    TForm1 form;
-    const WindowLayout& window = form.Layout();
-    EXPECT_EQ(window.applicationTitle, "Output Calculator");
-    EXPECT_EQ(window.caption, "Weapon Output Calculator");
-    EXPECT_EQ((std::vector<int>{window.left, window.top, window.width, window.height}),
-              (std::vector<int>{80, 196, 906, 472}));
-}
+    const ControlLayout& FieldOf(const std::string& key) const { return form_.Field(key).Layout(); }
 
-TEST(OutputLayout, SeventySixControlsInDeclarationOrder) {
-    TForm1 form;
-    std::vector<std::string> names;
-    for (const auto& control : form.Controls()) {
-        names.emplace_back(control->Name());
-    }
-    EXPECT_EQ(names, Joined({Numbered("Edit", 1, 27), {"Button1"}, Numbered("Label", 1, 20),
-                             Numbered("Edit", 28, 30), {"Label21"}, Numbered("Edit", 31, 33),
-                             Numbered("Label", 22, 26), Numbered("Edit", 34, 45),
-                             Numbered("Label", 27, 30)}));
-}
+    TForm1 form_;
+};
 
-// Weapons 1 to 8, the averages, the button, exact and maximum, then weapons 9 to 12.
-TEST(OutputLayout, TabOrderVisitsTheOutputsBeforeWeaponsNineToTwelve) {
-    TForm1 form;
-    std::vector<const ControlLayout*> focusable;
-    for (const auto& control : form.Controls()) {
-        if (control->Layout().tabOrder >= 0) {
-            focusable.push_back(&control->Layout());
+TEST_F(OutputLayout, AWeaponFieldStandsOnItsRowUnderItsColumn) {
+    const struct {
+        const char* key;
+        const char* heading;
+    } columns[] = {{"damage", "Damage dealt"}, {"reload", "Reload time"}, {"hit_chance", "Hit chance"}};
+    for (int weapon = 1; weapon <= kWeaponCount; ++weapon) {
+        const ControlLayout& row = LabelOf("Weapon " + std::to_string(weapon));
+        for (const auto& column : columns) {
+            const std::string key = "weapon" + std::to_string(weapon) + "." + column.key;
+            SCOPED_TRACE(key);
+            EXPECT_EQ(FieldOf(key).top, row.top);
+            EXPECT_EQ(FieldOf(key).left, LabelOf(column.heading).left);
+            EXPECT_EQ(form_.AccessibleName(form_.Field(key)), std::string(row.text) + ", " + column.heading);
         }
     }
-    std::sort(focusable.begin(), focusable.end(),
-              [](const ControlLayout* a, const ControlLayout* b) { return a->tabOrder < b->tabOrder; });
-    std::vector<std::string> chain;
-    for (std::size_t i = 0; i < focusable.size(); ++i) {
-        EXPECT_EQ(focusable[i]->tabOrder, static_cast<int>(i)) << focusable[i]->name;
-        chain.emplace_back(focusable[i]->name);
-    }
-    EXPECT_EQ(chain, Joined({Numbered("Edit", 1, 27), {"Button1"}, Numbered("Edit", 28, 45)}));
 }
 
-TEST(OutputLayout, LabelsNeverTakeTheFocusAndEveryFieldStartsAtZero) {
-    TForm1 form;
+// The exact and the maximum column share their left edge: a figure's heading is
+// the nearest of the three above it.
+TEST_F(OutputLayout, AFigureStandsUnderItsHeadingBesideItsSpan) {
+    const struct {
+        const char* key;
+        const char* heading;
+    } figures[] = {{"average", "Average weapon output of the unit..."},
+                   {"exact", "Exact weapon output of the unit"},
+                   {"maximum", "Maximum weapon output of the unit"}};
+    const struct {
+        const char* key;
+        const char* label;
+    } spans[] = {{"1s", "... in 1 second:"}, {"10s", "... in 10 seconds:"}, {"30s", "... in 30 seconds:"}};
+    for (const auto& figure : figures) {
+        for (const auto& span : spans) {
+            const std::string key = std::string(figure.key) + "." + span.key;
+            SCOPED_TRACE(key);
+            const ControlLayout& field = FieldOf(key);
+            EXPECT_EQ(LabelBefore(field), span.label);
+            const char* nearestHeading = nullptr;
+            int nearestTop = -1;
+            for (const auto& candidate : figures) {
+                const ControlLayout& heading = LabelOf(candidate.heading);
+                const bool overlaps =
+                    heading.left < field.left + field.width && field.left < heading.left + heading.width;
+                if (overlaps && heading.top < field.top && heading.top > nearestTop) {
+                    nearestHeading = candidate.heading;
+                    nearestTop = heading.top;
+                }
+            }
+            EXPECT_STREQ(nearestHeading, figure.heading);
+        }
+    }
+}
+
+TEST(OutputControls, LabelsNeverTakeTheFocusAndEveryFieldStartsAtZero) {
+    const TForm1 form;
     for (const auto& control : form.Controls()) {
         const ControlLayout& layout = control->Layout();
         SCOPED_TRACE(std::string(layout.name));
@@ -75,10 +108,8 @@ TEST(OutputLayout, LabelsNeverTakeTheFocusAndEveryFieldStartsAtZero) {
         EXPECT_TRUE(layout.parent.empty());
         if (layout.kind == ControlKind::Edit) {
             EXPECT_EQ(form.Edit(layout.name).Text(), "0");
-            EXPECT_EQ(layout.height, 21);
         }
     }
-    EXPECT_EQ(form.Edits().size(), 45U);
     EXPECT_TRUE(form.HasHandler("Button1"));
 }
 

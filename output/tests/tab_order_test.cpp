@@ -1,49 +1,60 @@
-// The real window: Tab leaves the weapon grid after row 8 and comes back for row 9.
+// The real window: Tab goes through weapons 1 to 8, the averages, the button, the
+// exact and maximum figures, and only then weapons 9 to 12; a typed weapon gives
+// its figures.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "unit1.h"
-#include "testing/window_harness.h"
+#include "window_harness.h"
 
 namespace calc::output {
 namespace {
 
 using calc::testkit::WindowHarness;
+using Names = std::vector<std::string>;
 
-TEST(OutputWindowTabs, TabFromWeaponEightGoesToTheAverageAndFromMaximumToWeaponNine) {
-    TForm1 form;
-    WindowHarness window(form);
-    EXPECT_EQ(window.TabChain("Edit24", 1), std::vector<std::string>{"Edit25"});
-    EXPECT_EQ(window.TabChain("Edit33", 1), std::vector<std::string>{"Edit34"});
+void AddWeapons(Names& names, const TForm1& form, int first, int last) {
+    for (int k = first; k <= last; ++k) {
+        const WeaponFields& weapon = form.weapons.at(static_cast<std::size_t>(k - 1));
+        names.insert(names.end(), {std::string(weapon.damage.Name()), std::string(weapon.reload.Name()),
+                                   std::string(weapon.hitChance.Name())});
+    }
 }
 
-TEST(OutputWindowTabs, FullRoundGoesThroughTheButtonAndWrapsToWeaponOne) {
+void AddSpans(Names& names, const SpanFields& figure) {
+    names.insert(names.end(), {std::string(figure.oneSecond.Name()), std::string(figure.tenSeconds.Name()),
+                               std::string(figure.thirtySeconds.Name())});
+}
+
+TEST(OutputWindowTabs, TheResultsComeBetweenWeaponEightAndWeaponNine) {
     TForm1 form;
     WindowHarness window(form);
-    std::vector<std::string> expected;
-    for (int field = 2; field <= 27; ++field) {
-        expected.push_back("Edit" + std::to_string(field));
-    }
+    Names expected;
+    AddWeapons(expected, form, 1, 8);
+    AddSpans(expected, form.average);
     expected.emplace_back("Button1");
-    for (int field = 28; field <= 45; ++field) {
-        expected.push_back("Edit" + std::to_string(field));
-    }
-    expected.emplace_back("Edit1");
-    EXPECT_EQ(window.TabChain("Edit1", 46), expected);
+    AddSpans(expected, form.exact);
+    AddSpans(expected, form.maximum);
+    AddWeapons(expected, form, 9, kWeaponCount);
+    expected.push_back(expected.front());
+    const std::string start = expected.front();
+    expected.erase(expected.begin());
+    EXPECT_EQ(window.TabChain(start, static_cast<int>(expected.size())), expected);
 }
 
 TEST(OutputWindowClick, TypedWeaponGivesItsFiguresInTheWindow) {
     TForm1 form;
     WindowHarness window(form);
-    window.Type("Edit43", "7");
-    window.Type("Edit44", "1.5");
-    window.Type("Edit45", "0.7");
+    const WeaponFields& weapon12 = form.weapons[11];
+    window.Type(weapon12.damage.Name(), "7");
+    window.Type(weapon12.reload.Name(), "1.5");
+    window.Type(weapon12.hitChance.Name(), "0.7");
     EXPECT_EQ(window.Click("Button1"), "");
-    EXPECT_EQ(window.Text("Edit25"), "3.26666665077209");
-    EXPECT_EQ(window.Text("Edit29"), "29.4000015258789");
-    EXPECT_EQ(window.Text("Edit33"), "140");
+    EXPECT_EQ(window.Text(form.average.oneSecond.Name()), "3.26666665077209");
+    EXPECT_EQ(window.Text(form.exact.tenSeconds.Name()), "29.4000015258789");
+    EXPECT_EQ(window.Text(form.maximum.thirtySeconds.Name()), "140");
 }
 
 }  // namespace

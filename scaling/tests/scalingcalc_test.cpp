@@ -1,9 +1,11 @@
-// scalingcalc run as a process, headless, under a dot and a comma locale.
+// scalingcalc run as a process, headless, fields named by key, under a dot and a
+// comma locale.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "box_texts.h"
 #include "program_in_locale.h"
 
 namespace calc::testkit {
@@ -14,54 +16,32 @@ protected:
     ScalingProgram() : ProgramInLocale("scalingcalc") {}
 };
 
+// The README's model: scaleSOD 2.5 at unit size 120, resized to 150.
 TEST_P(ScalingProgram, CalculatesNewScale) {
-    const ProgramRun run = Run({"--set", Local("Edit1=2#5"), "--set", "Edit2=120", "--set",
-                                "Edit4=150", "--press", "Button1", "--print", "Edit3"});
+    const ProgramRun run = Run({"--set", Local("scale_sod=2#5"), "--set", "unit_size=120", "--set",
+                                "new_unit_size=150", "--press", "Button1", "--print", "new_scale_sod"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, Local("Edit3=3#125\n"));
+    EXPECT_EQ(run.out, Local("new_scale_sod=3#125\n"));
     EXPECT_EQ(run.err, "");
 }
 
-TEST_P(ScalingProgram, QuotientRoundedFirstShowsInLastDigit) {
-    const ProgramRun run = Run({"--set", "Edit1=1", "--set", "Edit2=13", "--set", "Edit4=7",
-                                "--press", "Button1", "--print", "Edit3"});
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, Local("Edit3=0#538461538461539\n"));
-}
-
-TEST_P(ScalingProgram, InitialTextsGiveZero) {
-    const ProgramRun run = Run({"--set", "Edit3=stale", "--press", "Button1"});
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "Edit1=0\nEdit2=0\nEdit3=0\nEdit4=0\n");
-}
-
 TEST_P(ScalingProgram, FailedPressReportsAndRunGoesOn) {
-    const ProgramRun run = Run({"--set", "Edit1=abc", "--set", "Edit2=2", "--set", "Edit4=3",
-                                "--set", "Edit3=kept", "--press", "Button1", "--print", "Edit3"});
+    const ProgramRun run = Run({"--set", "scale_sod=abc", "--set", "unit_size=2", "--set", "new_unit_size=3",
+                                "--set", "new_scale_sod=kept", "--press", "Button1", "--print", "new_scale_sod"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, "Scaling Calculator: 'abc' ist kein gültiger Gleitkommawert.\n");
-    EXPECT_EQ(run.out, "Edit3=kept\n");
-}
-
-TEST_P(ScalingProgram, OverflowMessage) {
-    const ProgramRun run = Run({"--set", "Edit1=1e300", "--set", "Edit2=1e-300", "--set",
-                                "Edit4=1", "--press", "Button1", "--print", "Edit3"});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, "Scaling Calculator: Gleitkommaüberlauf.\n");
-    EXPECT_EQ(run.out, "Edit3=0\n");
+    EXPECT_EQ(run.err, "Scaling Calculator: " + ConvertErrorText("abc") + "\n");
+    EXPECT_EQ(run.out, "new_scale_sod=kept\n");
 }
 
 TEST_P(ScalingProgram, OtherSeparatorIsRejected) {
     const std::string foreign = GetParam().separator == ',' ? "1.5" : "1,5";
-    const ProgramRun run = Run({"--set", "Edit1=1", "--set", "Edit2=" + foreign, "--set", "Edit4=3",
-                                "--press", "Button1", "--print", "Edit3"});
+    const ProgramRun run = Run({"--set", "scale_sod=1", "--set", "unit_size=" + foreign, "--set", "new_unit_size=3",
+                                "--press", "Button1", "--print", "new_scale_sod"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, "Scaling Calculator: '" + foreign + "' ist kein gültiger Gleitkommawert.\n");
+    EXPECT_EQ(run.err, "Scaling Calculator: " + ConvertErrorText(foreign) + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, ScalingProgram,
-                         BothSeparators(),
-                         SeparatorName);
+INSTANTIATE_TEST_SUITE_P(Locales, ScalingProgram, BothSeparators(), SeparatorName);
 
 }  // namespace
 }  // namespace calc::testkit

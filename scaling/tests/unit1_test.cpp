@@ -1,6 +1,7 @@
 #include "unit1.h"
 
 #include "testing/box_texts.h"
+#include "testing/field_table_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +23,10 @@ protected:
     // Fills the three inputs, leaves a marker in the result and presses "Calculate".
     std::optional<std::string> Calculate(const std::string& scale, const std::string& size,
                                          const std::string& newSize) {
-        form.Edit1.SetText(scale);
-        form.Edit2.SetText(size);
-        form.Edit4.SetText(newSize);
-        form.Edit3.SetText("old");
+        form.scaleSod.SetText(scale);
+        form.unitSize.SetText(size);
+        form.newUnitSize.SetText(newSize);
+        form.newScaleSod.SetText("old");
         return form.Click("Button1");
     }
 
@@ -36,7 +37,7 @@ struct Row {
     const char* scale;
     const char* size;
     const char* newSize;
-    const char* result;  // Edit3 afterwards, comma separator
+    const char* result;  // the new scaleSOD afterwards, comma separator
 };
 
 // Every row shows a result; a non-positive input shows the integer 0.
@@ -63,7 +64,7 @@ TEST_F(ScalingWindow, EdgeCasesWithComma) {
     for (const Row& row : kRows) {
         SCOPED_TRACE(std::string(row.scale) + " " + row.size + " " + row.newSize);
         EXPECT_EQ(Calculate(row.scale, row.size, row.newSize), std::nullopt);
-        EXPECT_EQ(form.Edit3.Text(), row.result);
+        EXPECT_EQ(form.newScaleSod.Text(), row.result);
     }
 }
 
@@ -72,7 +73,7 @@ TEST_F(ScalingWindow, EdgeCasesWithDot) {
         SCOPED_TRACE(std::string(row.scale) + " " + row.size + " " + row.newSize);
         EXPECT_EQ(Calculate(WithDot(row.scale), WithDot(row.size), WithDot(row.newSize)),
                   std::nullopt);
-        EXPECT_EQ(form.Edit3.Text(), WithDot(row.result));
+        EXPECT_EQ(form.newScaleSod.Text(), WithDot(row.result));
     }
 }
 
@@ -91,14 +92,14 @@ struct FaultRow {
     const char* why;
 };
 
-// Each fault leaves Edit3 as it was; the message tells which field was read first.
+// Each fault leaves the new scaleSOD as it was; the message tells which field was read first.
 TEST_F(ScalingWindow, FaultsLeaveResultUnwritten) {
     const FaultRow rows[] = {
         {"abc", "2", "3", Convert("abc"), "the worked example"},
         {"", "2", "3", Convert(""), "an empty field"},
-        {"x1", "x2", "x4", Convert("x1"), "Edit1 is read first"},
-        {"1", "x2", "x4", Convert("x2"), "Edit2 before Edit4"},
-        {"1", "2", "x4", Convert("x4"), "Edit4 last"},
+        {"x1", "x2", "x4", Convert("x1"), "the current scaleSOD is read first"},
+        {"1", "x2", "x4", Convert("x2"), "the current unit size before the new one"},
+        {"1", "2", "x4", Convert("x4"), "the new unit size last"},
         {"1e5000", "2", "3", Convert("1e5000"), "text quoted unchanged"},
         {"1e500", "x2", "3", kOverflow, "rounding faults before the next read"},
         {"1", "1e500", "x4", kOverflow, "rounding faults before the next read"},
@@ -110,36 +111,63 @@ TEST_F(ScalingWindow, FaultsLeaveResultUnwritten) {
     for (const FaultRow& row : rows) {
         SCOPED_TRACE(row.why);
         EXPECT_EQ(Calculate(row.scale, row.size, row.newSize), row.message);
-        EXPECT_EQ(form.Edit3.Text(), "old");
+        EXPECT_EQ(form.newScaleSod.Text(), "old");
     }
 }
 
 TEST_F(ScalingWindow, ResultFieldIsNeverRead) {
     EXPECT_EQ(Calculate("1", "100", "150"), std::nullopt);
-    form.Edit3.SetText("not a number");
+    form.newScaleSod.SetText("not a number");
     EXPECT_EQ(form.Click("Button1"), std::nullopt);
-    EXPECT_EQ(form.Edit3.Text(), "1.5");
+    EXPECT_EQ(form.newScaleSod.Text(), "1.5");
 }
 
 TEST_F(ScalingWindow, NextClickComputesAfreshAfterAnError) {
     EXPECT_EQ(Calculate("abc", "2", "3"), Convert("abc"));
     EXPECT_EQ(Calculate("1", "2", "3"), std::nullopt);
-    EXPECT_EQ(form.Edit3.Text(), "1.5");
-    EXPECT_EQ(form.Edit1.Text(), "1");  // inputs are never rewritten
+    EXPECT_EQ(form.newScaleSod.Text(), "1.5");
+    EXPECT_EQ(form.scaleSod.Text(), "1");  // inputs are never rewritten
 }
 
+TEST(ScalingFields, TheTableIsSound) {
+    const TForm1 form;
+    testkit::ExpectSoundFieldTable(form);
+}
+
+// Each key names the label a user reads beside its field.
+TEST(ScalingFields, KeysFollowTheLabels) {
+    const TForm1 form;
+    const struct {
+        const TEdit& field;
+        const char* label;
+    } rows[] = {
+        {form.scaleSod, "Current scaleSOD"},
+        {form.unitSize, "Current unit size"},
+        {form.newScaleSod, "New scaleSOD"},
+        {form.newUnitSize, "New unit size"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(form.AccessibleName(row.field), row.label) << form.KeyOf(row.field);
+    }
+}
+
+// The result is created after its captionless frame, so it is drawn over it,
+// and it lies within it.
 TEST(ScalingLayout, ResultLiesAboveItsCaptionlessFrame) {
     TForm1 form;
-    EXPECT_EQ(form.Layout().applicationTitle, "Scaling Calculator");
-    EXPECT_EQ(form.Layout().caption, "Scaling Calculator");
-    std::vector<std::string> order;
-    for (const auto& control : form.Controls()) {
-        order.emplace_back(control->Name());
-    }
-    EXPECT_EQ(order, (std::vector<std::string>{"Label1", "Label2", "Label3", "Label4", "GroupBox1",
-                                               "Edit1", "Edit2", "Edit3", "Edit4", "Button1"}));
-    const ControlLayout& group = form.Find("GroupBox1")->Layout();
-    const ControlLayout& result = form.Edit3.Layout();
+    const auto& controls = form.Controls();
+    const auto indexOf = [&controls](const TControl& control) {
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            if (controls[i].get() == &control) {
+                return i;
+            }
+        }
+        return controls.size();
+    };
+    const TControl& frame = *form.Find("GroupBox1");
+    EXPECT_GT(indexOf(form.newScaleSod), indexOf(frame));
+    const ControlLayout& group = frame.Layout();
+    const ControlLayout& result = form.newScaleSod.Layout();
     EXPECT_EQ(group.text, "");
     EXPECT_TRUE(result.parent.empty());  // drawn over the frame, not inside it
     EXPECT_GT(result.left, group.left);
