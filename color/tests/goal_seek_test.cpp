@@ -3,18 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include "solved_at.h"
 #include "unit1.h"
 
 namespace calc::color {
 namespace {
 
+using testing_seek::SolvedAt;
+
 TEST(ColorGoalSeek, RedForHalfIntensity) {
     TForm1 form;
     const SeekRequest request{"rgb255.red", "rgb1.red", "0.5"};
     const SeekOutcome outcome = GoalSeek(form, request);
-    ASSERT_TRUE(outcome.solved) << outcome.reason;
-    EXPECT_EQ(outcome.chosen->inputText, "127.5");
-    EXPECT_EQ(outcome.chosen->resultText, "0.5");
+    ASSERT_TRUE(SolvedAt(outcome, "127.5", "0.5"));
 }
 
 }  // namespace

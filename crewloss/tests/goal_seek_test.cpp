@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "solved_at.h"
 #include "unit1.h"
 
 namespace calc::crewloss {
 namespace {
+
+using testing_seek::SolvedAt;
 
 TEST(CrewLossGoalSeek, DamageBaseForTwentyFivePerShot) {
     TForm1 form;
@@ -18,9 +21,7 @@ TEST(CrewLossGoalSeek, DamageBaseForTwentyFivePerShot) {
     form.Field("hit_chance").SetText("0.8");
     const SeekRequest request{"damage_base", "shields_up.per_shot", "25"};
     const SeekOutcome outcome = GoalSeek(form, request);
-    ASSERT_TRUE(outcome.solved) << outcome.reason;
-    EXPECT_EQ(outcome.chosen->inputText, "100");
-    EXPECT_EQ(outcome.chosen->resultText, "25");
+    ASSERT_TRUE(SolvedAt(outcome, "100", "25"));
 
     ApplySeekOutcome(form, request, outcome);
     EXPECT_EQ(form.Field("shields_down.per_shot").Text(), "50");

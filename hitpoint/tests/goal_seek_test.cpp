@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "solved_at.h"
 #include "unit1.h"
 
 namespace calc::hitpoint {
 namespace {
+
+using testing_seek::SolvedAt;
 
 // 0.7 % of 1,000,000 hull HPs is 7000 shield HPs.
 TEST(HitPointGoalSeek, ShieldPercentForSevenThousandHitPoints) {
@@ -14,9 +17,7 @@ TEST(HitPointGoalSeek, ShieldPercentForSevenThousandHitPoints) {
     form.Field("hull").SetText("1000000");
     const SeekRequest request{"shields.percent", "shields.hit_points", "7000"};
     const SeekOutcome outcome = GoalSeek(form, request);
-    ASSERT_TRUE(outcome.solved) << outcome.reason;
-    EXPECT_EQ(outcome.chosen->inputText, "0.7");
-    EXPECT_EQ(outcome.chosen->resultText, "7000");
+    ASSERT_TRUE(SolvedAt(outcome, "0.7", "7000"));
     EXPECT_EQ(outcome.shortSide->resultText, "6999.99999999999");
 
     ApplySeekOutcome(form, request, outcome);
@@ -32,15 +33,11 @@ TEST(HitPointGoalSeek, TotalReloadTimeForARate) {
     SeekRequest byTime{"reload.total_time", "reload.rate", "5", "Button2"};
     byTime.side = SeekSide::AtMost;  // the rate falls as the time grows
     const SeekOutcome time = GoalSeek(form, byTime);
-    ASSERT_TRUE(time.solved) << time.reason;
-    EXPECT_EQ(time.chosen->inputText, "20");
-    EXPECT_EQ(time.chosen->resultText, "5");
+    ASSERT_TRUE(SolvedAt(time, "20", "5"));
 
     const SeekRequest byRate{"reload.rate", "reload.total_time", "2,5", "Button3"};
     const SeekOutcome rate = GoalSeek(form, byRate);
-    ASSERT_TRUE(rate.solved) << rate.reason;
-    EXPECT_EQ(rate.chosen->inputText, "40");
-    EXPECT_EQ(rate.chosen->resultText, "2,5");
+    ASSERT_TRUE(SolvedAt(rate, "40", "2,5"));
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "solved_at.h"
 #include "unit1.h"
 
 namespace calc::output {
 namespace {
+
+using testing_seek::SolvedAt;
 
 TEST(OutputGoalSeek, ReloadForFiftyPerSecond) {
     TForm1 form;
@@ -16,9 +19,7 @@ TEST(OutputGoalSeek, ReloadForFiftyPerSecond) {
     // A reload of 0 shows 0 and a tiny one overflows; the answer lies beyond.
     const SeekRequest request{"weapon1.reload", "average.1s", "50"};
     const SeekOutcome outcome = GoalSeek(form, request);
-    ASSERT_TRUE(outcome.solved) << outcome.reason;
-    EXPECT_EQ(outcome.chosen->inputText, "2");
-    EXPECT_EQ(outcome.chosen->resultText, "50");
+    ASSERT_TRUE(SolvedAt(outcome, "2", "50"));
     EXPECT_TRUE(outcome.note.empty()) << outcome.note;
 
     ApplySeekOutcome(form, request, outcome);

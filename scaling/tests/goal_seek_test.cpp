@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "solved_at.h"
 #include "unit1.h"
 
 namespace calc::scaling {
 namespace {
+
+using testing_seek::SolvedAt;
 
 TEST(ScalingGoalSeek, NewUnitSizeForScaleSodThree) {
     TForm1 form;
@@ -14,9 +17,7 @@ TEST(ScalingGoalSeek, NewUnitSizeForScaleSodThree) {
     form.Field("unit_size").SetText("120");
     const SeekRequest request{"new_unit_size", "new_scale_sod", "3"};
     const SeekOutcome outcome = GoalSeek(form, request);
-    ASSERT_TRUE(outcome.solved) << outcome.reason;
-    EXPECT_EQ(outcome.chosen->inputText, "144");
-    EXPECT_EQ(outcome.chosen->resultText, "3");
+    ASSERT_TRUE(SolvedAt(outcome, "144", "3"));
     EXPECT_EQ(outcome.shortSide->resultText, "2.99999999999999");
     EXPECT_EQ(form.Field("new_unit_size").Text(), "0");  // the form is left as it was
 }
