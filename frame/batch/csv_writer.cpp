@@ -5,11 +5,20 @@
 namespace calc {
 namespace {
 
+// One pass over the bytes: this runs for every cell of every row.
 bool NeedsQuotes(std::string_view cell, char delimiter) {
-    if (cell.find_first_of("\"\r\n") != std::string_view::npos || cell.find(delimiter) != std::string_view::npos) {
+    if (cell.empty()) {
+        return false;
+    }
+    if (cell.front() == ' ' || cell.back() == ' ' || cell.front() == '\t' || cell.back() == '\t') {
         return true;
     }
-    return !cell.empty() && (cell.front() == ' ' || cell.back() == ' ' || cell.front() == '\t' || cell.back() == '\t');
+    for (const char c : cell) {
+        if (c == delimiter || c == '"' || c == '\n' || c == '\r') {
+            return true;
+        }
+    }
+    return false;
 }
 
 void AppendQuoted(std::string& out, std::string_view cell) {

@@ -79,7 +79,7 @@ BatchDialog::BatchDialog(CalculatorMainWindow& window) : QDialog(&window), windo
     source->addButton(fromSweeps_);
     fromFile_->setChecked(true);
     input_ = new QLineEdit(this);
-    input_->setPlaceholderText(tr("a header row naming fields by key or EditN, then one row per unit"));
+    input_->setPlaceholderText(tr("one row per unit; the header names the fields"));
     layout->addRow(fromFile_, WithBrowse(input_, this, [this] {
                        return QFileDialog::getOpenFileName(this, tr("Rows to Run"), input_->text(),
                                                            tr("CSV files (*.csv *.txt);;All files (*)"));
@@ -120,10 +120,15 @@ BatchDialog::BatchDialog(CalculatorMainWindow& window) : QDialog(&window), windo
     presses_->setFixedHeight(presses_->sizeHintForRow(0) * (presses_->count() + 1));
     layout->addRow(tr("&Presses, in order:"), presses_);
 
+    // Fields a button writes first: they are what a run is usually for.
     prints_ = new QListWidget(this);
-    for (const FieldSpec& field : form.Fields()) {
-        CheckableItem(prints_, tr("%1 - %2").arg(Q(field.key), Q(form.AccessibleName(form.Field(field.key)))),
-                      Q(field.key), false);
+    for (const bool written : {true, false}) {
+        for (const FieldSpec& field : form.Fields()) {
+            if (field.writtenBy.empty() != written) {
+                CheckableItem(prints_, tr("%1 - %2").arg(Q(field.key), Q(form.AccessibleName(form.Field(field.key)))),
+                              Q(field.key), false);
+            }
+        }
     }
     prints_->setMinimumHeight(prints_->sizeHintForRow(0) * 6);
     layout->addRow(tr("Printed &fields:"), prints_);
