@@ -163,9 +163,9 @@ SpanFigures InEachSpan(const Figure& figure) {
 // In span order; a single widens exactly to double.
 void WriteFigures(SpanFields& fields, const SpanFigures& figures) {
     static_assert(kTimeSpans.size() == 3);
-    WriteNumberField(fields.oneSecond, figures[0]);
-    WriteNumberField(fields.tenSeconds, figures[1]);
-    WriteNumberField(fields.thirtySeconds, figures[2]);
+    WriteNumberField(fields.in1s, figures[0]);
+    WriteNumberField(fields.in10s, figures[1]);
+    WriteNumberField(fields.in30s, figures[2]);
 }
 
 }  // namespace

@@ -8,9 +8,9 @@ namespace calc::output {
 
 // One result column: its figure in 1, 10 and 30 seconds.
 struct SpanFields {
-    TEdit& oneSecond;
-    TEdit& tenSeconds;
-    TEdit& thirtySeconds;
+    TEdit& in1s;
+    TEdit& in10s;
+    TEdit& in30s;
 };
 
 class TForm1 : public TForm {

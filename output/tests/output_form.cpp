@@ -7,9 +7,9 @@ namespace {
 
 // The nine result fields, in the order of ShownFigures.
 std::array<std::reference_wrapper<TEdit>, 9> Figures(const TForm1& form) {
-    return {form.average.oneSecond, form.average.tenSeconds, form.average.thirtySeconds,
-            form.exact.oneSecond,   form.exact.tenSeconds,   form.exact.thirtySeconds,
-            form.maximum.oneSecond, form.maximum.tenSeconds, form.maximum.thirtySeconds};
+    return {form.average.in1s, form.average.in10s, form.average.in30s,
+            form.exact.in1s,   form.exact.in10s,   form.exact.in30s,
+            form.maximum.in1s, form.maximum.in10s, form.maximum.in30s};
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ void AddWeapons(Names& names, const TForm1& form, int first, int last) {
 }
 
 void AddSpans(Names& names, const SpanFields& figure) {
-    names.insert(names.end(), {std::string(figure.oneSecond.Name()), std::string(figure.tenSeconds.Name()),
-                               std::string(figure.thirtySeconds.Name())});
+    names.insert(names.end(), {std::string(figure.in1s.Name()), std::string(figure.in10s.Name()),
+                               std::string(figure.in30s.Name())});
 }
 
 TEST(OutputWindowTabs, TheResultsComeBetweenWeaponEightAndWeaponNine) {
@@ -52,9 +52,9 @@ TEST(OutputWindowClick, TypedWeaponGivesItsFiguresInTheWindow) {
     window.Type(weapon12.reload.Name(), "1.5");
     window.Type(weapon12.hitChance.Name(), "0.7");
     EXPECT_EQ(window.Click("Button1"), "");
-    EXPECT_EQ(window.Text(form.average.oneSecond.Name()), "3.26666665077209");
-    EXPECT_EQ(window.Text(form.exact.tenSeconds.Name()), "29.4000015258789");
-    EXPECT_EQ(window.Text(form.maximum.thirtySeconds.Name()), "140");
+    EXPECT_EQ(window.Text(form.average.in1s.Name()), "3.26666665077209");
+    EXPECT_EQ(window.Text(form.exact.in10s.Name()), "29.4000015258789");
+    EXPECT_EQ(window.Text(form.maximum.in30s.Name()), "140");
 }
 
 }  // namespace
