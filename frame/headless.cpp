@@ -274,6 +274,9 @@ bool RunActions(const ProgramInfo& program, TForm& form, const Plan& plan, std::
                 status = kHeadlessFailed;
                 return false;
             }
+            if (!outcome.note.empty()) {
+                ErrorLine(err, program.executable, "--solve " + solve->request.input + ": " + outcome.note);
+            }
             ApplySeekOutcome(form, solve->request, outcome);
             answers.push_back(solve->request.input + "=" + EscapeFieldText(outcome.chosen->inputText));
         }
@@ -331,7 +334,13 @@ int RunPlan(const ProgramInfo& program, TForm& form, const Plan& plan, const Hea
 int RunOptions(const ProgramInfo& program, std::span<const std::string> args, const OptionList& options,
                std::ostream& out, std::ostream& err, const HeadlessEnvironment& environment) {
     if (options.Has(OptionId::Help)) {
-        out << HeadlessUsage(program.executable, static_cast<bool>(environment.chart));
+        std::unique_ptr<TForm> form;
+        try {
+            form = program.createForm();
+        } catch (...) {
+            // The help stands without the examples' field names.
+        }
+        out << HeadlessUsage(program.executable, static_cast<bool>(environment.chart), form.get());
         return kHeadlessOk;
     }
     if (options.Has(OptionId::Version)) {

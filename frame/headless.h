@@ -42,6 +42,7 @@ struct HeadlessEnvironment {
 int RunHeadless(const ProgramInfo& program, std::span<const std::string> args, std::ostream& out,
                 std::ostream& err, const HeadlessEnvironment& environment);
 
-std::string HeadlessUsage(std::string_view executable, bool hasChart);
+// The --help text; the form, when given, supplies the field names of the examples.
+std::string HeadlessUsage(std::string_view executable, bool hasChart, const TForm* form = nullptr);
 
 }  // namespace calc

@@ -1,13 +1,38 @@
 // The --help text; help2man turns it into the manual page, so its sections are
 // the ones help2man knows ("Usage:", option lines, "Exit status:", "Examples:").
 #include <string>
+#include <utility>
 
 #include "headless.h"
 
 namespace calc {
+namespace {
 
-std::string HeadlessUsage(std::string_view executable, bool hasChart) {
+// Names for the examples: a field the user types and one Button1 writes.
+std::pair<std::string, std::string> ExampleFields(const TForm* form) {
+    std::string input = "Edit1";
+    std::string result = "Edit2";
+    if (form != nullptr) {
+        bool haveInput = false;
+        bool haveResult = false;
+        for (const FieldSpec& field : form->Fields()) {
+            if (!haveResult && field.writtenBy == "Button1") {
+                result = field.key;
+                haveResult = true;
+            } else if (!haveInput && field.role == FieldRole::Input && field.writtenBy != "Button1") {
+                input = field.key;
+                haveInput = true;
+            }
+        }
+    }
+    return {input, result};
+}
+
+}  // namespace
+
+std::string HeadlessUsage(std::string_view executable, bool hasChart, const TForm* form) {
     const std::string name(executable);
+    const auto [input, result] = ExampleFields(form);
     std::string text =
         "Usage: " + name + " [FILE]\n"
         "  or:  " + name + " OPTION...\n"
@@ -30,13 +55,15 @@ std::string HeadlessUsage(std::string_view executable, bool hasChart) {
         "  --load FILE          set the fields an input set file names; the others stay\n"
         "  --press BUTTON       run the button's calculation; an error is reported on\n"
         "                       standard error as 'TITLE: MESSAGE' and the run goes on\n"
-        "  --solve NAME --for RESULT=VALUE [--at-least|--at-most|--nearest]\n"
-        "          [--press BUTTON]\n"
-        "                       goal seek: the text of input NAME that makes RESULT\n"
-        "                       reach VALUE when BUTTON (default Button1) is pressed;\n"
-        "                       --at-least (default), --at-most or --nearest picks the\n"
-        "                       side of the crossing. Prints NAME=TEXT, applies it and\n"
-        "                       presses; without a crossing says why and stops\n"
+        "  --solve NAME         goal seek: find the text of input NAME that makes a\n"
+        "                       result reach a value, with the options below; print\n"
+        "                       NAME=TEXT, apply it and press; without a crossing,\n"
+        "                       say why and stop\n"
+        "  --for RESULT=VALUE   the result field and the value it should reach\n"
+        "  --at-least, --at-most, --nearest\n"
+        "                       the side of the crossing to take (default --at-least)\n"
+        "  --press BUTTON       right after these: the button that computes RESULT\n"
+        "                       (default Button1)\n"
         "\n"
         "Output, after the options above:\n"
         "  --print NAME         print NAME=TEXT (default: every field by EditN, unless\n"
@@ -81,9 +108,17 @@ std::string HeadlessUsage(std::string_view executable, bool hasChart) {
         "      be read; nothing ran\n"
         "\n"
         "Examples:\n"
-        "  " + name + " --set Edit1=100 --press Button1 --print Edit2\n"
-        "  " + name + " --load unit.set --press Button1 --save unit.set\n"
-        "  " + name + " --list-fields\n";
+        "  Set a field, calculate and print a result:\n"
+        "\n"
+        "    " + name + " --set " + input + "=100 --press Button1 --print " + result + "\n"
+        "\n"
+        "  The input that makes that result 50:\n"
+        "\n"
+        "    " + name + " --solve " + input + " --for " + result + "=50\n"
+        "\n"
+        "  Open a saved unit, calculate and save it again:\n"
+        "\n"
+        "    " + name + " --load unit.set --press Button1 --save unit.set\n";
     return text;
 }
 

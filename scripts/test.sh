@@ -29,6 +29,6 @@ LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/sanitize --output-on-failure -j"$jobs"
 
-scripts/fuzz_parse_number.sh
+scripts/fuzz.sh
 scripts/check-package.sh
 echo "All tests passed."

@@ -255,6 +255,18 @@ TEST(HeadlessSolve, OptionsGroupAfterTheSolveTheyFollow) {
     }
 }
 
+TEST_F(HeadlessFiles, ASolvesAnswerIsPrintedAppliedAndSaved) {
+    const std::string path = Path("solved.set");
+    Options comma;
+    comma.separator = ",";
+    const HeadlessRun run = Headless({"--save", path, "--set", "factor=0,5", "--solve", "Edit1", "--for",
+                                      "product=1,25", "--print", "product"},
+                                     comma);
+    EXPECT_EQ(run.status, kHeadlessOk) << run.err;
+    EXPECT_EQ(run.out, "Edit1=2,5\nproduct=1,25\n");
+    EXPECT_NE(Read(path).find("\nnumber=2,5\n"), std::string::npos);
+}
+
 TEST(HeadlessSolve, NoCrossingIsAnErrorThatPrintsNothing) {
     const HeadlessRun run = Headless({"--set", "factor=0", "--solve", "number", "--for", "product=10", "--nearest",
                                       "--press", "Button1", "--print", "product"});

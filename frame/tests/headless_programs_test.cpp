@@ -1,0 +1,211 @@
+// The headless mode of the built programs, end to end: input set round trips
+// for every program, and the hostile-input faults of files and streams.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "program_process.h"
+#include "run_program.h"
+#include "temp_folder.h"
+
+namespace calc {
+namespace {
+
+using testing_forms::ProcessSetup;
+using testing_forms::RunProcess;
+using testkit::RunProgram;
+
+struct FieldRow {
+    std::string key;
+    std::string edit;
+    std::string kind;
+};
+
+std::vector<FieldRow> ListFields(const std::string& program) {
+    const testkit::ProgramRun run = RunProgram(program, {"--list-fields"});
+    std::istringstream lines(run.out);
+    std::vector<FieldRow> rows;
+    std::string line;
+    for (int skip = 0; std::getline(lines, line);) {
+        if (skip++ < 2) {
+            continue;  // the heading and its rule
+        }
+        std::istringstream cells(line);
+        std::string bar;
+        FieldRow row;
+        cells >> bar >> row.key >> bar >> row.edit >> bar >> row.kind;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+struct RoundTrip {
+    const char* program;
+    const char* saveLocale;
+    const char* loadLocale;
+};
+
+void PrintTo(const RoundTrip& trip, std::ostream* out) {
+    *out << trip.program << " saved under " << trip.saveLocale << ", loaded under " << trip.loadLocale;
+}
+
+char SeparatorOf(const char* locale) { return std::string(locale) == "C" ? '.' : ','; }
+
+class InputSetRoundTrip : public testing_forms::TempFolder, public ::testing::WithParamInterface<RoundTrip> {};
+
+// Every field gets a number text of its own (and the first a text that is no
+// number); the file holds them by key, and loading converts the numbers only.
+TEST_P(InputSetRoundTrip, EveryFieldComesBackInTheLoadingSeparator) {
+    const RoundTrip trip = GetParam();
+    const std::vector<FieldRow> fields = ListFields(trip.program);
+    ASSERT_FALSE(fields.empty());
+    const char saved = SeparatorOf(trip.saveLocale);
+    const char loaded = SeparatorOf(trip.loadLocale);
+    const std::string odd = std::string("a") + saved + "b\nc\\";
+    std::vector<std::string> args;
+    std::string file = std::string("# ") + trip.program + " input set, version " CALC_VERSION ", decimal separator \"" +
+                       saved + "\"\n";
+    std::string expected;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const std::string text = i == 0 ? odd : std::to_string(i) + saved + "25";
+        args.insert(args.end(), {"--set", fields[i].key + "=" + text});
+        file += fields[i].key + "=" + (i == 0 ? std::string("a") + saved + "b\\nc\\\\" : text) + "\n";
+        expected += fields[i].edit + "=" + (i == 0 ? std::string("a") + saved + "b\\nc\\\\"
+                                                   : std::to_string(i) + loaded + "25") + "\n";
+    }
+    args.insert(args.end(), {"--save", Path("u.set")});
+    const auto save = RunProgram(trip.program, args, {std::string("LC_ALL=") + trip.saveLocale});
+    ASSERT_EQ(save.exitCode, 0) << save.err;
+    EXPECT_EQ(save.out, "");
+    EXPECT_EQ(Read(Path("u.set")), file);
+
+    const auto load = RunProgram(trip.program, {"--load", Path("u.set")}, {std::string("LC_ALL=") + trip.loadLocale});
+    ASSERT_EQ(load.exitCode, 0) << load.err;
+    EXPECT_EQ(load.out, expected);
+}
+
+std::vector<RoundTrip> AllRoundTrips() {
+    std::vector<RoundTrip> trips;
+    static std::vector<std::string> programs;  // the programs this build makes
+    std::istringstream list(CALC_PROGRAM_LIST);
+    for (std::string program; std::getline(list, program, ',');) {
+        programs.push_back(program);
+    }
+    for (const std::string& program : programs) {
+        for (const char* from : {"C", "de_DE.UTF-8"}) {
+            for (const char* to : {"C", "de_DE.UTF-8"}) {
+                trips.push_back({program.c_str(), from, to});
+            }
+        }
+    }
+    return trips;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, InputSetRoundTrip, ::testing::ValuesIn(AllRoundTrips()),
+                         [](const ::testing::TestParamInfo<RoundTrip>& trip) {
+                             return std::string(trip.param.program) + "_" +
+                                    (SeparatorOf(trip.param.saveLocale) == '.' ? "Dot" : "Comma") + "To" +
+                                    (SeparatorOf(trip.param.loadLocale) == '.' ? "Dot" : "Comma");
+                         });
+
+TEST(HeadlessPrograms, KeysAndFieldNumbersNameTheSameField) {
+    const auto run = RunProgram("outputcalc", {"--set", "weapon1.damage=7", "--set", "Edit2=1.5", "--set",
+                                               "weapon1.hit_chance=0.7", "--press", "Button1", "--print",
+                                               "average.1s", "--print", "Edit25"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "average.1s=3.26666665077209\nEdit25=3.26666665077209\n");
+    const auto typo = RunProgram("battlecalc", {"--set", "unit1.hul=5"});
+    EXPECT_EQ(typo.exitCode, 2);
+    EXPECT_EQ(typo.err, "battlecalc: no field named 'unit1.hul' (did you mean 'unit1.hull'?) (try --help)\n");
+}
+
+class HeadlessFaults : public testing_forms::TempFolder {};
+
+// A line break in a field text forges no output line; control bytes are not echoed raw.
+TEST_F(HeadlessFaults, FieldTextsCannotForgeLines) {
+    const auto printed = RunProgram("colorcalc", {"--set", "Edit1=1\nEdit4=999", "--print", "Edit1"});
+    EXPECT_EQ(printed.out, "Edit1=1\\nEdit4=999\n");
+    const auto failed = RunProgram("colorcalc", {"--set", "Edit1=x\n\x1b[2J", "--press", "Button1", "--print", "Edit4"});
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_EQ(failed.err, "Color Calculator: 'x\\n\\x1B[2J' ist kein gültiger Gleitkommawert.\n");
+}
+
+// A file that cannot be written is no success: a device that is full, a disk that fills.
+TEST_F(HeadlessFaults, FailedFileWritesAreReported) {
+    const auto screenshot = RunProcess("colorcalc", {"--screenshot", "/dev/full"});
+    EXPECT_EQ(screenshot.exitCode, 1);
+    EXPECT_EQ(screenshot.err, "colorcalc: /dev/full: cannot write: No space left on device\n");
+
+    Write(Path("u.set"), "old");
+    ProcessSetup full;
+    full.fileSizeLimit = 1000;
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--screenshot", Path("u.set")},
+          std::vector<std::string>{"--set", "unit1.hull=" + std::string(2000, '7'), "--save", Path("u.set")}}) {
+        const auto run = RunProcess("battlecalc", args, full);
+        EXPECT_EQ(run.exitCode, 1) << args[0] << run.err;
+        EXPECT_EQ(run.err, "battlecalc: " + Path("u.set") + ": cannot write: File too large\n");
+    }
+    EXPECT_EQ(Read(Path("u.set")), "old");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"u.set"});
+    const auto chart = RunProcess("battlecalc", {"--chart", Path("no/c.svg")});
+    EXPECT_EQ(chart.exitCode, 1);
+    EXPECT_EQ(chart.err, "battlecalc: " + Path("no/c.svg") + ": cannot write: No such file or directory\n");
+}
+
+// Output to a full disk or a closed standard output is an error, --help included.
+TEST_F(HeadlessFaults, FailedOutputIsReported) {
+    ProcessSetup full;
+    full.output = "/dev/full";
+    ProcessSetup closed;
+    closed.output = "-";
+    for (const ProcessSetup& setup : {full, closed}) {
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"--print", "Edit1"}, std::vector<std::string>{"--help"}}) {
+            const auto run = RunProcess("colorcalc", args, setup);
+            EXPECT_EQ(run.exitCode, 1) << setup.output << " " << args[0];
+            EXPECT_EQ(run.err.rfind("colorcalc: cannot write to standard output", 0), 0u) << run.err;
+        }
+    }
+    // Nothing to print, nothing lost: a closed output does not fail a run that saves.
+    const auto saving = RunProcess("colorcalc", {"--save", Path("u.set")}, closed);
+    EXPECT_EQ(saving.exitCode, 0) << saving.err;
+    EXPECT_EQ(Read(Path("u.set")).rfind("# colorcalc input set", 0), 0u);
+}
+
+// Paths are bytes: a name that is no UTF-8 is written and read under exactly that name.
+TEST_F(HeadlessFaults, PathsWithInvalidUtf8AreUsedAsGiven) {
+    const std::string shot = Path("shot\xFF.png");
+    const std::string chart = Path("chart\xFE.svg");
+    const std::string set = Path("set\xFD.set");
+    const auto run = RunProgram("battlecalc", {"--set", "unit1.hull=7", "--screenshot", shot, "--chart", chart,
+                                               "--save", set});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"chart\xFE.svg", "set\xFD.set", "shot\xFF.png"}));
+    EXPECT_EQ(Read(shot).substr(1, 3), "PNG");
+    EXPECT_NE(Read(chart).find("<svg"), std::string::npos);
+    EXPECT_EQ(RunProgram("battlecalc", {"--load", set, "--print", "unit1.hull"}).out, "unit1.hull=7\n");
+}
+
+// An option's value that looks like help is the value.
+TEST_F(HeadlessFaults, AValueThatLooksLikeHelpIsTheValue) {
+    ProcessSetup here;
+    here.folder = folder_;
+    const auto shot = RunProcess("colorcalc", {"--screenshot", "-h"}, here);
+    EXPECT_EQ(shot.exitCode, 0) << shot.err;
+    EXPECT_EQ(shot.out.find("Usage"), std::string::npos);
+    EXPECT_EQ(Read(Path("-h")).substr(1, 3), "PNG");
+    const auto print = RunProgram("colorcalc", {"--print", "--help"});
+    EXPECT_EQ(print.exitCode, 2);
+    EXPECT_EQ(print.out, "");
+    EXPECT_EQ(print.err.rfind("colorcalc: no field named '--help'", 0), 0u) << print.err;
+}
+
+TEST(HeadlessPrograms, OnlyProgramsWithAChartTakeChart) {
+    const auto run = RunProgram("colorcalc", {"--chart", "c.png"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "colorcalc: colorcalc has no chart (try --help)\n");
+}
+
+}  // namespace
+}  // namespace calc
