@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "unit1.h"
+#include "testing/box_texts.h"
 #include "testing/window_harness.h"
+#include "unit1.h"
 
 namespace calc::crewloss {
 namespace {
@@ -26,7 +27,7 @@ TEST(CrewLossWindowGui, TypingAndClickingShowsBothColumns) {
     EXPECT_EQ(window.Text("Edit10"), "140");
     EXPECT_EQ(window.Text("Edit13"), "280");
     window.Type("Edit6", "");
-    EXPECT_EQ(window.Click("Button1"), "'' ist kein gültiger Gleitkommawert.");
+    EXPECT_EQ(window.Click("Button1"), testkit::ConvertErrorText(""));
     EXPECT_EQ(window.Text("Edit13"), "280");
 }
 

@@ -3,10 +3,21 @@
 #include <array>
 #include <string>
 
+#include "testing/box_texts.h"
+#include "testing/field_table_checks.h"
 #include "unit1.h"
 
 namespace calc::crewloss {
 namespace {
+
+using testkit::ConvertErrorText;
+using testkit::kInvalidOpText;
+using testkit::kOverflowText;
+
+TEST(CrewLossFields, TableIsSound) {
+    const TForm1 form;
+    testkit::ExpectSoundFieldTable(form);
+}
 
 using Inputs = std::array<const char*, 7>;   // Edit1 to Edit7
 using Outputs = std::array<std::string, 6>;  // Edit8 to Edit13
@@ -71,7 +82,7 @@ TEST_F(CrewLossWindow, ClickWritesSixFigures) {
 struct FaultCase {
     const char* separator;
     Inputs inputs;
-    const char* message;
+    std::string message;
     const char* note;
 };
 
@@ -80,19 +91,19 @@ struct FaultCase {
 TEST_F(CrewLossWindow, AFailingClickLeavesAllSixResults) {
     const Inputs good = {"10", "1", "0", "1", "2", "2", "0.5"};
     const FaultCase cases[] = {
-        {".", {"10", "1", "0", "1", "2", "2", "x"}, "'x' ist kein gültiger Gleitkommawert.", "hit chance no number"},
-        {".", {"", "1", "0", "1", "2", "2", "0.5"}, "'' ist kein gültiger Gleitkommawert.", "an empty field"},
-        {",", {"10", "1", "0", "1", "2", "2", "0.5"}, "'0.5' ist kein gültiger Gleitkommawert.", "the wrong separator"},
-        {".", {"a", "1e500", "0", "1", "2", "2", "0.5"}, "'a' ist kein gültiger Gleitkommawert.",
+        {".", {"10", "1", "0", "1", "2", "2", "x"}, ConvertErrorText("x"), "hit chance no number"},
+        {".", {"", "1", "0", "1", "2", "2", "0.5"}, ConvertErrorText(""), "an empty field"},
+        {",", {"10", "1", "0", "1", "2", "2", "0.5"}, ConvertErrorText("0.5"), "the wrong separator"},
+        {".", {"a", "1e500", "0", "1", "2", "2", "0.5"}, ConvertErrorText("a"),
          "reading stops at the first bad field"},
-        {".", {"10", "1e500", "0", "1", "2", "2", "x"}, "Gleitkommaüberlauf.",
+        {".", {"10", "1e500", "0", "1", "2", "2", "x"}, kOverflowText,
          "each value is rounded to double before the next field is read"},
-        {".", {"10", "1", "0", "1", "1e308", "2", "0.5"}, "Gleitkommaüberlauf.",
+        {".", {"10", "1", "0", "1", "1e308", "2", "0.5"}, kOverflowText,
          "the shields-down loss overflows after the shields-up one stands"},
-        {".", {"1e308", "1e308", "0", "1", "2", "2", "0.5"}, "Gleitkommaüberlauf.", "the top of the spread"},
-        {".", {"1.5e6", "1e6", "0", "1e302", "1e302", "4", "0.8"}, "Gleitkommaüberlauf.",
+        {".", {"1e308", "1e308", "0", "1", "2", "2", "0.5"}, kOverflowText, "the top of the spread"},
+        {".", {"1.5e6", "1e6", "0", "1e302", "1e302", "4", "0.8"}, kOverflowText,
          "a stepped sum infinite long before the bound; the mean fits, its time figures do not"},
-        {".", {"10", "1", "0", "1", "2", "1e-300", "0.5"}, "Ungültige Gleitkommaoperation.",
+        {".", {"10", "1", "0", "1", "2", "1e-300", "0.5"}, kInvalidOpText,
          "a shot count beyond 64 bits"},
     };
     for (const FaultCase& row : cases) {

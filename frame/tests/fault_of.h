@@ -6,6 +6,7 @@
 #include <string>
 
 #include "exceptions.h"
+#include "testing/box_texts.h"
 
 namespace calc::testkit {
 
@@ -23,8 +24,8 @@ inline std::string FaultOf(const std::function<void()>& computation) {
     return "";
 }
 
-inline const std::string kInvalidOp = "EInvalidOp: Ungültige Gleitkommaoperation";
-inline const std::string kZeroDivide = "EZeroDivide: Gleitkommadivision durch Null";
-inline const std::string kOverflow = "EOverflow: Gleitkommaüberlauf";
+inline const std::string kInvalidOp = "EInvalidOp: " + MessageOf(kInvalidOpText);
+inline const std::string kZeroDivide = "EZeroDivide: " + MessageOf(kZeroDivideText);
+inline const std::string kOverflow = "EOverflow: " + MessageOf(kOverflowText);
 
 }  // namespace calc::testkit

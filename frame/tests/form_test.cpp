@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "form.h"
+#include "testing/box_texts.h"
 
 namespace calc {
 namespace {
@@ -30,11 +33,11 @@ public:
 
 TEST(ErrorDisplayText, AppendsAPeriodOnlyAfterCharactersAboveIt) {
     const struct {
-        const char* message;
-        const char* shown;
+        std::string message;
+        std::string shown;
     } cases[] = {
-        {"Gleitkommaüberlauf", "Gleitkommaüberlauf."},
-        {"'' ist kein gültiger Gleitkommawert", "'' ist kein gültiger Gleitkommawert."},
+        {testkit::MessageOf(testkit::kOverflowText), testkit::kOverflowText},
+        {testkit::MessageOf(testkit::ConvertErrorText("")), testkit::ConvertErrorText("")},
         {"", ""},
         {"done.", "done."},
         {"stop!", "stop!"},
@@ -68,7 +71,7 @@ TEST(Form, AFailingReadKeepsEarlierWritesAndLaterFieldsUntouched) {
     form.Edit("Edit1").SetText("2,5");
     form.Settings().decimalSeparator = ",";
     form.Edit("Edit3").SetText(" x ");
-    EXPECT_EQ(form.Click("Button1"), "' x ' ist kein gültiger Gleitkommawert.");
+    EXPECT_EQ(form.Click("Button1"), testkit::ConvertErrorText(" x "));
     EXPECT_EQ(form.Edit("Edit2").Text(), "5");
     EXPECT_EQ(form.Edit("Edit3").Text(), " x ");
 }
@@ -77,14 +80,14 @@ TEST(Form, AValueBeyondDoubleFaultsWhenHeldAsDouble) {
     TestForm form;
     form.Edit("Edit1").SetText("1e500");
     form.Edit("Edit2").SetText("old");
-    EXPECT_EQ(form.Click("Button1"), "Gleitkommaüberlauf.");
+    EXPECT_EQ(form.Click("Button1"), testkit::kOverflowText);
     EXPECT_EQ(form.Edit("Edit2").Text(), "old");
 }
 
 TEST(Form, TheNextClickComputesAfresh) {
     TestForm form;
     form.Edit("Edit1").SetText("");
-    EXPECT_EQ(form.Click("Button1"), "'' ist kein gültiger Gleitkommawert.");
+    EXPECT_EQ(form.Click("Button1"), testkit::ConvertErrorText(""));
     form.Edit("Edit1").SetText("1.25");
     EXPECT_EQ(form.Click("Button1"), std::nullopt);
     EXPECT_EQ(form.Edit("Edit2").Text(), "2.5");

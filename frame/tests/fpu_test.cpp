@@ -136,10 +136,10 @@ TEST(Exceptions, FaultsAreMathErrorsFromThePlatform) {
 }
 
 TEST(Exceptions, ConvertErrorQuotesTheWholeTextUnchanged) {
-    EXPECT_STREQ(EConvertError(" 1,5x ").what(), "' 1,5x ' ist kein gültiger Gleitkommawert");
-    EXPECT_STREQ(EConvertError("").what(), "'' ist kein gültiger Gleitkommawert");
+    EXPECT_EQ(std::string(EConvertError(" 1,5x ").what()), testkit::MessageOf(testkit::ConvertErrorText(" 1,5x ")));
+    EXPECT_EQ(std::string(EConvertError("").what()), testkit::MessageOf(testkit::ConvertErrorText("")));
     const Exception& base = EConvertError("a");
-    EXPECT_EQ(base.Message(), "'a' ist kein gültiger Gleitkommawert");
+    EXPECT_EQ(base.Message(), testkit::MessageOf(testkit::ConvertErrorText("a")));
 }
 
 }  // namespace
