@@ -138,6 +138,7 @@ private:
 
     bool Bracket();
     bool FindCrossing();
+    void ProbeEdge(double valid, double fault);
     void Bisect();
     bool Monotone() const;
     void Shorten(Sample& side, const Sample& across);
@@ -172,6 +173,8 @@ private:
         int direction = +1;
         bool upDone = false;
         bool downDone = false;
+        std::optional<double> lastValidUp;  // the last step each way that gave a result
+        std::optional<double> lastValidDown;
     } walk_;
 };
 
@@ -204,13 +207,40 @@ bool Seeker::Bracket() {
             x = direction * kLargest;
             done = true;
         }
-        Evaluate(x);
+        const Sample& sample = Evaluate(x);
         (direction > 0 ? rangeHigh_ : rangeLow_) = x;
+        std::optional<double>& lastValid = direction > 0 ? walk_.lastValidUp : walk_.lastValidDown;
+        if (sample.side != Side::Fault) {
+            lastValid = x;
+        } else if (lastValid) {
+            ProbeEdge(*lastValid, x);  // the long steps may have jumped over what lies before the faults
+            lastValid.reset();
+        }
         if (FindCrossing()) {
             return true;
         }
     }
     return false;
+}
+
+// Bisects between a valid input and a faulting one for the last valid input
+// before the faults, stopping early when a result on the other side of V shows.
+void Seeker::ProbeEdge(double valid, double fault) {
+    std::int64_t good = OrderedKey(valid);
+    std::int64_t bad = OrderedKey(fault);
+    const auto from = std::find_if(samples_.begin(), samples_.end(),
+                                   [&](const Sample& sample) { return sample.point.input == valid; });
+    const Side side = from != samples_.end() ? from->side : Side::Fault;  // only a change of side matters
+    while (KeyDistance(std::min(good, bad), std::max(good, bad)) > 1 && !StopNow()) {
+        const Sample& sample = Evaluate(FromOrderedKey(MidKey(good, bad)));
+        if (sample.side == Side::Fault) {
+            bad = OrderedKey(sample.point.input);
+        } else if (sample.side != side && side != Side::Fault) {
+            return;
+        } else {
+            good = OrderedKey(sample.point.input);
+        }
+    }
 }
 
 // The crossing nearest X's value among neighbouring valid results, skipping

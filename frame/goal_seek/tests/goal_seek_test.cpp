@@ -180,6 +180,18 @@ TEST(GoalSeek, FaultsOnPartOfTheRange) {
     EXPECT_EQ(beyond.chosen->inputText, "7");
     EXPECT_TRUE(beyond.note.empty());
 
+    // Past the long steps far out: a stretch that works just before the faults.
+    FakeForm farOut([](double x, std::string_view) -> std::string {
+        if (x >= 1e35) {
+            throw EOverflow();
+        }
+        return x < 1e30 ? "1" : "0";
+    });
+    const SeekOutcome edge = Seek(farOut, "0.5");
+    ASSERT_TRUE(edge.solved) << edge.reason;
+    EXPECT_EQ(edge.shortSide->inputText, "1E30");
+    EXPECT_EQ(edge.reachSide->resultText, "1");
+
     FakeForm everywhere([](double, std::string_view) -> std::string { throw EZeroDivide(); });
     const SeekOutcome none = Seek(everywhere, "4");
     EXPECT_EQ(none.status, SeekStatus::FaultsEverywhere);
