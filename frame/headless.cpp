@@ -348,7 +348,7 @@ int RunOptions(const ProgramInfo& program, std::span<const std::string> args, co
         return kHeadlessOk;
     }
     if (options.Has(OptionId::Batch) || options.Has(OptionId::Sweep)) {
-        return RunBatchCommand(program, args, out, err);
+        return RunBatchCommand(program, args, out, err, environment.decimalSeparator);
     }
     if (options.error) {
         throw UsageError(*options.error);

@@ -106,6 +106,7 @@ std::string HeadlessUsage(std::string_view executable, bool hasChart, const TFor
         "      file or standard output could not be written\n"
         "  2   usage error: an unknown option or name, or an input set that cannot\n"
         "      be read; nothing ran\n"
+        "  130 a batch run was interrupted (Ctrl+C); no output file was written\n"
         "\n"
         "Examples:\n"
         "  Set a field, calculate and print a result:\n"

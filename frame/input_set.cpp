@@ -150,8 +150,4 @@ void ApplyInputSet(TForm& form, const std::vector<FieldAssignment>& assignments)
     }
 }
 
-void LoadInputSetFile(TForm& form, std::string_view program, const std::string& path) {
-    ApplyInputSet(form, ReadInputSetFile(form, program, path));
-}
-
 }  // namespace calc

@@ -40,6 +40,10 @@ std::vector<FieldAssignment> ReadInputSetFile(const TForm& form, std::string_vie
     return ParseInputSet(form, program, ReadWholeFile(path), path);
 }
 
+void LoadInputSetFile(TForm& form, std::string_view program, const std::string& path) {
+    ApplyInputSet(form, ReadInputSetFile(form, program, path));
+}
+
 void SaveInputSetFile(const TForm& form, std::string_view program, const std::string& path) {
     try {
         WriteFileAtomically(path, FormatInputSet(form, program));

@@ -1,0 +1,79 @@
+// Any argument list gives an exit status of 0, 1 or 2 and clean output lines:
+// never a crash, a hang, or a text that forges a line. The input is the
+// arguments separated by NUL bytes. File options stay in a private folder.
+#include <ftw.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "headless.h"
+#include "keyed_form.h"
+#include "output_lines.h"
+
+namespace {
+
+using calc::fuzz::Require;
+
+// Relative names only, so --load and --save touch nothing outside the folder.
+bool StaysInFolder(const std::vector<std::string>& args) {
+    for (const std::string& arg : args) {
+        if (arg.find('/') != std::string::npos || arg.find("..") != std::string::npos) {
+            return false;
+        }
+    }
+    return true;
+}
+
+char privateFolder[] = "/tmp/headless-fuzz-XXXXXX";
+
+int RemoveEntry(const char* path, const struct stat*, int, FTW*) { return remove(path); }
+
+// The saved sets go with the folder when the fuzzer ends.
+void EnterPrivateFolder() {
+    static bool entered = false;
+    if (!entered) {
+        Require(mkdtemp(privateFolder) != nullptr && chdir(privateFolder) == 0);
+        std::atexit([] { nftw(privateFolder, RemoveEntry, 16, FTW_DEPTH | FTW_PHYS); });
+        entered = true;
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    constexpr std::size_t kMostArguments = 64;
+    std::vector<std::string> args(1);
+    for (std::size_t i = 0; i < size; ++i) {
+        if (data[i] == 0) {
+            args.emplace_back();
+        } else {
+            args.back() += static_cast<char>(data[i]);
+        }
+    }
+    if (args.size() > kMostArguments || !StaysInFolder(args)) {
+        return 0;
+    }
+    EnterPrivateFolder();
+    calc::HeadlessEnvironment environment;
+    environment.decimalSeparator = size % 2 == 0 ? "." : ",";
+    const auto writer = [](calc::TForm&, const std::string& path) {
+        return path.size() % 3 == 0 ? path + ": cannot write: fuzzed" : std::string();
+    };
+    environment.screenshot = writer;
+    if (size % 5 != 0) {
+        environment.chart = writer;
+    }
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = calc::RunHeadless(calc::testing_forms::MultiplierProgram(), args, out, err, environment);
+    Require(status == calc::kHeadlessOk || status == calc::kHeadlessFailed || status == calc::kHeadlessUsage);
+    calc::fuzz::RequireCleanLines(out.str());
+    calc::fuzz::RequireCleanLines(err.str());
+    return 0;
+}
