@@ -12,13 +12,12 @@
 namespace calc {
 namespace {
 
-constexpr int kInterrupted = 130;  // what a shell reports for a run ended by Ctrl+C
+volatile std::sig_atomic_t gInterrupted = 0;  // the signal that asked the run to stop
 
-volatile std::sig_atomic_t gInterrupted = 0;
+extern "C" void OnInterrupt(int signal) { gInterrupted = signal; }
 
-extern "C" void OnInterrupt(int) { gInterrupted = 1; }
-
-// Ctrl+C asks the run to stop between rows, so it can remove its temporary file.
+// Ctrl+C (or a polite kill) asks the run to stop between rows, so it can remove
+// its temporary file.
 class InterruptFlag {
 public:
     InterruptFlag() {
@@ -164,7 +163,7 @@ int RunBatchCommand(const ProgramInfo& program, std::span<const std::string> arg
         }
         summary = RunBatch(program, request, out, control);
     } catch (const BatchUsageError& usage) {
-        err << program.executable << ": " << usage.what() << " (try --batch --help)\n";
+        err << program.executable << ": " << usage.what() << " (try --help)\n";
         return 2;
     } catch (const std::exception& failure) {
         if (bar) {
@@ -179,7 +178,7 @@ int RunBatchCommand(const ProgramInfo& program, std::span<const std::string> arg
     if (summary.cancelled) {
         err << program.executable << ": interrupted after " << summary.rows << " rows"
             << (request.output.empty() ? "\n" : "; '" + request.output + "' was not written\n");
-        return kInterrupted;
+        return 128 + gInterrupted;  // what a shell reports for a run ended by the signal: 130 for Ctrl+C
     }
     if (summary.failed > 0) {
         err << program.executable << ": " << summary.failed << " of " << summary.rows << " rows failed";

@@ -26,6 +26,13 @@ ProgressBar::ProgressBar(std::ostream& terminal) : terminal_(terminal), start_(C
 
 void ProgressBar::Update(std::uint64_t done, std::uint64_t total) {
     const Clock::time_point now = Clock::now();
+    if (!started_) {
+        // The rate counts from the first row, not from counting the input.
+        started_ = true;
+        start_ = now;
+        lastDraw_ = now;
+        return;
+    }
     if (now - lastDraw_ < kRedraw && done != total) {
         return;
     }

@@ -19,6 +19,7 @@ private:
     std::ostream& terminal_;
     Clock::time_point start_;
     Clock::time_point lastDraw_;
+    bool started_ = false;
     bool drawn_ = false;
 };
 

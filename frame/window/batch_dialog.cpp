@@ -289,12 +289,12 @@ QString BatchDialog::SummaryText() const {
         return tr("The run could not be done: %1").arg(Q(worker_->Error()));
     }
     const BatchSummary& summary = worker_->Summary();
+    const QString rows = summary.rows == 1 ? tr("1 row") : tr("%L1 rows").arg(summary.rows);
     if (summary.cancelled) {
-        return tr("Cancelled after %L1 rows. No output file was written.").arg(summary.rows);
+        return tr("Cancelled after %1. No output file was written.").arg(rows);
     }
-    QString text = summary.failed == 0
-                       ? tr("%L1 rows, all calculated. Written to %2.").arg(summary.rows).arg(outputPath_)
-                       : tr("%L1 rows, %L2 failed. Written to %3.").arg(summary.rows).arg(summary.failed).arg(outputPath_);
+    QString text = summary.failed == 0 ? tr("%1, all calculated. Written to %2.").arg(rows, outputPath_)
+                                       : tr("%1, %L2 failed. Written to %3.").arg(rows).arg(summary.failed).arg(outputPath_);
     for (const BatchFailure& failure : summary.firstFailures) {
         text += '\n' + tr("Row %L1: %2").arg(failure.row).arg(Q(failure.error));
     }
