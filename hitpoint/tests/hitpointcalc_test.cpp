@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "box_texts.h"
 #include "program_in_locale.h"
 
 namespace calc::testkit {
@@ -50,9 +51,7 @@ TEST_P(HitPointProgram, FailedPressReportsAndRunGoesOn) {
                                 "Button2", "--set", "Edit16=4", "--press", "Button3", "--print",
                                 "Edit2", "--print", "Edit15", "--print", "Edit16"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err,
-              "HitPoint Calculator: 'x' ist kein gültiger Gleitkommawert.\n"
-              "HitPoint Calculator: Gleitkommaüberlauf.\n");
+    EXPECT_EQ(run.err, "HitPoint Calculator: " + ConvertErrorText("x") + "\nHitPoint Calculator: " + kOverflowText + "\n");
     EXPECT_EQ(run.out, Local("Edit2=kept\nEdit15=2#5E299\nEdit16=4\n"));
 }
 

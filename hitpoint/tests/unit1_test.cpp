@@ -1,6 +1,8 @@
 #include "unit1.h"
 
 #include "testing/box_texts.h"
+#include "testing/field_table_checks.h"
+#include "testing/locale_loop.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +16,6 @@ namespace calc::hitpoint {
 namespace {
 
 constexpr const char* kOverflow = calc::testkit::kOverflowText;
-using calc::testkit::WithDot;
 
 std::string Convert(const std::string& text) { return calc::testkit::ConvertErrorText(text); }
 
@@ -23,7 +24,13 @@ const std::array<const char*, 6> kPercentFields = {"Edit8",  "Edit9",  "Edit10",
                                                     "Edit11", "Edit12", "Edit13"};
 const std::array<const char*, 3> kReloadFields = {"Edit14", "Edit15", "Edit16"};
 
-class HitPointWindow : public ::testing::Test {
+TEST(HitPointFields, TableIsSound) {
+    const TForm1 form;
+    testkit::ExpectSoundFieldTable(form);
+}
+
+template <typename TestBase>
+class HitPointForm : public TestBase {
 protected:
     void Set(const char* field, const std::string& text) { form.Edit(field).SetText(text); }
     std::string Text(const char* field) const { return form.Edit(field).Text(); }
@@ -50,6 +57,16 @@ protected:
     TForm1 form;
 };
 
+using HitPointWindow = HitPointForm<::testing::Test>;
+
+// The same cases under the dot and the comma; '#' stands for the separator.
+class HitPointInLocale : public HitPointForm<testkit::InLocale> {
+protected:
+    HitPointInLocale() { form.Settings().decimalSeparator = Separator(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Separators, HitPointInLocale, testkit::BothSeparators(), testkit::SeparatorName);
+
 TEST_F(HitPointWindow, EveryButtonGivesZeroRightAfterStart) {
     EXPECT_EQ(form.Click("Button1"), std::nullopt);
     EXPECT_EQ(form.Click("Button2"), std::nullopt);
@@ -62,34 +79,25 @@ TEST_F(HitPointWindow, EveryButtonGivesZeroRightAfterStart) {
 struct SubsystemRow {
     const char* hull;
     std::array<std::string, 6> percentages;
-    std::vector<std::string> results;  // comma separator
+    std::vector<std::string> results;
 };
 
 const SubsystemRow kSubsystemRows[] = {
-    {"1000", {"10", "25", "5", "20", "2,5", "7"}, {"100", "250", "50", "200", "25", "70"}},
+    {"1000", {"10", "25", "5", "20", "2#5", "7"}, {"100", "250", "50", "200", "25", "70"}},
     {"3333",
-     {"33", "1", "0,1", "12,5", "50", "100"},
-     {"1099,89", "33,33", "3,333", "416,625", "1666,5", "3333"}},
-    {"1000000", {"0,7", "0", "-5", "1e-300", "150", ",5"}, {"7000", "0", "-50000", "1E-296", "1500000", "5000"}},
+     {"33", "1", "0#1", "12#5", "50", "100"},
+     {"1099#89", "33#33", "3#333", "416#625", "1666#5", "3333"}},
+    {"1000000", {"0#7", "0", "-5", "1e-300", "150", "#5"}, {"7000", "0", "-50000", "1E-296", "1500000", "5000"}},
 };
 
-TEST_F(HitPointWindow, SubsystemHitPointsWithComma) {
-    form.Settings().decimalSeparator = ",";
-    for (const SubsystemRow& row : kSubsystemRows) {
-        SCOPED_TRACE(row.hull);
-        EXPECT_EQ(Calculate(row.hull, row.percentages), std::nullopt);
-        EXPECT_EQ(Results(), row.results);
-    }
-}
-
-TEST_F(HitPointWindow, SubsystemHitPointsWithDot) {
+TEST_P(HitPointInLocale, SubsystemHitPoints) {
     for (const SubsystemRow& row : kSubsystemRows) {
         SCOPED_TRACE(row.hull);
         std::array<std::string, 6> percentages;
         std::vector<std::string> results;
         for (std::size_t i = 0; i < 6; ++i) {
-            percentages[i] = WithDot(row.percentages[i]);
-            results.push_back(WithDot(row.results[i]));
+            percentages[i] = Local(row.percentages[i]);
+            results.push_back(Local(row.results[i]));
         }
         EXPECT_EQ(Calculate(row.hull, percentages), std::nullopt);
         EXPECT_EQ(Results(), results);
@@ -101,43 +109,34 @@ struct ReloadStep {
     const char* button;
     const char* maximum;  // Edit14
     const char* other;    // Edit15 for "----->", Edit16 for "<-----"
-    const char* shown;    // comma separator
+    const char* shown;
 };
 
 constexpr ReloadStep kReloadSteps[] = {
-    {"Button2", "100", "8", "12,5"},
-    {"Button3", "100", "12,5", "8"},
-    {"Button2", "100", "3", "33,3333333333333"},
+    {"Button2", "100", "8", "12#5"},
+    {"Button3", "100", "12#5", "8"},
+    {"Button2", "100", "3", "33#3333333333333"},
     {"Button3", "100", "-4", "-25"},
     {"Button2", "0", "5", "0"},
     {"Button3", "0", "0", "0"},
     {"Button2", "100", "0", "0"},   // a zero divisor is not divided by
     {"Button3", "100", "-0", "0"},  // nor is negative zero
-    {"Button2", "-7", "-2", "3,5"},
+    {"Button2", "-7", "-2", "3#5"},
     {"Button3", "1e-300", "1e300", "0"},  // underflow is quiet
 };
 
-void RunReloadSteps(TForm1& form, std::string (*local)(std::string)) {
+TEST_P(HitPointInLocale, ReloadConversion) {
     for (const ReloadStep& step : kReloadSteps) {
         const bool toRate = std::string(step.button) == "Button2";
-        TEdit& input = toRate ? form.Edit("Edit15") : form.Edit("Edit16");
-        TEdit& output = toRate ? form.Edit("Edit16") : form.Edit("Edit15");
+        TEdit& input = form.Edit(toRate ? "Edit15" : "Edit16");
+        TEdit& output = form.Edit(toRate ? "Edit16" : "Edit15");
         SCOPED_TRACE(std::string(step.button) + " " + step.maximum + " " + step.other);
-        form.Edit("Edit14").SetText(local(step.maximum));
-        input.SetText(local(step.other));
+        form.Edit("Edit14").SetText(Local(step.maximum));
+        input.SetText(Local(step.other));
         EXPECT_EQ(form.Click(step.button), std::nullopt);
-        EXPECT_EQ(output.Text(), local(step.shown));
-        EXPECT_EQ(input.Text(), local(step.other));  // inputs are never rewritten
+        EXPECT_EQ(output.Text(), Local(step.shown));
+        EXPECT_EQ(input.Text(), Local(step.other));  // inputs are never rewritten
     }
-}
-
-TEST_F(HitPointWindow, ReloadConversionWithComma) {
-    form.Settings().decimalSeparator = ",";
-    RunReloadSteps(form, [](std::string text) { return text; });
-}
-
-TEST_F(HitPointWindow, ReloadConversionWithDot) {
-    RunReloadSteps(form, WithDot);
 }
 
 TEST_F(HitPointWindow, ArrowsFeedEachOther) {
@@ -247,30 +246,6 @@ TEST_F(HitPointWindow, ArrowFaultsLeaveTheirOutputUnwritten) {
         EXPECT_EQ(form.Click(fault.button), fault.message);
         EXPECT_EQ(Text(toRate ? "Edit16" : "Edit15"), "old");
     }
-}
-
-TEST(HitPointLayout, ThirtyThreeControlsInCreationOrder) {
-    TForm1 form;
-    EXPECT_EQ(form.Layout().applicationTitle, "HitPoint Calculator");
-    EXPECT_EQ(form.Layout().caption, "HitPoint Calculator");
-    std::vector<std::string> order;
-    for (const auto& control : form.Controls()) {
-        order.emplace_back(control->Name());
-        EXPECT_TRUE(control->Layout().parent.empty()) << control->Name();
-    }
-    std::vector<std::string> expected;
-    for (int i = 1; i <= 13; ++i) {
-        expected.push_back("Label" + std::to_string(i));
-    }
-    expected.emplace_back("GroupBox1");
-    for (int i = 1; i <= 13; ++i) {
-        expected.push_back("Edit" + std::to_string(i));
-    }
-    for (const char* name : {"Button1", "Edit14", "Edit15", "Edit16", "Button2", "Button3"}) {
-        expected.emplace_back(name);
-    }
-    EXPECT_EQ(order, expected);
-    EXPECT_EQ(form.Find("GroupBox1")->Layout().text, "");
 }
 
 }  // namespace

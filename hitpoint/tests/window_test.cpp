@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "unit1.h"
+#include "testing/box_texts.h"
 #include "testing/window_harness.h"
+#include "unit1.h"
 
 namespace calc::hitpoint {
 namespace {
@@ -40,7 +41,7 @@ TEST(HitPointWindowGui, ButtonsComputeInTheWindow) {
     EXPECT_EQ(window.Text("Edit15"), "-25");
 
     window.Type("Edit13", "x");
-    EXPECT_EQ(window.Click("Button1"), "'x' ist kein gültiger Gleitkommawert.");
+    EXPECT_EQ(window.Click("Button1"), testkit::ConvertErrorText("x"));
     EXPECT_EQ(window.Text("Edit5"), "25");
 }
 
