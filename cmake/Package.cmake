@@ -5,8 +5,11 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME unit-balance-calculators)
 set(CPACK_PACKAGE_CONTACT "Unit Balance Calculators maintainers <maintainers@unitbalance.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+# Debian wants the lines of the long description within 80 columns.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Six calculators for balancing a strategy game's unit definitions:
- battle times, scaleSOD, weapon output, crew loss, subsystem hit points and colours.")
+battle times, scaleSOD, weapon output, crew loss, subsystem hit points
+and colours. Each is a small window of number fields that answers one
+question exactly; each also runs from the command line for batch work.")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -12,6 +12,8 @@ endif()
 set(CALC_RESTRICT_FALSE_POSITIVES
   frame/tests/numbers_test.cpp
   frame/tests/form_test.cpp
+  color/tests/color_handlers_test.cpp
+  crewloss/tests/unit1_test.cpp
 )
 
 # calc_silence_known_false_positives(<source>...): sources relative to the

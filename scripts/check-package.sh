@@ -55,5 +55,5 @@ if [[ " ${programs[*]} " == *" colorcalc "* ]]; then
 fi
 
 # Errors fail the check; warnings are listed for whoever reads the log.
-lintian --fail-on error --no-tag-display-limit "$deb"
+lintian --fail-on error --tag-display-limit 0 "$deb"
 echo "Package $deb is complete."
