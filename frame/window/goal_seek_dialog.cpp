@@ -141,7 +141,7 @@ GoalSeekDialog::GoalSeekDialog(CalculatorMainWindow& window) : QDialog(&window),
     grid->setColumnStretch(2, 1);
     status_ = SelectableLabel();
     status_->setWordWrap(true);
-    status_->setMinimumHeight(status_->fontMetrics().lineSpacing() * 4);
+    status_->setMinimumHeight(status_->fontMetrics().lineSpacing() * 6);
     status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(status_, 3, 0, 1, 3);
 
@@ -258,7 +258,9 @@ void GoalSeekDialog::ShowOutcome() {
         }
     } else {
         text = Q(outcome.reason);
-        if (outcome.best) {
+        // The sentences of no crossing and of a result that rises and falls name it already.
+        const bool stopped = outcome.status == SeekStatus::OutOfTime || outcome.status == SeekStatus::Cancelled;
+        if (outcome.best && stopped) {
             text += "\n" + tr("Best seen: %1 = %2 gives %3 = %4.")
                                .arg(input, Q(outcome.best->inputText), result, Q(outcome.best->resultText));
         }
