@@ -2,10 +2,21 @@
 
 #include <string>
 
+#include "testing/box_texts.h"
+#include "testing/field_table_checks.h"
+#include "testing/locale_loop.h"
 #include "unit1.h"
 
 namespace calc::color {
 namespace {
+
+using testkit::ConvertErrorText;
+using testkit::kOverflowText;
+
+TEST(ColorFields, TableIsSound) {
+    const TForm1 form;
+    testkit::ExpectSoundFieldTable(form);
+}
 
 class ColorForm : public ::testing::Test {
 protected:
@@ -13,53 +24,62 @@ protected:
     TForm1 form;
 };
 
+// The worked examples under the dot and the comma; '#' stands for the separator.
+class ColorInLocale : public testkit::InLocale {
+protected:
+    ColorInLocale() { form.Settings().decimalSeparator = Separator(); }
+    TForm1 form;
+};
+
+INSTANTIATE_TEST_SUITE_P(Separators, ColorInLocale, testkit::BothSeparators(), testkit::SeparatorName);
+
 struct Conversion {
     const char* input;
-    const char* expected;  // with "," as separator
+    const char* expected;
 };
 
 // The window's worked examples, one component; results carry the single's digits.
 constexpr Conversion kToA2[] = {
     {"0", "0"},
-    {"1", "0,00392156885936856"},
-    {"51", "0,200000002980232"},
-    {"128", "0,501960813999176"},
+    {"1", "0#00392156885936856"},
+    {"51", "0#200000002980232"},
+    {"128", "0#501960813999176"},
     {"255", "1"},
-    {"256", "1,00392162799835"},
-    {"-10", "-0,0392156876623631"},
+    {"256", "1#00392162799835"},
+    {"-10", "-0#0392156876623631"},
 };
 
 constexpr Conversion kToStandard[] = {
-    {"0,5", "127,5"},
+    {"0#5", "127#5"},
     {"1", "255"},
-    {"0,501960813999176", "128"},
-    {"0,2", "51"},
-    {"1,5", "382,5"},
-    {"-0,5", "-127,5"},
+    {"0#501960813999176", "128"},
+    {"0#2", "51"},
+    {"1#5", "382#5"},
+    {"-0#5", "-127#5"},
 };
 
-TEST_F(ColorForm, StandardToA2MatchesTheWorkedExamplesInEveryComponent) {
+TEST_P(ColorInLocale, StandardToA2MatchesTheWorkedExamplesInEveryComponent) {
     for (const Conversion& row : kToA2) {
         for (int component = 0; component < 3; ++component) {
             TEdit* inputs[] = {&form.Edit("Edit1"), &form.Edit("Edit2"), &form.Edit("Edit3")};
             TEdit* outputs[] = {&form.Edit("Edit4"), &form.Edit("Edit5"), &form.Edit("Edit6")};
             for (TEdit* edit : inputs) edit->SetText("0");
-            inputs[component]->SetText(row.input);
+            inputs[component]->SetText(Local(row.input));
             ASSERT_EQ(form.Click("Button1"), std::nullopt) << row.input;
-            EXPECT_EQ(outputs[component]->Text(), row.expected) << row.input << " in component " << component;
+            EXPECT_EQ(outputs[component]->Text(), Local(row.expected)) << row.input << " in component " << component;
         }
     }
 }
 
-TEST_F(ColorForm, A2ToStandardMatchesTheWorkedExamples) {
+TEST_P(ColorInLocale, A2ToStandardMatchesTheWorkedExamples) {
     for (const Conversion& row : kToStandard) {
-        form.Edit("Edit4").SetText(row.input);
-        form.Edit("Edit5").SetText(row.input);
-        form.Edit("Edit6").SetText(row.input);
+        form.Edit("Edit4").SetText(Local(row.input));
+        form.Edit("Edit5").SetText(Local(row.input));
+        form.Edit("Edit6").SetText(Local(row.input));
         ASSERT_EQ(form.Click("Button2"), std::nullopt) << row.input;
-        EXPECT_EQ(form.Edit("Edit1").Text(), row.expected) << row.input;
-        EXPECT_EQ(form.Edit("Edit2").Text(), row.expected) << row.input;
-        EXPECT_EQ(form.Edit("Edit3").Text(), row.expected) << row.input;
+        EXPECT_EQ(form.Edit("Edit1").Text(), Local(row.expected)) << row.input;
+        EXPECT_EQ(form.Edit("Edit2").Text(), Local(row.expected)) << row.input;
+        EXPECT_EQ(form.Edit("Edit3").Text(), Local(row.expected)) << row.input;
     }
 }
 
@@ -73,7 +93,7 @@ TEST_F(ColorForm, TheDotSeparatorReadsAndWritesDots) {
     ASSERT_EQ(form.Click("Button2"), std::nullopt);
     EXPECT_EQ(form.Edit("Edit1").Text(), "127.5");
     form.Edit("Edit4").SetText("0,5");
-    EXPECT_EQ(form.Click("Button2"), "'0,5' ist kein gültiger Gleitkommawert.");
+    EXPECT_EQ(form.Click("Button2"), ConvertErrorText("0,5"));
 }
 
 TEST_F(ColorForm, EveryWholeNumberSurvivesTheRoundTrip) {
@@ -99,16 +119,16 @@ struct Failure {
     const char* red;
     const char* green;
     const char* blue;
-    const char* message;
+    std::string message;
 };
 
 // Every input is read before any result is written, so a failure leaves all three.
-constexpr Failure kFailures[] = {
-    {"Button1", "1", "abc", "zz", "'abc' ist kein gültiger Gleitkommawert."},  // first bad field in read order
-    {"Button1", "", "1", "1", "'' ist kein gültiger Gleitkommawert."},
-    {"Button1", "1", "1", "1e39", "Gleitkommaüberlauf."},                    // beyond single when read
-    {"Button2", "1", "1,4e36", "1", "Gleitkommaüberlauf."},                  // y * 255 beyond single
-    {"Button2", "1e5000", "1", "1", "'1e5000' ist kein gültiger Gleitkommawert."},
+const Failure kFailures[] = {
+    {"Button1", "1", "abc", "zz", ConvertErrorText("abc")},  // first bad field in read order
+    {"Button1", "", "1", "1", ConvertErrorText("")},
+    {"Button1", "1", "1", "1e39", kOverflowText},        // beyond single when read
+    {"Button2", "1", "1,4e36", "1", kOverflowText},      // y * 255 beyond single
+    {"Button2", "1e5000", "1", "1", ConvertErrorText("1e5000")},
 };
 
 TEST_F(ColorForm, AFailureNamesTheFirstBadFieldAndWritesNothing) {

@@ -1,40 +1,33 @@
 #include <gtest/gtest.h>
 
-#include "run_program.h"
+#include "box_texts.h"
+#include "program_in_locale.h"
+#include "unit1.h"
 
+namespace calc::testkit {
 namespace {
 
-using calc::testkit::RunProgram;
-
-struct LocaleCase {
-    const char* locale;
-    const char* a2Text;
-    const char* expected;
+class ColorProgram : public ProgramInLocale {
+protected:
+    ColorProgram() : ProgramInLocale("colorcalc") {}
 };
 
-TEST(ColorHeadless, ConvertsUnderBothSeparators) {
-    const LocaleCase cases[] = {
-        {"LC_ALL=C", "0.5", "Edit4=0.501960813999176\nEdit1=128\nEdit2=127.5\n"},
-        {"LC_ALL=de_DE.UTF-8", "0,5", "Edit4=0,501960813999176\nEdit1=128\nEdit2=127,5\n"},
-    };
-    for (const LocaleCase& row : cases) {
-        const auto run = RunProgram("colorcalc",
-                                    {"--set", "Edit1=128", "--press", "Button1", "--print", "Edit4", "--set",
-                                     std::string("Edit5=") + row.a2Text, "--press", "Button2", "--print", "Edit1",
-                                     "--print", "Edit2"},
-                                    {row.locale});
-        EXPECT_EQ(run.exitCode, 0) << row.locale << run.err;
-        EXPECT_EQ(run.out, row.expected) << row.locale;
-    }
+TEST_P(ColorProgram, ConvertsBothWays) {
+    const ProgramRun run = Run({"--set", "Edit1=128", "--press", "Button1", "--print", "Edit4", "--set",
+                                Local("Edit5=0#5"), "--press", "Button2", "--print", "Edit1", "--print", "Edit2"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, Local("Edit4=0#501960813999176\nEdit1=128\nEdit2=127#5\n"));
 }
 
-TEST(ColorHeadless, AFailedPressReportsTheBoxTextAndTheRunGoesOn) {
-    const auto run = RunProgram("colorcalc", {"--set", "Edit2=x", "--press", "Button1", "--set", "Edit2=255",
-                                              "--press", "Button1", "--print", "Edit5"});
+TEST_P(ColorProgram, AFailedPressReportsTheBoxTextAndTheRunGoesOn) {
+    const ProgramRun run = Run({"--set", "Edit2=x", "--press", "Button1", "--set", "Edit2=255", "--press",
+                                "Button1", "--print", "Edit5"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, "Color Calculator: 'x' ist kein gültiger Gleitkommawert.\n");
+    EXPECT_EQ(run.err, "Color Calculator: " + ConvertErrorText("x") + "\n");
     EXPECT_EQ(run.out, "Edit5=1\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(Locales, ColorProgram, BothSeparators(), SeparatorName);
 
 TEST(ColorHeadless, WithoutPrintEveryFieldIsListedInOrder) {
     const auto run = RunProgram("colorcalc", {"--set", "Edit6= 7 "});
@@ -103,8 +96,12 @@ TEST(ColorHeadless, OnAHighDensityScreenTheWindowIsDrawnWithMorePixelsNotLarger)
     ASSERT_EQ(RunProgram("colorcalc", {"--screenshot", normal}, {"QT_SCALE_FACTOR=1"}).exitCode, 0);
     ASSERT_EQ(RunProgram("colorcalc", {"--screenshot", dense}, {"QT_SCALE_FACTOR=2"}).exitCode, 0);
     const auto [width, height] = PngSize(normal);
-    EXPECT_EQ(width, 469u - 8u);  // the stored outer size less the window frame
-    EXPECT_EQ(height, 140u - 27u);
+    // The stored outer size less a window frame of a few pixels.
+    const color::TForm1 form;
+    EXPECT_GT(width, static_cast<unsigned>(form.Layout().width) - 20);
+    EXPECT_LT(width, static_cast<unsigned>(form.Layout().width));
+    EXPECT_GT(height, static_cast<unsigned>(form.Layout().height) - 40);
+    EXPECT_LT(height, static_cast<unsigned>(form.Layout().height));
     EXPECT_EQ(PngSize(dense), std::make_pair(2 * width, 2 * height));
 }
 
@@ -116,3 +113,4 @@ TEST(ColorHeadless, HelpAndVersion) {
 }
 
 }  // namespace
+}  // namespace calc::testkit

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "box_texts.h"
 #include "unit1.h"
 #include "window_harness.h"
 
@@ -32,7 +33,7 @@ TEST(ColorWindow, AnErrorIsShownAndTheWindowStaysUsable) {
     TForm1 form;
     WindowHarness window(form);
     window.Type("Edit2", "green");
-    EXPECT_EQ(window.Click("Button1"), "'green' ist kein gültiger Gleitkommawert.");
+    EXPECT_EQ(window.Click("Button1"), testkit::ConvertErrorText("green"));
     EXPECT_EQ(window.Text("Edit5"), "0");
     window.Type("Edit2", "51");
     EXPECT_EQ(window.Click("Button1"), "");
