@@ -1,9 +1,10 @@
 #include <memory>
 
+#include "battle_chart.h"
 #include "program.h"
 #include "unit1.h"
 
 int main(int argc, char** argv) {
     return calc::RunCalculator(
-        argc, argv, {"battlecalc", [] { return std::make_unique<calc::battle::TForm1>(); }, "Battle Calculator"});
+        argc, argv, {{"battlecalc", [] { return std::make_unique<calc::battle::TForm1>(); }, "Battle Calculator"}, calc::battle::BattleChart()});
 }

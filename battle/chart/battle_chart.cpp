@@ -1,0 +1,96 @@
+#include "battle_chart.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "numbers.h"
+#include "timeline_series.h"
+
+namespace calc::battle {
+namespace {
+
+std::string UnitName(int unit) { return "Unit " + std::to_string(unit); }
+
+std::string AnswerText(const TimelineMarker& marker, const std::string& separator) {
+    const std::string unit = UnitName(marker.unit) + ": ";
+    const bool shields = marker.event == BattleEvent::ShieldsDown;
+    if (marker.time == 0) {
+        return unit + (shields ? "shields never down" : "never destroyed");
+    }
+    std::string text = unit + (shields ? "shields down after " : "destroyed after ") +
+                       FormatNumber(marker.time, separator) + " s";
+    if (!marker.shown) {
+        text += " (not shown: " + UnitName(3 - marker.unit) + " is destroyed first)";
+    }
+    return text;
+}
+
+void AddAttacker(ChartModel& model, const BattleTimeline& timeline, int attacker, TimeRange range) {
+    const std::string name = UnitName(attacker);
+    const DamageCurve curve = SampleDamageCurve(Attacker(timeline.inputs, attacker), range);
+    ChartCurve drawn{name + " damage to " + UnitName(3 - attacker), CurveStyle::Steps, {}, false};
+    drawn.points.reserve(curve.points.size());
+    for (const TimelinePoint& point : curve.points) {
+        drawn.points.push_back({point.time, point.damage});
+    }
+    model.curves.push_back(std::move(drawn));
+    if (!curve.everyChange) {
+        model.notes.push_back(name + ": " + std::to_string(curve.points.size()) +
+                              " steps drawn of more changes; zoom in for each shot");
+    }
+    if (curve.faultsFrom != 0) {
+        model.notes.push_back(name + ": from " + FormatNumber(curve.faultsFrom, model.separator) +
+                              " s the damage cannot be computed: " + curve.fault);
+    }
+}
+
+void AddTarget(ChartModel& model, const BattleTimeline& timeline, int unit, TimeRange range) {
+    const TargetLevels& levels = timeline.targets[static_cast<std::size_t>(unit - 1)];
+    const std::string name = UnitName(unit);
+    model.curves.push_back(
+        {name + " shields", CurveStyle::Lines, {{range.from, levels.shields}, {range.to, levels.shields}}, true});
+    model.curves.push_back({name + " hull + shields",
+                            CurveStyle::Lines,
+                            {{range.from, levels.hullAndShields}, {range.to, levels.hullAndShields}},
+                            true});
+}
+
+ChartModel BuildModel(const TForm& form, const ChartRequest& request) {
+    const BattleTimeline timeline = BuildBattleTimeline(ReadBattleInputs(form));
+    ChartModel model;
+    model.separator = form.Settings().decimalSeparator;
+    model.title = "Cumulative damage over time";
+    model.xTitle = "time (s)";
+    model.yTitle = "cumulative damage";
+    TimeRange range = timeline.defaultRange;
+    if (request.x) {
+        range = {request.x->from, request.x->to};
+    }
+    if (request.logarithmic) {
+        range.from = std::max(range.from, BattleTimeStep);
+        range.to = std::max(range.to, 2 * BattleTimeStep);
+    }
+    model.x = {range.from, range.to};
+    AddAttacker(model, timeline, 1, range);
+    AddAttacker(model, timeline, 2, range);
+    AddTarget(model, timeline, 2, range);
+    AddTarget(model, timeline, 1, range);
+    for (const TimelineMarker& marker : timeline.markers) {
+        const std::string text = AnswerText(marker, model.separator);
+        if (marker.time != 0 && range.from <= marker.time && marker.time <= range.to) {
+            model.markers.push_back({text, marker.time, marker.damage});
+        } else {
+            model.notes.push_back(text);  // said in the legend, nothing drawn
+        }
+    }
+    return model;
+}
+
+}  // namespace
+
+ChartSpec BattleChartSpec() { return {"Battle Calculator: chart", true, {}, BuildModel}; }
+
+std::shared_ptr<const ChartProvider> BattleChart() { return std::make_shared<SpecChartProvider>(BattleChartSpec()); }
+
+}  // namespace calc::battle

@@ -1,0 +1,16 @@
+// battlecalc's chart: each attacker's cumulative damage over time against the
+// target's shield and hull levels, with the four answers marked.
+#pragma once
+
+#include <memory>
+
+#include "chart_window.h"
+
+namespace calc::battle {
+
+ChartSpec BattleChartSpec();
+
+// The provider the program's entry point sets.
+std::shared_ptr<const ChartProvider> BattleChart();
+
+}  // namespace calc::battle

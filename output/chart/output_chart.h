@@ -1,0 +1,16 @@
+// outputcalc's chart: the unit's cumulative exact and maximum damage over time
+// and its average output, or each weapon's share stacked.
+#pragma once
+
+#include <memory>
+
+#include "chart_window.h"
+
+namespace calc::output {
+
+ChartSpec OutputChartSpec();
+
+// The provider the program's entry point sets.
+std::shared_ptr<const ChartProvider> OutputChart();
+
+}  // namespace calc::output
