@@ -1,0 +1,96 @@
+// The goal seek dialog over a real main window: solve off the UI thread, show
+// both sides, apply as one undoable step, pick another side after the solve.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QUndoStack>
+
+#include <memory>
+
+#include "fake_form.h"
+#include "goal_seek_dialog.h"
+#include "isolated_settings.h"
+#include "main_window.h"
+
+namespace calc {
+namespace {
+
+using testing_seek::FakeForm;
+
+std::unique_ptr<TForm> TripleForm() {
+    return std::make_unique<FakeForm>(testing_seek::Numeric([](double x) { return 3 * x; }));
+}
+
+class GoalSeekDialogTest : public ::testing::Test {
+protected:
+    GoalSeekDialogTest() {
+        program.createForm = TripleForm;
+        form->Settings().decimalSeparator = ",";
+        form->Edit("Edit1").SetText("1");
+        window = std::make_unique<CalculatorMainWindow>(program, *form, [](QWidget*, const QString&, const QString&) {});
+        dialog = std::make_unique<GoalSeekDialog>(*window);
+    }
+
+    void Ask(const QString& result, const QString& target, const QString& input) {
+        dialog->ResultBox().setCurrentIndex(dialog->ResultBox().findData(result));
+        dialog->TargetEdit().setText(target);
+        dialog->InputBox().setCurrentIndex(dialog->InputBox().findData(input));
+    }
+
+    bool SolveAndWait() {
+        QSignalSpy solved(dialog.get(), &GoalSeekDialog::Solved);
+        dialog->Solve();
+        return solved.wait(5000);
+    }
+
+    Program program;
+    std::unique_ptr<TForm> form = TripleForm();
+    std::unique_ptr<CalculatorMainWindow> window;
+    std::unique_ptr<GoalSeekDialog> dialog;
+};
+
+TEST_F(GoalSeekDialogTest, ListsResultsAndInputsByKey) {
+    // y and z are written by buttons; x is typed. Two buttons, so the button is asked.
+    EXPECT_EQ(dialog->ResultBox().count(), 2);
+    EXPECT_EQ(dialog->InputBox().count(), 1);
+    ASSERT_NE(dialog->ButtonBox(), nullptr);
+    dialog->ResultBox().setCurrentIndex(dialog->ResultBox().findData("z"));
+    EXPECT_EQ(dialog->ButtonBox()->currentData().toString(), "Button2");  // the button that writes z
+}
+
+TEST_F(GoalSeekDialogTest, SolvesAppliesAndUndoes) {
+    Ask("y", "7,5", "x");
+    ASSERT_TRUE(SolveAndWait());
+    ASSERT_TRUE(dialog->Outcome() && dialog->Outcome()->solved) << dialog->Outcome()->reason;
+    EXPECT_EQ(dialog->Outcome()->chosen->inputText, "2,5");
+    EXPECT_EQ(form->Edit("Edit1").Text(), "1");  // solving leaves the window alone
+
+    const int steps = window->UndoStack().count();
+    dialog->Apply();
+    EXPECT_EQ(form->Edit("Edit1").Text(), "2,5");
+    EXPECT_EQ(form->Edit("Edit2").Text(), "7,5");
+    EXPECT_EQ(window->UndoStack().count(), steps + 1);
+    window->UndoStack().undo();
+    EXPECT_EQ(form->Edit("Edit1").Text(), "1");
+    EXPECT_EQ(form->Edit("Edit2").Text(), "0");
+}
+
+TEST_F(GoalSeekDialogTest, AnotherSideAfterTheSolve) {
+    Ask("y", "7,60000000000000001", "x");  // between two results the window can show
+    ASSERT_TRUE(SolveAndWait());
+    const std::string reach = dialog->Outcome()->chosen->resultText;
+    dialog->SetSide(SeekSide::AtMost);
+    EXPECT_EQ(dialog->Outcome()->chosen->inputText, dialog->Outcome()->shortSide->inputText);
+    EXPECT_NE(dialog->Outcome()->chosen->resultText, reach);
+}
+
+TEST_F(GoalSeekDialogTest, AnUnreadableValueIsSaid) {
+    Ask("y", "abc", "x");
+    ASSERT_TRUE(SolveAndWait());
+    EXPECT_FALSE(dialog->Outcome());
+}
+
+}  // namespace
+}  // namespace calc
