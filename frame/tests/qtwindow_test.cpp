@@ -10,6 +10,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <QScreen>
+
+#include "box_texts.h"
 #include "qtwindow.h"
 
 namespace calc {
@@ -170,6 +173,34 @@ TEST_F(WindowTest, RenderShowsTheCurrentTexts) {
     EXPECT_EQ(LineEdit("Edit4")->text(), "42");
     EXPECT_GE(image.width(), 300);
     EXPECT_GE(image.height(), 160);
+}
+
+// A 10 MB text that is no number: the message handed to the box (as the headless
+// error line gets it) quotes it whole; the box shows it cut, and stays small.
+TEST_F(WindowTest, AHugeFieldTextIsQuotedWholeAndShownCut) {
+    const std::string huge(10'000'000, '1');
+    form.Edit("Edit1").SetText(huge + "x");
+    window.Render();
+    QTest::mouseClick(window.Control("Button1"), Qt::LeftButton);
+    ASSERT_EQ(shownTexts.size(), 1);
+    EXPECT_EQ(shownTexts.first().toStdString(), testkit::ConvertErrorText(huge + "x"));
+    EXPECT_EQ(form.Edit("Edit1").Text().size(), huge.size() + 1);
+    // The field that failed has the focus, its whole text selected.
+    EXPECT_EQ(QApplication::focusWidget(), LineEdit("Edit1"));
+
+    QString boxText;
+    int boxWidth = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        boxText = box->text();
+        boxWidth = box->width();
+        box->button(QMessageBox::Ok)->click();
+    });
+    ShowErrorBox(nullptr, "Frame Test", shownTexts.first());
+    EXPECT_LT(boxText.size(), 120);
+    EXPECT_TRUE(boxText.endsWith("1x' ist kein gültiger Gleitkommawert.")) << boxText.toStdString();
+    EXPECT_LE(boxWidth, QApplication::primaryScreen()->availableGeometry().width());
 }
 
 // The real box: captured from a timer, since exec() blocks.
