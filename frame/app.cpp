@@ -93,8 +93,8 @@ std::string WriteChart(OffscreenQt& qt, const ChartProvider& chart, TForm& form,
     qt.Start();
     const char* folder = std::getenv("TMPDIR");
     std::string temporary = std::string(folder != nullptr && *folder != '\0' ? folder : "/tmp") + "/calc-chart-XXXXXX";
-    const bool svg = path.size() >= 4 && (path.compare(path.size() - 4, 4, ".svg") == 0 ||
-                                          path.compare(path.size() - 4, 4, ".SVG") == 0);
+    // The headless options have checked that the name ends in .png or .svg, in any case.
+    const bool svg = QString::fromLocal8Bit(path.c_str()).endsWith(".svg", Qt::CaseInsensitive);
     temporary += svg ? ".svg" : ".png";
     const int fd = mkstemps(temporary.data(), 4);
     if (fd < 0) {

@@ -237,15 +237,6 @@ private:
     std::optional<std::size_t> openSolve_;
 };
 
-std::string SolveFailure(const Solve& solve, const SeekOutcome& outcome) {
-    std::string message = "--solve " + solve.request.input + ": " + outcome.reason;
-    if (outcome.best) {
-        message += " (best seen: " + solve.request.input + "=" + outcome.best->inputText + " gives " +
-                   solve.request.result + "=" + outcome.best->resultText + ")";
-    }
-    return message;
-}
-
 // Runs the plan's actions in order; the answers of solves are printed first.
 // Returns false when a solve found nothing, which ends the run.
 bool RunActions(const ProgramInfo& program, TForm& form, const Plan& plan, std::vector<std::string>& answers,
@@ -270,7 +261,7 @@ bool RunActions(const ProgramInfo& program, TForm& form, const Plan& plan, std::
                 return false;
             }
             if (!outcome.solved || !outcome.chosen) {
-                ErrorLine(err, program.executable, SolveFailure(*solve, outcome));
+                ErrorLine(err, program.executable, "--solve " + solve->request.input + ": " + outcome.reason);
                 status = kHeadlessFailed;
                 return false;
             }

@@ -113,11 +113,11 @@ std::string HeadlessUsage(std::string_view executable, bool hasChart, const TFor
         "\n"
         "    " + name + " --set " + input + "=100 --press Button1 --print " + result + "\n"
         "\n"
-        "  The input that makes that result 50:\n"
+        "  Open a saved unit and find the " + input + " that makes " + result + " 50:\n"
         "\n"
-        "    " + name + " --solve " + input + " --for " + result + "=50\n"
+        "    " + name + " --load unit.set --solve " + input + " --for " + result + "=50\n"
         "\n"
-        "  Open a saved unit, calculate and save it again:\n"
+        "  Calculate a saved unit and save the results with it:\n"
         "\n"
         "    " + name + " --load unit.set --press Button1 --save unit.set\n";
     return text;

@@ -18,11 +18,13 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCALC_BUILD_TESTS=ON -DCALC_BUILD_BENCHMARKS=OFF -DCALC_WARNINGS_AS_ERRORS=ON -DCALC_SUBSYSTEMS=
 cmake --build "$build" --target "${targets[@]}" -j"$(nproc)"
 
+# Absolute paths: the argument fuzzer works in a folder of its own.
+root=$PWD
 for target in "${targets[@]}"; do
   name=${target%_fuzz}
-  corpus=$build/${name}_corpus
+  corpus=$root/$build/${name}_corpus
   mkdir -p "$corpus"
   echo "== $target: ${seconds} s"
-  "$build/bin/$target" -max_total_time="$seconds" -max_len=8192 -timeout=5 -print_final_stats=1 \
-    -dict="frame/fuzz/$name.dict" "$corpus"
+  "$root/$build/bin/$target" -max_total_time="$seconds" -max_len=8192 -timeout=5 -print_final_stats=1 \
+    -artifact_prefix="$root/$build/" -dict="$root/frame/fuzz/$name.dict" "$corpus"
 done

@@ -283,7 +283,7 @@ TEST(HeadlessBatch, BatchAndSweepGoToTheBatchRunWhereAnOptionIsExpected) {
     const HeadlessRun run = Headless({"--print", "product", "--batch", "/nonexistent/in.csv"});
     EXPECT_EQ(run.status, kHeadlessUsage);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err.find("(try --help)"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("/nonexistent/in.csv"), std::string::npos) << run.err;
 }
 
 }  // namespace
