@@ -14,6 +14,7 @@ set(CALC_RESTRICT_FALSE_POSITIVES
   frame/tests/form_test.cpp
   color/tests/color_handlers_test.cpp
   crewloss/tests/unit1_test.cpp
+  output/tests/figures_window_test.cpp
 )
 
 # calc_silence_known_false_positives(<source>...): sources relative to the
