@@ -2,6 +2,7 @@
 
 #include <csv.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -19,10 +20,10 @@ constexpr std::size_t kChunk = 1 << 16;
 int NoSpace(unsigned char) { return 0; }
 int LineEnd(unsigned char c) { return c == CSV_CR || c == CSV_LF; }
 
-// The end of the first line outside quotes, npos if the text holds none.
+// The end of the first non-blank line outside quotes, npos if the text holds none.
 std::size_t HeaderLineEnd(std::string_view text) {
     bool quoted = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = std::min(text.find_first_not_of("\r\n"), text.size()); i < text.size(); ++i) {
         if (text[i] == '"') {
             quoted = !quoted;
         } else if (!quoted && (text[i] == '\n' || text[i] == '\r')) {
@@ -85,7 +86,10 @@ bool CsvReader::Open(char delimiter) {
         }
         crlf_ = lineEnd + 1 < start_.size() && start_[lineEnd + 1] == '\n';
     }
-    const std::string_view header = std::string_view(start_).substr(0, lineEnd);
+    // Blank lines before the header are skipped, as the parser skips them.
+    const std::size_t from = std::min(start_.find_first_not_of("\r\n"), start_.size());
+    const std::string_view header =
+        std::string_view(start_).substr(from, lineEnd == std::string::npos ? lineEnd : lineEnd - from);
     delimiter_ = delimiter != 0 ? delimiter : DetectDelimiter(header);
     return header.find_first_not_of("\r\n") != std::string_view::npos;
 }

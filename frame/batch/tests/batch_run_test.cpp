@@ -63,6 +63,7 @@ TEST(BatchRun, TurnsEachInputFileIntoItsTable) {
         {"a short row is padded; a long one fails", "term.a,term.b\n4\n1,2,3\n1,2,\n",
          "term.a,term.b,sum,error\n4,,4,\n1,2,,\"the row has 3 cells, the header 2\"\n1,2,3,\n", 1},
         {"no data rows", "term.a,term.b\n", "term.a,term.b,sum,error\n"},
+        {"blank lines before the header", "\r\n\nterm.a;term.b\r\n1;2\r\n", "term.a;term.b;sum;error\r\n1;2;3;\r\n"},
     };
     for (const FileCase& test : cases) {
         SCOPED_TRACE(test.what);
