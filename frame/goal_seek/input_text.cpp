@@ -22,9 +22,11 @@ struct Decimal {
 // value correctly rounded to the nearest `digits` significant digits.
 Decimal NearestDecimal(double value, int digits) {
     char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+    // 63 characters always hold 17 digits and an exponent; the last is kept for the end mark.
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(value),
                                             std::chars_format::scientific, digits - 1);
-    (void)error;  // 64 characters always hold 17 digits and an exponent
+    (void)error;
+    *end = '\0';  // atoi below stops at the exponent's last digit
     Decimal decimal{std::signbit(value), 0, digits, 0};
     const char* p = buffer;
     for (; p != end && *p != 'e'; ++p) {
