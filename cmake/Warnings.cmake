@@ -15,6 +15,9 @@ set(CALC_RESTRICT_FALSE_POSITIVES
   color/tests/color_handlers_test.cpp
   crewloss/tests/unit1_test.cpp
   output/tests/figures_window_test.cpp
+  battle/tests/chart_window_test.cpp
+  frame/goal_seek/tests/goal_seek_dialog_test.cpp
+  hitpoint/tests/goal_seek_test.cpp
 )
 
 # calc_silence_known_false_positives(<source>...): sources relative to the
