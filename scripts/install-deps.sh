@@ -14,7 +14,7 @@ runtime=(
 )
 build=(
   cmake g++ make pkgconf
-  qt6-base-dev libgl-dev qt6-charts-dev qt6-svg-dev libcsv-dev
+  qt6-base-dev libgl-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev libcsv-dev
   help2man dpkg-dev file
 )
 test=(

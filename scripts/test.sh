@@ -3,7 +3,8 @@
 # Builds and runs every test twice: an optimised build and an address/undefined
 # behaviour sanitizer build, both with warnings as errors. Builds once more as a
 # packager does (Release, -O3), tests and benchmarks included, since GCC warns
-# differently there. Then fuzzes the number reader briefly and checks the Debian
+# differently there. Then fuzzes the number reader, the argument list and the
+# input set reader for a minute each, and checks the Debian
 # package with lintian. Benchmarks are built, not run.
 set -euo pipefail
 cd "$(dirname "$0")/.."

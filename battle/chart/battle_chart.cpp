@@ -89,8 +89,8 @@ ChartModel BuildModel(const TForm& form, const ChartRequest& request) {
 
 }  // namespace
 
-ChartSpec BattleChartSpec() { return {"Battle Calculator: chart", true, {}, BuildModel}; }
+ChartDefinition BattleChartDefinition() { return {"Battle Calculator: chart", true, {}, BuildModel}; }
 
-std::shared_ptr<const ChartProvider> BattleChart() { return std::make_shared<SpecChartProvider>(BattleChartSpec()); }
+std::shared_ptr<const ChartProvider> BattleChart() { return std::make_shared<DefinedChartProvider>(BattleChartDefinition()); }
 
 }  // namespace calc::battle

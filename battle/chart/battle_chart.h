@@ -8,7 +8,7 @@
 
 namespace calc::battle {
 
-ChartSpec BattleChartSpec();
+ChartDefinition BattleChartDefinition();
 
 // The provider the program's entry point sets.
 std::shared_ptr<const ChartProvider> BattleChart();

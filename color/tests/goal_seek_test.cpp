@@ -9,7 +9,7 @@
 namespace calc::color {
 namespace {
 
-using testing_seek::SolvedAt;
+using testkit::SolvedAt;
 
 TEST(ColorGoalSeek, RedForHalfIntensity) {
     TForm1 form;

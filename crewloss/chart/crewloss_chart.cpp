@@ -49,8 +49,8 @@ ChartModel BuildModel(const TForm& form, const ChartRequest& request) {
 
 }  // namespace
 
-ChartSpec CrewLossChartSpec() { return {"Crew Loss Calc: chart", false, {}, BuildModel}; }
+ChartDefinition CrewLossChartDefinition() { return {"Crew Loss Calc: chart", false, {}, BuildModel}; }
 
-std::shared_ptr<const ChartProvider> CrewLossChart() { return std::make_shared<SpecChartProvider>(CrewLossChartSpec()); }
+std::shared_ptr<const ChartProvider> CrewLossChart() { return std::make_shared<DefinedChartProvider>(CrewLossChartDefinition()); }
 
 }  // namespace calc::crewloss

@@ -8,7 +8,7 @@
 
 namespace calc::crewloss {
 
-ChartSpec CrewLossChartSpec();
+ChartDefinition CrewLossChartDefinition();
 
 // The provider the program's entry point sets.
 std::shared_ptr<const ChartProvider> CrewLossChart();

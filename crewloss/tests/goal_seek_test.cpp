@@ -10,7 +10,7 @@
 namespace calc::crewloss {
 namespace {
 
-using testing_seek::SolvedAt;
+using testkit::SolvedAt;
 
 TEST(CrewLossGoalSeek, DamageBaseForTwentyFivePerShot) {
     TForm1 form;

@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::ostringstream out;
     std::ostringstream err;
-    const int status = calc::RunHeadless(calc::testing_forms::MultiplierProgram(), args, out, err, environment);
+    const int status = calc::RunHeadless(calc::testkit::MultiplierProgram(), args, out, err, environment);
     Require(status == calc::kHeadlessOk || status == calc::kHeadlessFailed || status == calc::kHeadlessUsage);
     calc::fuzz::RequireCleanLines(out.str());
     calc::fuzz::RequireCleanLines(err.str());

@@ -12,7 +12,7 @@
 namespace {
 
 using calc::fuzz::Require;
-using calc::testing_forms::Multiplier;
+using calc::testkit::Multiplier;
 
 constexpr std::string_view kSeparators[] = {".", ",", "\xD9\xAB"};
 

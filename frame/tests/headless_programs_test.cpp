@@ -11,8 +11,8 @@
 namespace calc {
 namespace {
 
-using testing_forms::ProcessSetup;
-using testing_forms::RunProcess;
+using testkit::ProcessSetup;
+using testkit::RunProcess;
 using testkit::RunProgram;
 
 struct FieldRow {
@@ -51,7 +51,7 @@ void PrintTo(const RoundTrip& trip, std::ostream* out) {
 
 char SeparatorOf(const char* locale) { return std::string(locale) == "C" ? '.' : ','; }
 
-class InputSetRoundTrip : public testing_forms::TempFolder, public ::testing::WithParamInterface<RoundTrip> {};
+class InputSetRoundTrip : public testkit::TempFolder, public ::testing::WithParamInterface<RoundTrip> {};
 
 // Every field gets a number text of its own (and the first a text that is no
 // number); the file holds them by key, and loading converts the numbers only.
@@ -119,7 +119,7 @@ TEST(HeadlessPrograms, KeysAndFieldNumbersNameTheSameField) {
     EXPECT_EQ(typo.err, "battlecalc: no field named 'unit1.hul' (did you mean 'unit1.hull'?) (try --help)\n");
 }
 
-class HeadlessFaults : public testing_forms::TempFolder {};
+class HeadlessFaults : public testkit::TempFolder {};
 
 // A line break in a field text forges no output line; control bytes are not echoed raw.
 TEST_F(HeadlessFaults, FieldTextsCannotForgeLines) {

@@ -40,7 +40,7 @@ HeadlessRun Headless(const std::vector<std::string>& args, const Options& option
     if (options.chart) {
         environment.chart = writer("chart");
     }
-    run.status = RunHeadless(testing_forms::MultiplierProgram(), args, options.out ? *options.out : out, err,
+    run.status = RunHeadless(testkit::MultiplierProgram(), args, options.out ? *options.out : out, err,
                              environment);
     run.out = out.str();
     run.err = err.str();
@@ -203,7 +203,7 @@ TEST(Headless, HelpNamesEveryOptionAndTheExitStatus) {
     }
 }
 
-using HeadlessFiles = testing_forms::TempFolder;
+using HeadlessFiles = testkit::TempFolder;
 
 TEST_F(HeadlessFiles, LoadAppliesInOrderWithSetAndSaveComesLast) {
     Write(Path("base.set"), "number=5\nfactor=7\n");

@@ -13,7 +13,7 @@
 namespace calc {
 namespace {
 
-using testing_forms::Multiplier;
+using testkit::Multiplier;
 
 std::string Texts(const TForm& form) {
     std::string texts;
@@ -23,7 +23,7 @@ std::string Texts(const TForm& form) {
     return texts;
 }
 
-using InputSetFiles = testing_forms::TempFolder;
+using InputSetFiles = testkit::TempFolder;
 
 TEST(InputSet, SavesAHeaderAndEveryFieldByKeyExactlyAsItStands) {
     Multiplier form;

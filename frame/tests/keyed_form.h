@@ -8,7 +8,7 @@
 #include "numbers.h"
 #include "program_info.h"
 
-namespace calc::testing_forms {
+namespace calc::testkit {
 
 inline constexpr ControlLayout kMultiplierControls[] = {
     {ControlKind::Edit, "Edit1", 8, 24, 65, 21, 0, "0"},
@@ -40,4 +40,4 @@ inline ProgramInfo MultiplierProgram() {
     return {"multiplier", [] { return std::make_unique<Multiplier>(); }, "Multiplier"};
 }
 
-}  // namespace calc::testing_forms
+}  // namespace calc::testkit

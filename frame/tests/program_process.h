@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace calc::testing_forms {
+namespace calc::testkit {
 
 struct ProcessSetup {
     std::string folder = ".";        // working folder
@@ -83,4 +83,4 @@ inline ProcessRun RunProcess(const std::string& program, const std::vector<std::
     return run;
 }
 
-}  // namespace calc::testing_forms
+}  // namespace calc::testkit

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace calc::testing_forms {
+namespace calc::testkit {
 
 class TempFolder : public ::testing::Test {
 protected:
@@ -54,4 +54,4 @@ protected:
     std::string folder_;
 };
 
-}  // namespace calc::testing_forms
+}  // namespace calc::testkit

@@ -312,7 +312,7 @@ private:
 
 }  // namespace
 
-ChartModel BuildChartModel(const ChartSpec& spec, const TForm& form, const ChartRequest& request) {
+ChartModel BuildChartModel(const ChartDefinition& spec, const TForm& form, const ChartRequest& request) {
     try {
         ChartModel model = spec.build(form, request);
         model.separator = form.Settings().decimalSeparator;
@@ -348,7 +348,7 @@ std::string ChartCsv(const ChartModel& model) {
     return out;
 }
 
-std::string RenderChartFile(const ChartSpec& spec, const TForm& form, const std::string& path) {
+std::string RenderChartFile(const ChartDefinition& spec, const TForm& form, const std::string& path) {
     const ChartModel model = BuildChartModel(spec, form, {});
     // The chart lays out its axes and legend only inside a shown view.
     QChartView view(BuildChart(model, false, QApplication::palette()));  // the view owns the chart
@@ -359,7 +359,7 @@ std::string RenderChartFile(const ChartSpec& spec, const TForm& form, const std:
     return SaveChartImage(*view.chart(), path, qApp->devicePixelRatio());
 }
 
-void SpecChartProvider::Show(CalculatorMainWindow& window) const {
+void DefinedChartProvider::Show(CalculatorMainWindow& window) const {
     auto* chart = window.findChild<ChartWindow*>();
     if (chart == nullptr) {
         chart = new ChartWindow(window, spec_);
@@ -369,11 +369,11 @@ void SpecChartProvider::Show(CalculatorMainWindow& window) const {
     chart->activateWindow();
 }
 
-std::string SpecChartProvider::Render(const TForm& form, const std::string& path) const {
+std::string DefinedChartProvider::Render(const TForm& form, const std::string& path) const {
     return RenderChartFile(spec_, form, path);
 }
 
-ChartWindow::ChartWindow(CalculatorMainWindow& owner, const ChartSpec& spec)
+ChartWindow::ChartWindow(CalculatorMainWindow& owner, const ChartDefinition& spec)
     : QWidget(&owner, Qt::Window), owner_(owner), spec_(spec), resample_(new QTimer(this)) {
     setWindowTitle(Q(spec_.windowTitle));
     setAttribute(Qt::WA_DeleteOnClose, false);

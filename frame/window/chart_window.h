@@ -69,7 +69,7 @@ struct ChartRequest {
 };
 
 // The part of a chart that differs per program.
-struct ChartSpec {
+struct ChartDefinition {
     std::string windowTitle;
     bool offersLogarithmicX = false;
     std::string alternateView;  // the toggle's caption; empty: no second view
@@ -79,31 +79,31 @@ struct ChartSpec {
 };
 
 // The model, or one that carries the error text when building it failed.
-ChartModel BuildChartModel(const ChartSpec& spec, const TForm& form, const ChartRequest& request);
+ChartModel BuildChartModel(const ChartDefinition& spec, const TForm& form, const ChartRequest& request);
 
 // The data as CSV: one row per point, marker and note; ';' between cells when
 // the decimal separator is ','.
 std::string ChartCsv(const ChartModel& model);
 
 // Writes the chart of the form to FILE.png or FILE.svg offscreen; an error text, empty on success.
-std::string RenderChartFile(const ChartSpec& spec, const TForm& form, const std::string& path);
+std::string RenderChartFile(const ChartDefinition& spec, const TForm& form, const std::string& path);
 
 // A ChartProvider made of a spec.
-class SpecChartProvider : public ChartProvider {
+class DefinedChartProvider : public ChartProvider {
 public:
-    explicit SpecChartProvider(ChartSpec spec) : spec_(std::move(spec)) {}
+    explicit DefinedChartProvider(ChartDefinition spec) : spec_(std::move(spec)) {}
     void Show(CalculatorMainWindow& window) const override;
     std::string Render(const TForm& form, const std::string& path) const override;
 
 private:
-    ChartSpec spec_;
+    ChartDefinition spec_;
 };
 
 class ChartWindow : public QWidget {
     Q_OBJECT
 
 public:
-    ChartWindow(CalculatorMainWindow& owner, const ChartSpec& spec);
+    ChartWindow(CalculatorMainWindow& owner, const ChartDefinition& spec);
 
     const ChartModel& Model() const { return model_; }
     QChartView* View() const { return view_; }
@@ -123,7 +123,7 @@ private:
     void ExportWithDialog(const QString& filter);
 
     CalculatorMainWindow& owner_;
-    ChartSpec spec_;
+    ChartDefinition spec_;
     ChartRequest request_;
     ChartModel model_;
     QChartView* view_ = nullptr;

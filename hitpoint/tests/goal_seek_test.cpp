@@ -9,7 +9,7 @@
 namespace calc::hitpoint {
 namespace {
 
-using testing_seek::SolvedAt;
+using testkit::SolvedAt;
 
 // 0.7 % of 1,000,000 hull HPs is 7000 shield HPs.
 TEST(HitPointGoalSeek, ShieldPercentForSevenThousandHitPoints) {

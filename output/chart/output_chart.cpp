@@ -44,8 +44,8 @@ ChartModel BuildModel(const TForm& form, const ChartRequest& request) {
 
 }  // namespace
 
-ChartSpec OutputChartSpec() { return {"Weapon Output Calculator: chart", false, "Per weapon", BuildModel}; }
+ChartDefinition OutputChartDefinition() { return {"Weapon Output Calculator: chart", false, "Per weapon", BuildModel}; }
 
-std::shared_ptr<const ChartProvider> OutputChart() { return std::make_shared<SpecChartProvider>(OutputChartSpec()); }
+std::shared_ptr<const ChartProvider> OutputChart() { return std::make_shared<DefinedChartProvider>(OutputChartDefinition()); }
 
 }  // namespace calc::output

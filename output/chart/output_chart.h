@@ -8,7 +8,7 @@
 
 namespace calc::output {
 
-ChartSpec OutputChartSpec();
+ChartDefinition OutputChartDefinition();
 
 // The provider the program's entry point sets.
 std::shared_ptr<const ChartProvider> OutputChart();

@@ -10,7 +10,7 @@
 namespace calc::output {
 namespace {
 
-using testing_seek::SolvedAt;
+using testkit::SolvedAt;
 
 TEST(OutputGoalSeek, ReloadForFiftyPerSecond) {
     TForm1 form;

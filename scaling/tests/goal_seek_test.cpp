@@ -9,7 +9,7 @@
 namespace calc::scaling {
 namespace {
 
-using testing_seek::SolvedAt;
+using testkit::SolvedAt;
 
 TEST(ScalingGoalSeek, NewUnitSizeForScaleSodThree) {
     TForm1 form;

@@ -9,7 +9,7 @@
 #include "form.h"
 #include "numbers.h"
 
-namespace calc::testing_seek {
+namespace calc::testkit {
 
 // The handler's answer: a number, or a text written as it is ("---").
 using FakeHandler = std::function<std::string(double x, std::string_view separator)>;
@@ -49,4 +49,4 @@ inline FakeHandler Numeric(std::function<double(double)> f) {
     return [f = std::move(f)](double x, std::string_view separator) { return FormatNumber(f(x), separator); };
 }
 
-}  // namespace calc::testing_seek
+}  // namespace calc::testkit

@@ -17,10 +17,10 @@
 namespace calc {
 namespace {
 
-using testing_seek::FakeForm;
+using testkit::FakeForm;
 
 std::unique_ptr<TForm> TripleForm() {
-    return std::make_unique<FakeForm>(testing_seek::Numeric([](double x) { return 3 * x; }));
+    return std::make_unique<FakeForm>(testkit::Numeric([](double x) { return 3 * x; }));
 }
 
 class GoalSeekDialogTest : public ::testing::Test {

@@ -14,8 +14,8 @@
 namespace calc {
 namespace {
 
-using testing_seek::FakeForm;
-using testing_seek::Numeric;
+using testkit::FakeForm;
+using testkit::Numeric;
 using ::testing::HasSubstr;
 
 SeekOutcome Seek(FakeForm& form, const char* target, SeekSide side = SeekSide::AtLeast, const char* start = "0") {
@@ -30,7 +30,7 @@ std::string Identity(double x, std::string_view separator) { return ShortestInpu
 
 struct SolvedCase {
     const char* name;
-    testing_seek::FakeHandler handler;
+    testkit::FakeHandler handler;
     const char* target;
     SeekSide side;
     const char* start;

@@ -7,7 +7,7 @@
 
 #include "goal_seek.h"
 
-namespace calc::testing_seek {
+namespace calc::testkit {
 
 inline ::testing::AssertionResult SolvedAt(const SeekOutcome& outcome, const std::string& input,
                                            const std::string& result) {
@@ -21,4 +21,4 @@ inline ::testing::AssertionResult SolvedAt(const SeekOutcome& outcome, const std
     return ::testing::AssertionSuccess();
 }
 
-}  // namespace calc::testing_seek
+}  // namespace calc::testkit

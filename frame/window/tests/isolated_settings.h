@@ -7,7 +7,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-namespace calc::windowtest {
+namespace calc::testkit {
 
 class IsolatedSettings : public ::testing::Environment {
 public:
@@ -19,4 +19,4 @@ private:
 
 inline const auto* const kIsolatedSettings = ::testing::AddGlobalTestEnvironment(new IsolatedSettings);
 
-}  // namespace calc::windowtest
+}  // namespace calc::testkit

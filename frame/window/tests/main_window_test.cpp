@@ -33,7 +33,7 @@ QT_END_NAMESPACE
 namespace calc {
 namespace {
 
-using windowtest::TestForm;
+using testkit::TestForm;
 
 class FakeChart : public ChartProvider {
 public:
@@ -97,8 +97,8 @@ protected:
     }
     QString Path(const QString& name) const { return QDir(dir.path()).filePath(name); }
 
-    windowtest::TestForm form;
-    Program program = windowtest::TestProgram();
+    testkit::TestForm form;
+    Program program = testkit::TestProgram();
     QTemporaryDir dir;
     QStringList errors;
     std::function<void()> onError;

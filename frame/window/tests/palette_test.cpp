@@ -35,7 +35,7 @@ QPalette DarkPalette() {
 // the desktop switches between a light and a dark palette.
 TEST(WindowPalette, FollowsTheDesktopLightOrDark) {
     ApplyCalculatorLook();
-    windowtest::TestForm form;
+    testkit::TestForm form;
     CalculatorWindow window(form);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

@@ -40,7 +40,7 @@ TEST(FitToScreen, KeepsWhatFitsMovesThenShrinksWhatDoesNot) {
 
 class PlacementTest : public ::testing::Test {
 protected:
-    Program program = windowtest::TestProgram();
+    Program program = testkit::TestProgram();
     QRect Available() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
     static QRect OuterFrame(const QWidget& window) {
         return QRect(window.pos(), window.size().grownBy(FrameExtents(window)));
@@ -50,7 +50,7 @@ protected:
 // Runs at scale 1 and (a second test entry) at QT_SCALE_FACTOR=2: the window
 // larger than the screen shrinks to fit it, and the canvas scrolls.
 TEST_F(PlacementTest, AWindowLargerThanTheScreenFitsItAndScrolls) {
-    windowtest::TestForm form(windowtest::kLargeWindow);
+    testkit::TestForm form(testkit::kLargeWindow);
     CalculatorMainWindow window(program, form);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -66,14 +66,14 @@ TEST_F(PlacementTest, AWindowLargerThanTheScreenFitsItAndScrolls) {
 TEST_F(PlacementTest, AStoredPlacementIsKeptWhenItFits) {
     const QRect stored(Available().topLeft() + QPoint(30, 40), QSize(250, 150));
     WindowSettings("testcalc").SetPlacement(stored);
-    windowtest::TestForm form;
+    testkit::TestForm form;
     CalculatorMainWindow window(program, form);
     EXPECT_EQ(window.pos(), stored.topLeft());
     EXPECT_EQ(window.size(), stored.size());
 }
 
 TEST_F(PlacementTest, TheWindowIsStoredWhereItWasClosed) {
-    windowtest::TestForm form;
+    testkit::TestForm form;
     {
         CalculatorMainWindow window(program, form);
         window.show();

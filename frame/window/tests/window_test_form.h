@@ -8,7 +8,7 @@
 #include "fpu.h"
 #include "program.h"
 
-namespace calc::windowtest {
+namespace calc::testkit {
 
 inline constexpr ControlLayout kControls[] = {
     {ControlKind::Label, "Label1", 8, 8, 60, 13, -1, "Weapon"},
@@ -68,4 +68,4 @@ inline Program TestProgram() {
     return Program{{"testcalc", [] { return std::make_unique<TestForm>(); }, "Window Test"}};
 }
 
-}  // namespace calc::windowtest
+}  // namespace calc::testkit
