@@ -47,7 +47,7 @@ BENCHMARK(BM_LongBattleSeries)->Unit(benchmark::kMillisecond);
 void BM_LongBattleChartModel(benchmark::State& state) {
     TForm1 form;
     LongBattle(form);
-    const calc::ChartSpec spec = calc::battle::BattleChartSpec();
+    const calc::ChartDefinition spec = calc::battle::BattleChartDefinition();
     for (auto _ : state) {
         benchmark::DoNotOptimize(calc::BuildChartModel(spec, form, {}));
     }
@@ -57,7 +57,7 @@ BENCHMARK(BM_LongBattleChartModel)->Unit(benchmark::kMillisecond);
 void BM_RenderLongBattlePng(benchmark::State& state) {
     TForm1 form;
     LongBattle(form);
-    const calc::ChartSpec spec = calc::battle::BattleChartSpec();
+    const calc::ChartDefinition spec = calc::battle::BattleChartDefinition();
     const std::string path = "/tmp/chart_bench.png";
     for (auto _ : state) {
         const std::string error = calc::RenderChartFile(spec, form, path);
