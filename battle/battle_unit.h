@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The values a battle is computed from, and the four times it answers.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which times the battle window shows. A time of 0 means the event never
 // happens, so it counts as later than any real time when the units' times are
 // weighed against each other.

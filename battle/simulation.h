@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four questions of a battle between two units that fire at each other from
 // time 0: when each unit's shields are down and when each unit is destroyed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When does an attacker's cumulative damage first reach a target? The answer is
 // the one of the half-second rule: look at 0.5 s, 1 s, 1.5 s, ... and stop at the
 // first step whose total is exactly 0 (answer 0) or reaches the target (answer:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The battle over time, as a chart draws it: each attacker's cumulative damage at
 // the half-second steps, the targets' shield and hull levels, and the four
 // answers on those curves. Every value is the one the searches compute at that step.

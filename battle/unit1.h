@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Battle Calculator window: twelve weapons and hit points for each of two
 // units, and the four times the battle answers.
 #pragma once

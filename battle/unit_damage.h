@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cumulative damage of a unit's twelve weapons, in the precisions the battle
 // searches use: each weapon in single precision, the sum in double.
 #pragma once

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where a batch run's time goes, from a callgrind profile (instructions):
 # reading CSV, writing CSV, the calculations and the number texts.
 #   bench/batch_profile.sh BIN_DIR PROGRAM IN.csv [batch options...]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One --batch process against single headless runs of the same rows, side by side:
 # 10,000 battles of 1 to 12 armed weapons a side, then rows per second for each
 # program's batch run. Single runs are sampled (SAMPLE rows) and scaled to all rows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast battle search beside the literal half-second rule, for battles that
 // end near 10^3, 10^6 and 10^9 seconds, and the worst case: a search that gives up.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The charts' costs: the series of a battle that lasts about 10^9 s at the
 // chart's default range, and a whole chart rendered offscreen to PNG.
 #include <benchmark/benchmark.h>

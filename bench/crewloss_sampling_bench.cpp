@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Passes per second of the crew loss sampling, what a spread beyond the
 // sampling bound costs, and the slowest clicks of the window's one button.
 #include <benchmark/benchmark.h>

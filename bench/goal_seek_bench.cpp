@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Goal seek: presses and time of one solve per program (the questions the tests
 // answer), and the slowest solves that stay within the budget.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One colour component between the 0-255 scale and the 0-1 scale.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Color Calculator window: standard RGB on the left, A2 RGB on the right.
 #pragma once
 

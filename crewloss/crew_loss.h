@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The average crew loss per shot of a weapon whose damage is spread around a base value.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Crew loss across a damage spread, as a chart draws it: the loss of each damage
 // sample from low to high with shields up and down, and the mean per shot the
 // window shows. Every value is the one the sampling computes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stepping along a damage spread in tenths and summing the crew loss of each step.
 #pragma once
 

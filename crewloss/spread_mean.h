@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The crew loss of damage spread evenly over a range, in closed form.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Crew Loss Calc window: a damage spread, two crew modifiers and a weapon's
 // reload and hit chance in; crew loss per shot, in 10 and in 30 seconds out, with
 // shields up and with shields down.

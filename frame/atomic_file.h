@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a file so that a reader, a crash or a full disk never leaves half of
 // it: the bytes go to a temporary file in the same folder, are flushed to the
 // disk, and the temporary file is renamed over the target. Paths are bytes and

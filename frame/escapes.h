@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Field texts on one line. A text may hold any character, a line break included,
 // so wherever it is written as NAME=TEXT (printed output, error lines, input set
 // files) backslash and control characters are escaped, and read back the same way:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The failures a handler can end with. Each fault carries its one message here;
 // the error display only appends the period.
 #pragma once

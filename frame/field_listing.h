@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window's fields in their designer numbering, and the key table scripts and
 // the README show.
 #pragma once

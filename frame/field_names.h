@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a sighted user reads beside a field, for screen readers: the label on its
 // row, the heading above its column, and the caption of a group box around it.
 #pragma once

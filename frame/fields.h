@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window's field table: for every edit field a stable key that scripts, input
 // set files and batch headers use beside its EditN name, whether the user types
 // it or a button writes it, and the name a screen reader gives it.

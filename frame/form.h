@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form layer: a window as plain data. Each program's TForm1 is built from a
 // declarative table of controls; handlers read and write fields only through
 // ReadNumberField / WriteNumberField / WriteIntegerField, so the same handler

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Extended-precision arithmetic with the three trapped faults detected at the
 // faulting operation. Every rounding to single or double in the calculators goes
 // through ToSingle / ToDouble so that a reader can see each rounding point.

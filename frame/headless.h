@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scripting a calculator without a window:
 //   PROGRAM [--set NAME=TEXT | --load FILE | --press BUTTON | --solve ...]... [--print NAME]...
 //           [--screenshot FILE.png] [--chart FILE.png|FILE.svg] [--save FILE]

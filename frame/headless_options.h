@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless command line as a list of options. An option that takes a value
 // takes the next argument whatever it looks like ("--screenshot -h" names a file
 // "-h"), or the text after '=' ("--set=NAME=TEXT").

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless options turned into a plan: the actions in command-line order
 // and the outputs at the end, each name, button and --load file checked first.
 #pragma once

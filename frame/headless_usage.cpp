@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The --help text; help2man turns it into the manual page, so its sections are
 // the ones help2man knows ("Usage:", option lines, "Exit status:", "Examples:").
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input set files: a window's field texts saved as NAME=TEXT lines (the form
 // --print writes, escaped as escapes.h says) under a header comment naming the
 // program, the version and the decimal separator:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input set files on disk: read whole, written atomically.
 #include <cerrno>
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decimal separator of the user's regional settings, read the POSIX way:
 // LC_ALL, else LC_NUMERIC, else LANG; "C", "POSIX" or nothing give ".".
 #pragma once

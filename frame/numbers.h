@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The suite's own number text rules. The separator is a parameter so these stay
 // free of any locale machinery; it is one character, UTF-8 encoded.
 #pragma once

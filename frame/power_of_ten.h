@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scaling by a power of ten the way number text is read and written: the power
 // is applied as up to three factors, each the extended value nearest to its
 // power of ten, so that every text reads to the same last bit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the Qt-free parts know of a program: its name and how to make a fresh form
 // (batch runs and goal seek use one form per thread).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window of a calculator, built with Qt Widgets from its form's layout table.
 // The form holds the field texts; the window mirrors them around each click.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How many shots a weapon fires in a time span, and the damage they deal.
 #pragma once
 

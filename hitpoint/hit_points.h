@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A subsystem's hit points as a percentage of the hull's.
 #pragma once
 

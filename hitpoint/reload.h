@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The relation reload rate = maximum value / total reload time, solved for
 // either unknown: the divisor is the total reload time or the reload rate.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The HitPoint Calculator window: subsystem hit points from the hull's in the
 // upper part, the reload conversion with its two arrow buttons below.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A unit's output over time, as a chart draws it: cumulative exact and maximum
 // damage as step functions of time, the average output as a straight line, and
 // each weapon's share stacked. Every value is the one the figures are computed with.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Weapon Output Calculator window: twelve weapons in, nine figures out.
 #pragma once
 

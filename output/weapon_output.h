@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The nine output figures of a unit with twelve weapons: average, exact and
 // maximum damage in 1, 10 and 30 seconds. Pure functions of singles; every
 // rounding point is written out in weapon_output.cpp.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scale a model needs for a new unit size, the scale being taken as
 // proportional to the unit size.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Scaling Calculator window: current scaleSOD and unit size in the upper
 // row, the new ones in the lower row, "Calculate" at the right.
 #pragma once

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes, each for a minute in its own clang build tree: the number reader, the
 # headless argument list and the NAME=TEXT line reader of input sets.
 #   scripts/fuzz.sh [TARGET...]     (default: all three)

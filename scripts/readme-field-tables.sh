@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates the README's field tables from the programs' own --list-fields,
 # between the markers <!-- fields:PROGRAM --> and <!-- /fields -->.
 #   scripts/readme-field-tables.sh [--check] BIN_DIR [PROGRAM...]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // battlecalc's chart: each attacker's cumulative damage over time against the
 // target's shield and hull levels, with the four answers marked.
 #pragma once

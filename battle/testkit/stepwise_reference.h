@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The half-second battle search exactly as the rule states it, one step after
 // another. Far too slow for the window; it is the reference the fast search is
 // checked against.

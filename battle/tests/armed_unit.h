@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Units for tests: the listed weapons first, every other weapon all zeros.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --chart through the built program: a PNG and an SVG that Qt reads back.
 #include <gtest/gtest.h>
 

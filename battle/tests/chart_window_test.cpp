@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart window beside the real main window: it opens once, redraws after a
 // calculation, exports its data with the window's separator and follows the palette.
 #include <gtest/gtest.h>

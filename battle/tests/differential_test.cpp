@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast search against the literal half-second rule on many random units:
 // ordinary values, zeros, negatives, tiny and huge reloads, hit chances above 1,
 // targets at and around the totals the attacker reaches, and values that fault.

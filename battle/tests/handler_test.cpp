@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's handler through the form model: read order, display, failures.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built battlecalc, run headless as a script would drive it: fields by key,
 // under both decimal separators.
 #include <gtest/gtest.h>

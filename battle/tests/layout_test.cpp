@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field table against the window it names: every key says the unit, the
 // weapon row and the column the field stands in, as a user reads them.
 #include <gtest/gtest.h>

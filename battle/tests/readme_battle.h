@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The README's worked battle, checked from the handler up to the window: Unit 1
 // fires 100 every 10 s and has 150 hull and 50 shields; Unit 2 fires 50 every
 // 5 s and has 200 hull and 100 shields. '#' stands for the decimal separator.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast search on cases whose answers are known, each also run through the
 // literal half-second rule.
 #include <gtest/gtest.h>

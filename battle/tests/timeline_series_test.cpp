@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The battle chart's series against the damage rule walked step by step, and
 // its markers against the window's answers.
 #include <gtest/gtest.h>

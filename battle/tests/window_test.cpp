@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real Qt window of battlecalc: what is typed reaches the handler, and what
 // it writes, the focus chain and the fields' names reach the user.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Goal seek through the real handler: 127.5 / 255 is exactly 0.5.
 #include "goal_seek.h"
 

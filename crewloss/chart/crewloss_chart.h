@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // crewlosscalc's chart: the crew loss of each damage sample across the spread,
 // shields up and down, with the mean per shot the window shows.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // crewlosscalc run as a process, headless, under a dot and a comma locale.
 #include <gtest/gtest.h>
 

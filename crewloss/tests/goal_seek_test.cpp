@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Goal seek through the real handler: with a threshold of 50 and a shield crew
 // modifier of 0.5, a damage base of 100 loses (100 - 50) x 0.5 = 25 crew a shot.
 #include "goal_seek.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The crew loss chart's series against the sampling and the window's figures.
 #include <gtest/gtest.h>
 

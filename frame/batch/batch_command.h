@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Batch runs from the command line: PROGRAM --batch IN.csv ... or --sweep ...
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One batch row on a form: fields back to the base texts, the row's non-empty
 // cells typed into their fields, the presses in order, then the printed texts,
 // or the error as the error box shows it and no result at all.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A batch run: many rows through one form, from a CSV file or from sweeps, out
 // to a CSV file (atomically) or a stream, one row at a time in constant memory.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A batch run on its own thread, for a window that must stay responsive: the
 // caller polls the progress and asks for a cancel; the destructor cancels and waits.
 #pragma once

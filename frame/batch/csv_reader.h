@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Streaming CSV reading (RFC 4180) on libcsv: quoted cells with delimiters,
 // quotes and line breaks inside, CRLF or LF, a UTF-8 byte order mark. Cells
 // keep every byte, spaces included; only blank lines are skipped.

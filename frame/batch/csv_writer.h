@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSV records as text: a cell is quoted only when it holds the delimiter, a
 // quote, a line break, or spaces at its ends that a reader might trim.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "decimal_sweep.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sweeps: NAME=FROM:TO:STEP gives the texts FROM, FROM + STEP, ... up to TO,
 // computed on the typed decimal digits so 0.1 + 0.2 is 0.3, never a binary
 // artefact. Texts use the run's decimal separator and the typed number of

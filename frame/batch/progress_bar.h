@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A one-line progress display for a terminal: rows done, rows per second and,
 // when the total is known, a bar and the time left. Redrawn a few times a second.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any argument list gives an exit status of 0, 1 or 2 and clean output lines:
 // never a crash, a hang, or a text that forges a line. The input is the
 // arguments separated by NUL bytes. File options stay in a private folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes are an input set or an error naming a line: never a crash or a
 // hang. A set that loads saves again and loads back to the same texts.
 #include <cstddef>

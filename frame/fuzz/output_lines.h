@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every fuzz target of field texts checks of the lines it writes.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any byte string is a number or no number: never a crash, a hang or a read
 // past its end. A valid text that fits a double also writes and reads back.
 #include <cmath>

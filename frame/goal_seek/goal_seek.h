@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Goal seek: the input text that makes a result field reach a wanted value, found
 // by pressing the program's own button handler, so the answer is what the window
 // shows. Qt-free; the window runs it on a worker thread with its own form.

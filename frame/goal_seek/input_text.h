@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decimal texts for the inputs goal seek types into a field: as short as they can
 // be while ParseNumber still reads them back to the same double, written the way
 // the window writes numbers (plain from 0.0001 up to below 1E15, else with an exponent).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finite doubles as ordered 64-bit integers: consecutive doubles get consecutive
 // keys, so bisecting the keys halves the number of doubles left, whatever their
 // magnitude. +0 and -0 share the key 0.

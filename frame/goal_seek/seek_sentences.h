@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one sentence an unsolved goal seek gives, and the note a solved one may carry.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the error box shows, written out as the user reads it, for expectations.
 #pragma once
 

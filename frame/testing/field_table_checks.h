@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rules every window's field table keeps, checked the same way for all programs:
 //   TEST(CrewLossFields, TableIsSound) { TForm1 form; testkit::ExpectSoundFieldTable(form); }
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GoogleTest main for tests that need a QApplication. The application object is
 // created only when tests actually run, so listing tests needs no display.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests run once per decimal separator: a dot locale and a comma locale. Texts
 // in tables write '#' where the separator goes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A headless end-to-end test run once under a dot locale and once under a comma
 // locale. Expected texts write '#' where the locale's separator goes.
 #pragma once

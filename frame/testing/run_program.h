@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a built calculator as a separate process for end-to-end tests of the
 // headless interface. Programs are found in the build tree, or in $CALC_BIN_DIR.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives a form's real Qt window in GUI tests (offscreen platform).
 #pragma once
 

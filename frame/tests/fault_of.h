@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names the floating-point fault a computation ends with, message included, so
 // that fault tables can state the exact class and text in one column.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless mode of the built programs, end to end: input set round trips
 // for every program, and the hostile-input faults of files and streams.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small window with a field table, for tests of what names fields: number x
 // factor = product.
 #pragma once

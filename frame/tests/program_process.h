@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a built calculator the way a shell might leave it: in a chosen folder,
 // with standard output on a given file or closed, under a file size limit.
 // (testkit::RunProgram covers the ordinary runs.)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Batch run...: many rows through the calculator from a CSV file or from
 // sweeps, into a CSV file. The run goes on a worker thread with its own form; a
 // progress dialog can cancel it, and the end shows a summary in the dialog.

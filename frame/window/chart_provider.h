@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program's chart: the window beside the calculator (View > Chart) and the
 // offscreen render behind --chart. Only battlecalc, outputcalc and crewlosscalc have one.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart window every program with a chart shares, and its offscreen render.
 // A program describes its chart as plain data (ChartModel) from the form's
 // texts; this layer draws it with Qt Charts, samples again on zoom and pan,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the window system. Qt ends a failed start (a display that does not
 // answer, an unknown platform) with a fatal message and a core dump; a user
 // wants one line saying what is wrong and what works instead.

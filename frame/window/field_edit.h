@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A number field that takes a text of any length and stays responsive. A line
 // edit lays out and shapes its whole text on every keystroke and caret blink, so
 // a text of megabytes would freeze the window: beyond kShownLength characters the

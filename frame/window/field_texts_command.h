@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One undoable change of field texts (reset, paste row, open, a dialog's apply):
 // the texts of all fields before and after, restored as a whole.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calculate > Goal seek...: the input that makes a result reach a wanted value,
 // solved on a worker thread with a fresh form holding the window's texts, and
 // applied to the window as one undoable step.

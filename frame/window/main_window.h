@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator as a desktop program: the window's canvas under a menu bar, a
 // small document editor around its fields (input set files, undo, clipboard rows).
 // Dialogs and the chart window reach the fields only through this class.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window mode of a calculator: opens its window and runs until it is closed.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a calculator window opens: where it was last closed, as long as that
 // still fits the screen; a window larger than the screen's free area (a high-DPI
 // scale, a small screen) is moved and shrunk to fit, and its scroll bars take over.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a calculator window remembers between runs (QSettings, per program):
 // its placement and the recently opened input sets.
 #pragma once

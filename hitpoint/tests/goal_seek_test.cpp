@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Goal seek through the real handlers: answers worked out by hand.
 #include "goal_seek.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // outputcalc's chart: the unit's cumulative exact and maximum damage over time
 // and its average output, or each weapon's share stacked.
 #pragma once

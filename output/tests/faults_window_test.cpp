@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a failing click stops, and which output columns it has written by then.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The nine figures as the window shows them, digit for digit.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Goal seek through the real handler, which reads in single precision:
 // 100 damage at hit chance 1 every 2 s is 50 per second.
 #include "goal_seek.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // outputcalc run as a program without a window, fields named by key, under both
 // decimal separators.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field table against the window it names: a weapon key names the row and
 // column its field stands in, a figure key the column heading and span beside it;
 // a screen reader names a weapon field by its row and column.

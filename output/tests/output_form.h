@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the output window's model as a user does: weapons typed into their
 // rows, one click, the nine figures read back.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The output chart's series against the figures and a walk over every time.
 #include <gtest/gtest.h>
 

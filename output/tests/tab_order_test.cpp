@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real window: Tab goes through weapons 1 to 8, the averages, the button, the
 // exact and maximum figures, and only then weapons 9 to 12; a typed weapon gives
 // its figures.

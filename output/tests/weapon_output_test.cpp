@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pure figures where the window cannot show the difference.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Goal seek through the real handler: 2.5 x 144 / 120 = 3.
 #include "goal_seek.h"
 

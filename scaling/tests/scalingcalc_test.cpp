@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // scalingcalc run as a process, headless, fields named by key, under a dot and a
 // comma locale.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real window: the focus order and a click, through Qt.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch dialog over a window: a small file through the worker thread, with
 // the window's texts as the base, and the summary it shows.
 #include <gmock/gmock.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built programs in batch mode, each output row checked against a single
 // headless run of the same row.
 #include <gmock/gmock.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Batch runs in process on a small calculator: reading, writing, rows, errors.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

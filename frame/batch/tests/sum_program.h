@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A two-button calculator for batch tests: Button1 writes a + b, Button2 a × b.
 // A text that is no number fails the press as the real programs do.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sweep values are decimal: the typed digits, stepped exactly.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh folder under /tmp for a test's files, removed with its contents.
 #pragma once
 

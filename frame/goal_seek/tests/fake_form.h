@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A two-field form for goal seek tests: Button1 reads Edit1 as a double and
 // writes the handler's answer into Edit2; Edit3 is a result Button2 writes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The goal seek dialog over a real main window: solve off the UI thread, show
 // both sides, apply as one undoable step, pick another side after the solve.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks a goal seek answer: solved, with the chosen input and its result text.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each test process keeps what the window remembers (placement, recent files)
 // in a folder of its own, never in the user's settings.
 #pragma once

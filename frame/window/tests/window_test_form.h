@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small calculator for the main window's tests: one weapon's three inputs, a
 // result, a field outside the weapon, and buttons that compute, fail and read
 // as single, as the real windows do.
