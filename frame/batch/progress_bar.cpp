@@ -45,8 +45,12 @@ void ProgressBar::Update(std::uint64_t done, std::uint64_t total) {
     if (total > 0) {
         const auto filled = static_cast<int>(static_cast<double>(kBarWidth) * static_cast<double>(done) /
                                              static_cast<double>(total));
-        line += "[" + std::string(static_cast<std::size_t>(filled), '#') +
-                std::string(static_cast<std::size_t>(kBarWidth - filled), '.') + "] ";
+        // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict, bug 105329)
+        // on a literal prepended to a temporary string.
+        line += '[';
+        line.append(static_cast<std::size_t>(filled), '#');
+        line.append(static_cast<std::size_t>(kBarWidth - filled), '.');
+        line += "] ";
         line += std::to_string(done) + "/" + std::to_string(total) + " rows";
     } else {
         line += std::to_string(done) + " rows";
