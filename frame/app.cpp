@@ -136,10 +136,15 @@ int RunCalculator(int argc, char** argv, const Program& program) {
     if (argc <= 1 || (argc == 2 && argv[1][0] != '-')) {
         return RunWindow(argc, argv, program);  // an argument that is no option is a file to open
     }
-    static ClosedOutput closedOutput;  // lives until exit, as std::cout does
-    if (!ReopenClosedStandardStreams()) {
-        std::cout.rdbuf(&closedOutput);
-    }
+    ClosedOutput closedOutput;
+    std::streambuf* const openOutput = ReopenClosedStandardStreams() ? nullptr : std::cout.rdbuf(&closedOutput);
+    // std::cout is flushed once more at exit, after this function's objects are gone.
+    const auto restoreOutput = [openOutput](int status) {
+        if (openOutput != nullptr) {
+            std::cout.rdbuf(openOutput);
+        }
+        return status;
+    };
     OffscreenQt qt;
     HeadlessEnvironment environment;
     environment.decimalSeparator = SystemDecimalSeparator();
@@ -150,7 +155,7 @@ int RunCalculator(int argc, char** argv, const Program& program) {
         };
     }
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return RunHeadless(program, args, std::cout, std::cerr, environment);
+    return restoreOutput(RunHeadless(program, args, std::cout, std::cerr, environment));
 }
 
 }  // namespace calc

@@ -108,7 +108,11 @@ CalculatorMainWindow::CalculatorMainWindow(const Program& program, TForm& form, 
     PlaceOnScreen(*this, settings_->Placement().value_or(wanted));
 }
 
-CalculatorMainWindow::~CalculatorMainWindow() = default;
+CalculatorMainWindow::~CalculatorMainWindow() {
+    // The undo stack signals while QWidget's destructor deletes it, when this
+    // object is no longer a CalculatorMainWindow.
+    disconnect(undo_, nullptr, this, nullptr);
+}
 
 void CalculatorMainWindow::BuildMenus() {
     BuildFileMenu();
