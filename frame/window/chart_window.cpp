@@ -313,9 +313,9 @@ private:
 
 }  // namespace
 
-ChartModel BuildChartModel(const ChartDefinition& spec, const TForm& form, const ChartRequest& request) {
+ChartModel BuildChartModel(const ChartDefinition& definition, const TForm& form, const ChartRequest& request) {
     try {
-        ChartModel model = spec.build(form, request);
+        ChartModel model = definition.build(form, request);
         model.separator = form.Settings().decimalSeparator;
         return model;
     } catch (...) {
@@ -349,8 +349,8 @@ std::string ChartCsv(const ChartModel& model) {
     return out;
 }
 
-std::string RenderChartFile(const ChartDefinition& spec, const TForm& form, const std::string& path) {
-    const ChartModel model = BuildChartModel(spec, form, {});
+std::string RenderChartFile(const ChartDefinition& definition, const TForm& form, const std::string& path) {
+    const ChartModel model = BuildChartModel(definition, form, {});
     // The chart lays out its axes and legend only inside a shown view.
     QChartView view(BuildChart(model, false, QApplication::palette()));  // the view owns the chart
     view.setAttribute(Qt::WA_DontShowOnScreen);
@@ -363,7 +363,7 @@ std::string RenderChartFile(const ChartDefinition& spec, const TForm& form, cons
 void DefinedChartProvider::Show(CalculatorMainWindow& window) const {
     auto* chart = window.findChild<ChartWindow*>();
     if (chart == nullptr) {
-        chart = new ChartWindow(window, spec_);
+        chart = new ChartWindow(window, definition_);
     }
     chart->show();
     chart->raise();
@@ -371,12 +371,12 @@ void DefinedChartProvider::Show(CalculatorMainWindow& window) const {
 }
 
 std::string DefinedChartProvider::Render(const TForm& form, const std::string& path) const {
-    return RenderChartFile(spec_, form, path);
+    return RenderChartFile(definition_, form, path);
 }
 
-ChartWindow::ChartWindow(CalculatorMainWindow& owner, const ChartDefinition& spec)
-    : QWidget(&owner, Qt::Window), owner_(owner), spec_(spec), resample_(new QTimer(this)) {
-    setWindowTitle(Q(spec_.windowTitle));
+ChartWindow::ChartWindow(CalculatorMainWindow& owner, const ChartDefinition& definition)
+    : QWidget(&owner, Qt::Window), owner_(owner), definition_(definition), resample_(new QTimer(this)) {
+    setWindowTitle(Q(definition_.windowTitle));
     setAttribute(Qt::WA_DeleteOnClose, false);
     view_ = new PanningChartView(this);
     view_->setRenderHint(QPainter::Antialiasing);
@@ -399,8 +399,9 @@ ChartWindow::ChartWindow(CalculatorMainWindow& owner, const ChartDefinition& spe
     });
 
     // Beside the calculator, inside the screen.
-    resize(820, 560);
     const QRect screen = owner.screen()->availableGeometry();
+    // At a high scale factor the preferred size may not fit: the axes must stay on screen.
+    resize(QSize(820, 560).boundedTo(screen.size() - QSize(16, 48)));
     QPoint place = owner.frameGeometry().topRight() + QPoint(8, 0);
     place.setX(std::clamp(place.x(), screen.left(), std::max(screen.left(), screen.right() - width())));
     place.setY(std::clamp(place.y(), screen.top(), std::max(screen.top(), screen.bottom() - height())));
@@ -414,7 +415,7 @@ void ChartWindow::BuildToolBar() {
     bar->addAction(tr("Export SVG..."), this, [this] { ExportWithDialog(tr("SVG image (*.svg)")); });
     bar->addAction(tr("Export CSV..."), this, [this] { ExportWithDialog(tr("CSV data (*.csv)")); });
     bar->addSeparator();
-    if (spec_.offersLogarithmicX) {
+    if (definition_.offersLogarithmicX) {
         QAction* log = bar->addAction(tr("Logarithmic time"));
         log->setCheckable(true);
         connect(log, &QAction::toggled, this, [this](bool on) {
@@ -422,8 +423,8 @@ void ChartWindow::BuildToolBar() {
             Rebuild();
         });
     }
-    if (!spec_.alternateView.empty()) {
-        QAction* alternate = bar->addAction(Q(spec_.alternateView));
+    if (!definition_.alternateView.empty()) {
+        QAction* alternate = bar->addAction(Q(definition_.alternateView));
         alternate->setCheckable(true);
         connect(alternate, &QAction::toggled, this, [this](bool on) {
             request_.alternate = on;
@@ -445,7 +446,7 @@ void ChartWindow::Redraw(const ChartRequest& request) {
 
 void ChartWindow::Rebuild() {
     building_ = true;
-    model_ = BuildChartModel(spec_, owner_.Form(), request_);
+    model_ = BuildChartModel(definition_, owner_.Form(), request_);
     QChart* chart = BuildChart(model_, request_.logarithmic, palette());
     const auto axes = chart->axes(Qt::Horizontal);
     if (!axes.isEmpty()) {
@@ -488,7 +489,7 @@ void ChartWindow::ExportWithDialog(const QString& filter) {
     }
     const std::string error = Export(path.toStdString());
     if (!error.empty()) {
-        QMessageBox::warning(this, Q(spec_.windowTitle), Q(error));
+        QMessageBox::warning(this, Q(definition_.windowTitle), Q(error));
     }
 }
 
