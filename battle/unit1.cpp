@@ -140,7 +140,7 @@ constexpr ControlLayout kControls[] = {
 // EditN order. Every field names its unit: each unit heading stands over only one
 // column, so the layout alone would not tell a screen reader whose field it is.
 using enum FieldRole;
-constexpr FieldSpec kFields[] = {
+constexpr FieldEntry kFields[] = {
     {"unit1.weapon1.damage", "Edit1", Input, {}, "Unit 1, Weapon 1, damage"},
     {"unit1.weapon1.reload", "Edit2", Input, {}, "Unit 1, Weapon 1, reload rate"},
     {"unit1.weapon1.hit_chance", "Edit3", Input, {}, "Unit 1, Weapon 1, hit chance"},

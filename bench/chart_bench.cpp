@@ -48,9 +48,9 @@ BENCHMARK(BM_LongBattleSeries)->Unit(benchmark::kMillisecond);
 void BM_LongBattleChartModel(benchmark::State& state) {
     TForm1 form;
     LongBattle(form);
-    const calc::ChartDefinition spec = calc::battle::BattleChartDefinition();
+    const calc::ChartDefinition definition = calc::battle::BattleChartDefinition();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(calc::BuildChartModel(spec, form, {}));
+        benchmark::DoNotOptimize(calc::BuildChartModel(definition, form, {}));
     }
 }
 BENCHMARK(BM_LongBattleChartModel)->Unit(benchmark::kMillisecond);
@@ -58,10 +58,10 @@ BENCHMARK(BM_LongBattleChartModel)->Unit(benchmark::kMillisecond);
 void BM_RenderLongBattlePng(benchmark::State& state) {
     TForm1 form;
     LongBattle(form);
-    const calc::ChartDefinition spec = calc::battle::BattleChartDefinition();
+    const calc::ChartDefinition definition = calc::battle::BattleChartDefinition();
     const std::string path = "/tmp/chart_bench.png";
     for (auto _ : state) {
-        const std::string error = calc::RenderChartFile(spec, form, path);
+        const std::string error = calc::RenderChartFile(definition, form, path);
         if (!error.empty()) {
             state.SkipWithError(error.c_str());
             break;

@@ -35,7 +35,7 @@ using enum FieldRole;
 // Each field is typed, and written by the button that converts into it. The group
 // captions stand below the fields and the component letters above, so the
 // fields name themselves.
-constexpr FieldSpec kFields[] = {
+constexpr FieldEntry kFields[] = {
     {"rgb255.red", "Edit1", Input, "Button2", "Standard RGB values, R"},
     {"rgb255.green", "Edit2", Input, "Button2", "Standard RGB values, G"},
     {"rgb255.blue", "Edit3", Input, "Button2", "Standard RGB values, B"},

@@ -49,7 +49,7 @@ constexpr ControlLayout kControls[] = {
 using enum FieldRole;
 
 // Keys follow the labels; the results take their group box's caption as prefix.
-constexpr FieldSpec kFields[] = {
+constexpr FieldEntry kFields[] = {
     {"damage_base", "Edit1", Input},
     {"damage_variance", "Edit2", Input},
     {"damage_threshold", "Edit3", Input},

@@ -41,8 +41,8 @@ std::vector<TEdit*> EditsInNumberOrder(const TForm& form) {
 std::string FieldTableMarkdown(const TForm& form) {
     std::string table = "| key | field | kind | name |\n|---|---|---|---|\n";
     for (const TEdit* edit : EditsInNumberOrder(form)) {
-        const FieldSpec* spec = FindFieldSpec(form.Fields(), edit->Name());
-        const bool result = spec != nullptr && spec->role == FieldRole::Result;
+        const FieldEntry* entry = FindFieldEntry(form.Fields(), edit->Name());
+        const bool result = entry != nullptr && entry->role == FieldRole::Result;
         table += "| " + Cell(form.KeyOf(*edit)) + " | " + Cell(edit->Name()) + " | " +
                  (result ? "result" : "input") + " | " + Cell(form.AccessibleName(*edit)) + " |\n";
     }

@@ -28,8 +28,8 @@ std::size_t Distance(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-const FieldSpec* FindFieldSpec(std::span<const FieldSpec> fields, std::string_view name) {
-    for (const FieldSpec& field : fields) {
+const FieldEntry* FindFieldEntry(std::span<const FieldEntry> fields, std::string_view name) {
+    for (const FieldEntry& field : fields) {
         if (field.key == name || field.edit == name) {
             return &field;
         }
@@ -37,12 +37,12 @@ const FieldSpec* FindFieldSpec(std::span<const FieldSpec> fields, std::string_vi
     return nullptr;
 }
 
-std::string_view ClosestKey(std::span<const FieldSpec> fields, std::string_view name) {
+std::string_view ClosestKey(std::span<const FieldEntry> fields, std::string_view name) {
     // A hostile name may be megabytes long; the distance is only worth it for names of field length.
     constexpr std::size_t kLongestUsefulName = 256;
     std::string_view best;
     std::size_t bestDistance = SIZE_MAX;
-    for (const FieldSpec& field : fields) {
+    for (const FieldEntry& field : fields) {
         const std::size_t distance = name.size() > kLongestUsefulName
                                          ? name.size()
                                          : std::min(Distance(name, field.key), Distance(name, field.edit));
@@ -54,7 +54,7 @@ std::string_view ClosestKey(std::span<const FieldSpec> fields, std::string_view 
     return best;
 }
 
-std::string UnknownFieldMessage(std::span<const FieldSpec> fields, std::string_view name) {
+std::string UnknownFieldMessage(std::span<const FieldEntry> fields, std::string_view name) {
     std::string message = "no field named '" + std::string(name) + "'";
     const std::string_view closest = ClosestKey(fields, name);
     if (!closest.empty()) {

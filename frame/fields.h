@@ -12,7 +12,7 @@ namespace calc {
 
 enum class FieldRole { Input, Result };
 
-struct FieldSpec {
+struct FieldEntry {
     std::string_view key;   // lower-case ASCII, dot-separated: "unit1.weapon3.reload"
     std::string_view edit;  // the layout's name: "Edit46"
     FieldRole role;                        // Result: only buttons write it; Input: the user types it
@@ -21,12 +21,12 @@ struct FieldSpec {
 };
 
 // A field by key or by EditN; nullptr when neither matches.
-const FieldSpec* FindFieldSpec(std::span<const FieldSpec> fields, std::string_view name);
+const FieldEntry* FindFieldEntry(std::span<const FieldEntry> fields, std::string_view name);
 
 // The key nearest to a mistyped name (edit distance, ties to the first in the table).
-std::string_view ClosestKey(std::span<const FieldSpec> fields, std::string_view name);
+std::string_view ClosestKey(std::span<const FieldEntry> fields, std::string_view name);
 
 // "no field named 'unit1.hul' (did you mean 'unit1.hull'?)"
-std::string UnknownFieldMessage(std::span<const FieldSpec> fields, std::string_view name);
+std::string UnknownFieldMessage(std::span<const FieldEntry> fields, std::string_view name);
 
 }  // namespace calc

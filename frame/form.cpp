@@ -63,8 +63,8 @@ std::vector<TEdit*> TForm::Edits() const {
 }
 
 TEdit* TForm::FindField(std::string_view keyOrName) const {
-    if (const FieldSpec* spec = FindFieldSpec(Fields(), keyOrName)) {
-        return FindEdit(spec->edit);
+    if (const FieldEntry* entry = FindFieldEntry(Fields(), keyOrName)) {
+        return FindEdit(entry->edit);
     }
     return FindEdit(keyOrName);
 }
@@ -78,8 +78,8 @@ TEdit& TForm::Field(std::string_view keyOrName) const {
 }
 
 std::string_view TForm::KeyOf(const TEdit& edit) const {
-    const FieldSpec* spec = FindFieldSpec(Fields(), edit.Name());
-    return spec != nullptr ? spec->key : edit.Name();
+    const FieldEntry* entry = FindFieldEntry(Fields(), edit.Name());
+    return entry != nullptr ? entry->key : edit.Name();
 }
 
 void TForm::OnClick(std::string_view buttonName, ClickHandler handler) {
@@ -121,9 +121,9 @@ void TForm::Describe(std::string_view controlName, std::string accessibleName) {
 }
 
 std::string TForm::AccessibleName(const TControl& control) const {
-    if (const FieldSpec* spec = FindFieldSpec(Fields(), control.Name());
-        spec != nullptr && control.Layout().kind == ControlKind::Edit && !spec->accessibleName.empty()) {
-        return std::string(spec->accessibleName);
+    if (const FieldEntry* entry = FindFieldEntry(Fields(), control.Name());
+        entry != nullptr && control.Layout().kind == ControlKind::Edit && !entry->accessibleName.empty()) {
+        return std::string(entry->accessibleName);
     }
     for (const auto& [name, described] : accessibleNames_) {
         if (name == control.Name()) {

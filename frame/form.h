@@ -38,7 +38,7 @@ struct WindowLayout {
     std::string_view caption;           // title bar
     int left, top, width, height;       // outer frame, screen pixels
     std::span<const ControlLayout> controls;
-    std::span<const FieldSpec> fields = {};  // one row per edit field, in EditN order
+    std::span<const FieldEntry> fields = {};  // one row per edit field, in EditN order
 };
 
 class TForm;
@@ -95,7 +95,7 @@ public:
     std::vector<TEdit*> Edits() const;             // declaration (creation) order
 
     // The field table; fields are found by key or by EditN.
-    std::span<const FieldSpec> Fields() const { return layout_.fields; }
+    std::span<const FieldEntry> Fields() const { return layout_.fields; }
     TEdit* FindField(std::string_view keyOrName) const;  // nullptr if neither names a field
     TEdit& Field(std::string_view keyOrName) const;      // throws std::out_of_range, naming the closest key
     std::string_view KeyOf(const TEdit& edit) const;     // the field's key, its EditN if the table lacks it

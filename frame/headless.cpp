@@ -17,8 +17,6 @@ void ErrorLine(std::ostream& err, std::string_view prefix, std::string_view mess
     err << prefix << ": " << EscapeFieldText(message) << '\n';
 }
 
-
-
 // Runs the plan's actions in order; the answers of solves are printed first.
 // Returns false when a solve found nothing, which ends the run.
 bool RunActions(const ProgramInfo& program, TForm& form, const Plan& plan, std::vector<std::string>& answers,

@@ -6,13 +6,13 @@
 namespace calc {
 namespace {
 
-struct OptionSpec {
+struct OptionEntry {
     std::string_view name;
     OptionId id;
     bool takesValue;
 };
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionEntry kOptions[] = {
     {"--set", OptionId::Set, true},
     {"--press", OptionId::Press, true},
     {"--print", OptionId::Print, true},
@@ -36,10 +36,10 @@ constexpr OptionSpec kOptions[] = {
     {"--decimal", OptionId::Decimal, true},
 };
 
-const OptionSpec* FindOption(std::string_view name) {
-    for (const OptionSpec& spec : kOptions) {
-        if (spec.name == name) {
-            return &spec;
+const OptionEntry* FindOption(std::string_view name) {
+    for (const OptionEntry& option : kOptions) {
+        if (option.name == name) {
+            return &option;
         }
     }
     return nullptr;
@@ -62,19 +62,19 @@ OptionList ReadOptions(std::span<const std::string> args) {
         const std::string& arg = args[i];
         const std::size_t equals = arg.rfind("--", 0) == 0 ? arg.find('=') : std::string::npos;
         const std::string name = arg.substr(0, equals);
-        const OptionSpec* spec = FindOption(name);
-        if (spec == nullptr) {
+        const OptionEntry* entry = FindOption(name);
+        if (entry == nullptr) {
             fail(arg.rfind('-', 0) == 0 ? "unknown option '" + arg + "'" : "unexpected argument '" + arg + "'");
             continue;
         }
-        Option option{spec->id, name, {}};
+        Option option{entry->id, name, {}};
         if (equals != std::string::npos) {
-            if (!spec->takesValue) {
+            if (!entry->takesValue) {
                 fail(name + " takes no value");
                 continue;
             }
             option.value = arg.substr(equals + 1);
-        } else if (spec->takesValue) {
+        } else if (entry->takesValue) {
             if (i + 1 >= args.size()) {
                 fail(name + " needs a value");
                 continue;

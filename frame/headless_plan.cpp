@@ -17,8 +17,8 @@ const TEdit& NamedField(const TForm& form, std::string_view name) {
 }
 
 bool IsResult(const TForm& form, const TEdit& edit) {
-    const FieldSpec* spec = FindFieldSpec(form.Fields(), edit.Name());
-    return spec != nullptr && spec->role == FieldRole::Result;
+    const FieldEntry* entry = FindFieldEntry(form.Fields(), edit.Name());
+    return entry != nullptr && entry->role == FieldRole::Result;
 }
 
 void CheckButton(const TForm& form, const std::string& button) {

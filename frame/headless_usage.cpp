@@ -16,7 +16,7 @@ std::pair<std::string, std::string> ExampleFields(const TForm* form) {
     if (form != nullptr) {
         bool haveInput = false;
         bool haveResult = false;
-        for (const FieldSpec& field : form->Fields()) {
+        for (const FieldEntry& field : form->Fields()) {
             if (!haveResult && field.writtenBy == "Button1") {
                 result = field.key;
                 haveResult = true;

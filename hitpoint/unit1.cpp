@@ -56,7 +56,7 @@ using enum FieldRole;
 // Each subsystem row has its hit points (written by Calculate) and its share of
 // the hull's. The arrows write the reload fields, which are also typed. Captions
 // stand above or below some fields, so those name themselves.
-constexpr FieldSpec kFields[] = {
+constexpr FieldEntry kFields[] = {
     {"hull", "Edit1", Input, {}, "Hull HPs"},
     {"shields.hit_points", "Edit2", Result, "Button1"},
     {"shield_generator.hit_points", "Edit3", Result, "Button1"},

@@ -97,7 +97,7 @@ constexpr ControlLayout kControls[] = {
 // column's caption and its row's span, which the layout splits over several labels.
 // A hit chance field stands nearer the results' labels than its own row label.
 using enum FieldRole;
-constexpr FieldSpec kFields[] = {
+constexpr FieldEntry kFields[] = {
     {"weapon1.damage", "Edit1", Input},
     {"weapon1.reload", "Edit2", Input},
     {"weapon1.hit_chance", "Edit3", Input, {}, "Weapon 1, Hit chance"},

@@ -25,7 +25,7 @@ constexpr ControlLayout kControls[] = {
 };
 
 using enum FieldRole;
-constexpr FieldSpec kFields[] = {
+constexpr FieldEntry kFields[] = {
     {"scale_sod", "Edit1", Input},
     {"unit_size", "Edit2", Input},
     {"new_scale_sod", "Edit3", Result, "Button1"},

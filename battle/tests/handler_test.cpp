@@ -109,7 +109,7 @@ TEST_F(BattleForm, FieldsAreReadColumnByColumnWithinEachUnit) {
         expected.push_back(unit + "shields");
     }
     // Every input holds its own key, which the error quotes.
-    for (const FieldSpec& field : form_.Fields()) {
+    for (const FieldEntry& field : form_.Fields()) {
         if (field.role == FieldRole::Input) {
             Set(field.key, std::string(field.key));
         }
@@ -173,7 +173,7 @@ TEST_F(BattleForm, NoOutputIsWrittenOnAnyFailure) {
     };
     for (const FailureCase& row : cases) {
         SCOPED_TRACE(row.name);
-        for (const FieldSpec& field : form_.Fields()) {
+        for (const FieldEntry& field : form_.Fields()) {
             Set(field.key, "0");
         }
         const Texts before{"a", "b", "c", "d"};
@@ -190,7 +190,7 @@ TEST_F(BattleForm, NoOutputIsWrittenOnAnyFailure) {
 }
 
 TEST_F(BattleForm, TheOutputFieldsAreNeverRead) {
-    for (const FieldSpec& field : form_.Fields()) {
+    for (const FieldEntry& field : form_.Fields()) {
         if (field.role == FieldRole::Result) {
             Set(field.key, "not a number");
         }

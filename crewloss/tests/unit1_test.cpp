@@ -128,7 +128,7 @@ TEST_F(CrewLossWindow, TextTypedIntoAResultIsReplacedByTheNextClick) {
     EXPECT_EQ(Results(), (Outputs{"25", "40", "140", "50", "80", "280"}));
 }
 
-const ControlLayout& SpecOf(const TForm& form, std::string_view name) { return form.Find(name)->Layout(); }
+const ControlLayout& LayoutOf(const TForm& form, std::string_view name) { return form.Find(name)->Layout(); }
 
 std::size_t CreationIndex(const TForm& form, std::string_view name) {
     const auto& controls = form.Controls();
@@ -148,10 +148,10 @@ TEST_F(CrewLossWindow, EachResultSitsOnItsRowLabelsLineOverTheBox) {
                 {"Edit11", "Label8"}, {"Edit12", "Label9"}, {"Edit13", "Label10"}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.edit);
-        const ControlLayout& edit = SpecOf(form, row.edit);
-        const ControlLayout& label = SpecOf(form, row.label);
+        const ControlLayout& edit = LayoutOf(form, row.edit);
+        const ControlLayout& label = LayoutOf(form, row.label);
         ASSERT_FALSE(label.parent.empty());
-        const ControlLayout& box = SpecOf(form, label.parent);
+        const ControlLayout& box = LayoutOf(form, label.parent);
         EXPECT_TRUE(edit.parent.empty()) << "results belong to the window";
         EXPECT_EQ(edit.top, box.top + label.top);
         EXPECT_GT(CreationIndex(form, row.edit), CreationIndex(form, box.name)) << "drawn over the box";
@@ -159,8 +159,8 @@ TEST_F(CrewLossWindow, EachResultSitsOnItsRowLabelsLineOverTheBox) {
 }
 
 TEST_F(CrewLossWindow, Label11IsCoveredByTheShieldsDownBox) {
-    const ControlLayout& label = SpecOf(form, "Label11");
-    const ControlLayout& box = SpecOf(form, "GroupBox1");
+    const ControlLayout& label = LayoutOf(form, "Label11");
+    const ControlLayout& box = LayoutOf(form, "GroupBox1");
     EXPECT_TRUE(label.parent.empty());
     EXPECT_GE(label.left, box.left);
     EXPECT_GE(label.top, box.top);

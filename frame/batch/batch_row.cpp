@@ -47,7 +47,7 @@ bool LooksLikeField(const TForm& form, std::string_view name) {
         })) {
         return true;
     }
-    return std::ranges::any_of(form.Fields(), [name](const FieldSpec& field) {
+    return std::ranges::any_of(form.Fields(), [name](const FieldEntry& field) {
         return EqualIgnoringCase(name, field.key) || OneEditApart(name, field.key);
     });
 }
@@ -63,7 +63,7 @@ BatchRow::BatchRow(TForm& form, std::vector<std::string> presses, std::vector<st
         base_.emplace_back(edit, edit->Text());
     }
     if (printNames_.empty()) {
-        for (const FieldSpec& field : form_.Fields()) {
+        for (const FieldEntry& field : form_.Fields()) {
             if (std::ranges::find(presses_, field.writtenBy) != presses_.end()) {
                 printNames_.emplace_back(field.key);
             }

@@ -222,8 +222,8 @@ BatchSummary RunSweeps(BatchRow& row, const TForm& form, const BatchRequest& req
     std::vector<std::string> header;
     std::uint64_t total = 0;
     try {
-        for (const std::string& spec : request.sweeps) {
-            axes.emplace_back(spec, form.Settings().decimalSeparator);
+        for (const std::string& sweep : request.sweeps) {
+            axes.emplace_back(sweep, form.Settings().decimalSeparator);
             header.push_back(axes.back().Field());
             if (form.FindField(header.back()) == nullptr) {
                 throw std::invalid_argument("--sweep: " + UnknownFieldMessage(form.Fields(), header.back()));

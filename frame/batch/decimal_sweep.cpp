@@ -76,16 +76,16 @@ std::string DigitsOf(unsigned __int128 magnitude) {
 
 }  // namespace
 
-SweepAxis::SweepAxis(std::string_view spec, std::string_view separator) : separator_(separator) {
-    const std::size_t equals = spec.find('=');
-    const auto usage = [&spec] {
-        return std::invalid_argument("--sweep needs NAME=FROM:TO:STEP, got '" + std::string(spec) + "'");
+SweepAxis::SweepAxis(std::string_view text, std::string_view separator) : separator_(separator) {
+    const std::size_t equals = text.find('=');
+    const auto usage = [&text] {
+        return std::invalid_argument("--sweep needs NAME=FROM:TO:STEP, got '" + std::string(text) + "'");
     };
     if (equals == std::string_view::npos || equals == 0) {
         throw usage();
     }
-    field_ = spec.substr(0, equals);
-    const std::string_view range = spec.substr(equals + 1);
+    field_ = text.substr(0, equals);
+    const std::string_view range = text.substr(equals + 1);
     const std::size_t colon1 = range.find(':');
     const std::size_t colon2 = colon1 == std::string_view::npos ? colon1 : range.find(':', colon1 + 1);
     if (colon2 == std::string_view::npos || range.find(':', colon2 + 1) != std::string_view::npos) {

@@ -15,7 +15,7 @@ namespace calc {
 class SweepAxis {
 public:
     // Throws std::invalid_argument with a message for the user.
-    SweepAxis(std::string_view spec, std::string_view separator);
+    SweepAxis(std::string_view text, std::string_view separator);
 
     const std::string& Field() const { return field_; }
     std::uint64_t Count() const { return count_; }

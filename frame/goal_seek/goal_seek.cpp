@@ -73,9 +73,9 @@ public:
         if (&input_ == &result_) {
             throw std::invalid_argument("the field to change and the result are the same field");
         }
-        if (const FieldSpec* spec = FindFieldSpec(form.Fields(), input_.Name());
-            spec != nullptr && spec->writtenBy == request.button) {
-            throw std::invalid_argument(std::string(spec->key) + " is written by " + request.button +
+        if (const FieldEntry* entry = FindFieldEntry(form.Fields(), input_.Name());
+            entry != nullptr && entry->writtenBy == request.button) {
+            throw std::invalid_argument(std::string(entry->key) + " is written by " + request.button +
                                         ", so it cannot be the field to change");
         }
         for (TEdit* edit : form.Edits()) {

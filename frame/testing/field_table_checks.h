@@ -59,7 +59,7 @@ inline std::vector<std::string> FieldTableFaults(const TForm& form) {
     std::set<std::string_view> keys;
     std::set<std::string_view> rowEdits;
     int previousNumber = 0;
-    for (const FieldSpec& row : form.Fields()) {
+    for (const FieldEntry& row : form.Fields()) {
         if (!IsWellFormedKey(row.key)) {
             fault("key not lower-case dot-separated ASCII", row.key);
         }

@@ -30,13 +30,13 @@ struct LayoutOf {
 
 class TableForm : private LayoutOf, public TForm {
 public:
-    explicit TableForm(std::span<const FieldSpec> fields)
+    explicit TableForm(std::span<const FieldEntry> fields)
         : LayoutOf{{"Test", "Test", 0, 0, 200, 100, kControls, fields}}, TForm(layout) {
         OnClick("Button1", [] {});
     }
 };
 
-std::vector<std::string> FaultsOf(std::vector<FieldSpec> rows) { return FieldTableFaults(TableForm(rows)); }
+std::vector<std::string> FaultsOf(std::vector<FieldEntry> rows) { return FieldTableFaults(TableForm(rows)); }
 
 TEST(FieldTableChecks, ASoundTableHasNoFault) {
     EXPECT_EQ(FaultsOf({{"first", "Edit1", Input}, {"group.second_10s", "Edit2", Result, "Button1"}}),
@@ -45,7 +45,7 @@ TEST(FieldTableChecks, ASoundTableHasNoFault) {
 
 TEST(FieldTableChecks, EachBrokenRuleIsNamed) {
     const struct {
-        std::vector<FieldSpec> rows;
+        std::vector<FieldEntry> rows;
         const char* fault;
     } cases[] = {
         {{}, "the window has no field table: Test"},

@@ -18,7 +18,7 @@ inline constexpr ControlLayout kMultiplierControls[] = {
     {ControlKind::Button, "Button1", 80, 24, 75, 25, 3, "Multiply"},
 };
 
-inline constexpr FieldSpec kMultiplierFields[] = {
+inline constexpr FieldEntry kMultiplierFields[] = {
     {"number", "Edit1", FieldRole::Input, {}, "Number"},
     {"factor", "Edit2", FieldRole::Input, {}, "Factor"},
     {"product", "Edit3", FieldRole::Result, "Button1", "Product"},

@@ -124,7 +124,7 @@ BatchDialog::BatchDialog(CalculatorMainWindow& window) : QDialog(&window), windo
     // Fields a button writes first: they are what a run is usually for.
     prints_ = new QListWidget(this);
     for (const bool written : {true, false}) {
-        for (const FieldSpec& field : form.Fields()) {
+        for (const FieldEntry& field : form.Fields()) {
             if (field.writtenBy.empty() != written) {
                 CheckableItem(prints_, tr("%1 - %2").arg(Q(field.key), Q(form.AccessibleName(form.Field(field.key)))),
                               Q(field.key), false);

@@ -80,31 +80,31 @@ struct ChartDefinition {
 };
 
 // The model, or one that carries the error text when building it failed.
-ChartModel BuildChartModel(const ChartDefinition& spec, const TForm& form, const ChartRequest& request);
+ChartModel BuildChartModel(const ChartDefinition& definition, const TForm& form, const ChartRequest& request);
 
 // The data as CSV: one row per point, marker and note; ';' between cells when
 // the decimal separator is ','.
 std::string ChartCsv(const ChartModel& model);
 
 // Writes the chart of the form to FILE.png or FILE.svg offscreen; an error text, empty on success.
-std::string RenderChartFile(const ChartDefinition& spec, const TForm& form, const std::string& path);
+std::string RenderChartFile(const ChartDefinition& definition, const TForm& form, const std::string& path);
 
-// A ChartProvider made of a spec.
+// A ChartProvider made of a definition.
 class DefinedChartProvider : public ChartProvider {
 public:
-    explicit DefinedChartProvider(ChartDefinition spec) : spec_(std::move(spec)) {}
+    explicit DefinedChartProvider(ChartDefinition definition) : definition_(std::move(definition)) {}
     void Show(CalculatorMainWindow& window) const override;
     std::string Render(const TForm& form, const std::string& path) const override;
 
 private:
-    ChartDefinition spec_;
+    ChartDefinition definition_;
 };
 
 class ChartWindow : public QWidget {
     Q_OBJECT
 
 public:
-    ChartWindow(CalculatorMainWindow& owner, const ChartDefinition& spec);
+    ChartWindow(CalculatorMainWindow& owner, const ChartDefinition& definition);
 
     const ChartModel& Model() const { return model_; }
     QChartView* View() const { return view_; }
@@ -124,7 +124,7 @@ private:
     void ExportWithDialog(const QString& filter);
 
     CalculatorMainWindow& owner_;
-    ChartDefinition spec_;
+    ChartDefinition definition_;
     ChartRequest request_;
     ChartModel model_;
     QChartView* view_ = nullptr;

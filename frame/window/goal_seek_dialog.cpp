@@ -66,13 +66,13 @@ GoalSeekDialog::GoalSeekDialog(CalculatorMainWindow& window) : QDialog(&window),
     result_ = new QComboBox;
     input_ = new QComboBox;
     for (const TEdit* edit : form.Edits()) {
-        const FieldSpec* spec = FindFieldSpec(form.Fields(), edit->Name());
+        const FieldEntry* entry = FindFieldEntry(form.Fields(), edit->Name());
         const QVariant key = Q(form.KeyOf(*edit));
         // Without a field table every field may be either.
-        if (spec == nullptr || spec->role == FieldRole::Result || !spec->writtenBy.empty()) {
+        if (entry == nullptr || entry->role == FieldRole::Result || !entry->writtenBy.empty()) {
             result_->addItem(FieldLabel(form, *edit), key);
         }
-        if (spec == nullptr || spec->role == FieldRole::Input) {
+        if (entry == nullptr || entry->role == FieldRole::Input) {
             input_->addItem(FieldLabel(form, *edit), key);
         }
     }
@@ -97,9 +97,9 @@ GoalSeekDialog::GoalSeekDialog(CalculatorMainWindow& window) : QDialog(&window),
         question->addRow(tr("B&utton:"), button_);
         // The button that writes the result is the one to press.
         const auto followResult = [this, &form] {
-            const FieldSpec* spec = FindFieldSpec(form.Fields(), result_->currentData().toString().toStdString());
-            if (spec != nullptr && !spec->writtenBy.empty()) {
-                button_->setCurrentIndex(button_->findData(Q(spec->writtenBy)));
+            const FieldEntry* entry = FindFieldEntry(form.Fields(), result_->currentData().toString().toStdString());
+            if (entry != nullptr && !entry->writtenBy.empty()) {
+                button_->setCurrentIndex(button_->findData(Q(entry->writtenBy)));
             }
         };
         connect(result_, &QComboBox::currentIndexChanged, this, followResult);

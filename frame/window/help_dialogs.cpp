@@ -28,11 +28,11 @@ QAbstractItemModel* NewFieldNamesModel(const TForm& form, QObject* parent) {
     auto* model = new QStandardItemModel(0, 4, parent);
     model->setHorizontalHeaderLabels(
         {QObject::tr("key"), QObject::tr("field"), QObject::tr("kind"), QObject::tr("name")});
-    for (const FieldSpec& spec : form.Fields()) {
-        const TEdit* edit = form.FindEdit(spec.edit);
+    for (const FieldEntry& entry : form.Fields()) {
+        const TEdit* edit = form.FindEdit(entry.edit);
         QList<QStandardItem*> row{
-            new QStandardItem(Q(spec.key)), new QStandardItem(Q(spec.edit)),
-            new QStandardItem(spec.role == FieldRole::Input ? QStringLiteral("input") : QStringLiteral("result")),
+            new QStandardItem(Q(entry.key)), new QStandardItem(Q(entry.edit)),
+            new QStandardItem(entry.role == FieldRole::Input ? QStringLiteral("input") : QStringLiteral("result")),
             new QStandardItem(edit != nullptr ? Q(form.AccessibleName(*edit)) : QString())};
         for (QStandardItem* item : row) {
             item->setEditable(false);

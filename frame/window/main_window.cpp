@@ -240,8 +240,8 @@ std::vector<QString> CalculatorMainWindow::PasteTargets() const {
     }
     std::vector<QString> targets;
     for (auto it = start; it != order.end(); ++it) {
-        const FieldSpec* spec = FindFieldSpec(form_.Fields(), it->toStdString());
-        if (spec == nullptr || spec->role == FieldRole::Input) {
+        const FieldEntry* entry = FindFieldEntry(form_.Fields(), it->toStdString());
+        if (entry == nullptr || entry->role == FieldRole::Input) {
             targets.push_back(*it);
         }
     }

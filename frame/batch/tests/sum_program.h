@@ -22,7 +22,7 @@ inline constexpr ControlLayout kSumControls[] = {
     {ControlKind::Button, "Button1", 130, 8, 75, 25, 4, "Add"},
     {ControlKind::Button, "Button2", 130, 40, 75, 25, 5, "Multiply"},
 };
-inline constexpr FieldSpec kSumFields[] = {
+inline constexpr FieldEntry kSumFields[] = {
     {"term.a", "Edit1", FieldRole::Input},
     {"term.b", "Edit2", FieldRole::Input},
     {"sum", "Edit3", FieldRole::Result, "Button1"},

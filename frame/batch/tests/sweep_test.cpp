@@ -21,7 +21,7 @@ std::vector<std::string> Values(const SweepAxis& axis) {
 
 TEST(SweepAxis, StepsTheTypedDecimals) {
     const struct {
-        const char* spec;
+        const char* text;
         const char* separator;
         std::vector<std::string> values;
     } cases[] = {
@@ -36,13 +36,13 @@ TEST(SweepAxis, StepsTheTypedDecimals) {
          {"0.000000000000000000000000000001", "0.000000000000000000000000000002", "0.000000000000000000000000000003"}},
     };
     for (const auto& test : cases) {
-        EXPECT_THAT(Values(SweepAxis(test.spec, test.separator)), ElementsAreArray(test.values)) << test.spec;
+        EXPECT_THAT(Values(SweepAxis(test.text, test.separator)), ElementsAreArray(test.values)) << test.text;
     }
 }
 
 TEST(SweepAxis, RefusesWhatCannotBeSwept) {
     const struct {
-        const char* spec;
+        const char* text;
         const char* message;
     } cases[] = {
         {"x=1:2", "NAME=FROM:TO:STEP"},
@@ -58,10 +58,10 @@ TEST(SweepAxis, RefusesWhatCannotBeSwept) {
     };
     for (const auto& test : cases) {
         try {
-            SweepAxis axis(test.spec, ".");
-            ADD_FAILURE() << test.spec << " was accepted";
+            SweepAxis axis(test.text, ".");
+            ADD_FAILURE() << test.text << " was accepted";
         } catch (const std::invalid_argument& error) {
-            EXPECT_THAT(error.what(), HasSubstr(test.message)) << test.spec;
+            EXPECT_THAT(error.what(), HasSubstr(test.message)) << test.text;
         }
     }
 }

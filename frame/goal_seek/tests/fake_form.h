@@ -23,7 +23,7 @@ inline constexpr ControlLayout kFakeControls[] = {
     {ControlKind::Button, "Button2", 100, 30, 80, 25, 4, "Other"},
 };
 
-inline constexpr FieldSpec kFakeFields[] = {
+inline constexpr FieldEntry kFakeFields[] = {
     {"x", "Edit1", FieldRole::Input},
     {"y", "Edit2", FieldRole::Result, "Button1"},
     {"z", "Edit3", FieldRole::Result, "Button2"},

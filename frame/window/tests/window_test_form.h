@@ -23,7 +23,7 @@ inline constexpr ControlLayout kControls[] = {
     {ControlKind::Button, "Button3", 172, 100, 75, 25, 7, "Single"},
 };
 
-inline constexpr FieldSpec kFields[] = {
+inline constexpr FieldEntry kFields[] = {
     {"weapon.damage", "Edit1", FieldRole::Input},
     {"weapon.reload", "Edit2", FieldRole::Input},
     {"weapon.hit_chance", "Edit3", FieldRole::Input},
