@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch_command.h"
+#include "frame/batch/batch_command.h"
 
 #include <unistd.h>
 
@@ -7,8 +7,8 @@
 #include <iostream>
 #include <optional>
 
-#include "batch_run.h"
-#include "progress_bar.h"
+#include "frame/batch/batch_run.h"
+#include "frame/batch/progress_bar.h"
 
 namespace calc {
 namespace {

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "headless.h"
+#include "frame/command_line/headless.h"
 
 #include <cerrno>
 
-#include "atomic_file.h"
-#include "batch_command.h"
-#include "escapes.h"
-#include "field_listing.h"
-#include "headless_plan.h"
+#include "frame/files/atomic_file.h"
+#include "frame/batch/batch_command.h"
+#include "frame/files/escapes.h"
+#include "frame/form/field_listing.h"
+#include "frame/command_line/headless_plan.h"
 
 namespace calc {
 namespace {

@@ -15,8 +15,8 @@
 #include <string>
 #include <string_view>
 
-#include "form.h"
-#include "program_info.h"
+#include "frame/form/form.h"
+#include "frame/form/program_info.h"
 
 namespace calc {
 
@@ -35,6 +35,7 @@ struct HeadlessEnvironment {
     std::string decimalSeparator = ".";
     FormFileWriter screenshot;  // empty: screenshots are not available
     FormFileWriter chart;       // empty: the program has no chart
+    std::string withoutWindow;  // why screenshots and charts cannot be made in this build, if so
 };
 
 // args excludes the program name. Every option is checked, and every --load file

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "headless_options.h"
+#include "frame/command_line/headless_options.h"
 
 #include <algorithm>
 

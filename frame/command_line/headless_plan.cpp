@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "headless_plan.h"
+#include "frame/command_line/headless_plan.h"
 
 #include <optional>
 
-#include "numbers.h"
+#include "frame/numbers/numbers.h"
 
 namespace calc {
 namespace {
@@ -82,7 +82,8 @@ public:
             case OptionId::Save: plan_.saves.push_back(FileName(option)); break;
             case OptionId::Screenshot:
                 if (!environment_.screenshot) {
-                    throw UsageError("screenshots are not available");
+                    throw UsageError(environment_.withoutWindow.empty() ? "screenshots are not available"
+                                                                         : "--screenshot: " + environment_.withoutWindow);
                 }
                 plan_.screenshots.push_back(FileName(option));
                 break;
@@ -138,6 +139,9 @@ private:
     }
 
     void AddChart(const Option& option) {
+        if (!environment_.chart && !environment_.withoutWindow.empty() && program_.hasChart) {
+            throw UsageError("--chart: " + environment_.withoutWindow);
+        }
         if (!environment_.chart) {
             throw UsageError(std::string(program_.executable) + " has no chart");
         }

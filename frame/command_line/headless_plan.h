@@ -8,10 +8,10 @@
 #include <variant>
 #include <vector>
 
-#include "goal_seek.h"
-#include "headless.h"
-#include "headless_options.h"
-#include "input_set.h"
+#include "frame/goal_seek/goal_seek.h"
+#include "frame/command_line/headless.h"
+#include "frame/command_line/headless_options.h"
+#include "frame/files/input_set.h"
 
 namespace calc {
 

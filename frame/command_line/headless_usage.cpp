@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "headless.h"
+#include "frame/command_line/headless.h"
 
 namespace calc {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "csv_writer.h"
+#include "frame/files/csv_writer.h"
 
 #include <csv.h>
 

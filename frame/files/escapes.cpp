@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "escapes.h"
+#include "frame/files/escapes.h"
 
 namespace calc {
 namespace {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "input_set.h"
+#include "frame/files/input_set.h"
 
 #include <optional>
 
-#include "escapes.h"
-#include "field_listing.h"
-#include "numbers.h"
+#include "frame/files/escapes.h"
+#include "frame/form/field_listing.h"
+#include "frame/numbers/numbers.h"
 
 namespace calc {
 namespace {

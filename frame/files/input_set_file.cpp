@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "atomic_file.h"
-#include "input_set.h"
+#include "frame/files/atomic_file.h"
+#include "frame/files/input_set.h"
 
 namespace calc {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "field_names.h"
+#include "frame/form/accessible_names.h"
 
 #include <climits>
 #include <cstdlib>

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "form.h"
+#include "frame/form/form.h"
 
 namespace calc {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "field_listing.h"
+#include "frame/form/field_listing.h"
 
 #include <algorithm>
 #include <utility>

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "form.h"
+#include "frame/form/form.h"
 
 namespace calc {
 

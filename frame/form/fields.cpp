@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fields.h"
+#include "frame/form/fields.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "form.h"
+#include "frame/form/form.h"
 
 #include <stdexcept>
 
-#include "field_names.h"
-#include "numbers.h"
+#include "frame/form/accessible_names.h"
+#include "frame/numbers/numbers.h"
 
 namespace calc {
 namespace {

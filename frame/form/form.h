@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "fields.h"
-#include "fpu.h"
+#include "frame/form/fields.h"
+#include "frame/numbers/fpu.h"
 
 namespace calc {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "form.h"
+#include "frame/form/form.h"
 
 namespace calc {
 
@@ -16,6 +16,7 @@ struct ProgramInfo {
     std::function<std::unique_ptr<TForm>()> createForm;
     // Caption of an error box when the window itself cannot be created.
     std::string_view applicationTitle = {};
+    bool hasChart = false;  // View > Chart and --chart
 };
 
 }  // namespace calc

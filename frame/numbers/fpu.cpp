@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fpu.h"
+#include "frame/numbers/fpu.h"
 
 #include <cmath>
 

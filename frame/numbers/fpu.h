@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "exceptions.h"
+#include "frame/numbers/exceptions.h"
 
 static_assert(std::numeric_limits<long double>::digits == 64,
               "extended precision must be the x87 80-bit format (64-bit significand)");

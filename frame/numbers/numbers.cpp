@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "numbers.h"
+#include "frame/numbers/numbers.h"
 
 #include <cmath>
 #include <cstdint>
 
-#include "power_of_ten.h"
+#include "frame/numbers/power_of_ten.h"
 
 namespace calc {
 namespace {

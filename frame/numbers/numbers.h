@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "fpu.h"
+#include "frame/numbers/fpu.h"
 
 namespace calc {
 

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "fpu.h"
+#include "frame/numbers/fpu.h"
 
 namespace calc {
 namespace decimal_power {

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "headless.h"
-#include "keyed_form.h"
-#include "temp_folder.h"
+#include "frame/command_line/headless.h"
+#include "frame/tests/keyed_form.h"
+#include "frame/tests/temp_folder.h"
 
 namespace calc {
 namespace {

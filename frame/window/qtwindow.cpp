@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "qtwindow.h"
+#include "frame/window/qtwindow.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -18,10 +18,10 @@
 #include <cmath>
 #include <vector>
 
-#include "exceptions.h"
-#include "field_edit.h"
-#include "locale_settings.h"
-#include "numbers.h"
+#include "frame/numbers/exceptions.h"
+#include "frame/window/field_edit.h"
+#include "frame/platform/decimal_separator.h"
+#include "frame/numbers/numbers.h"
 
 namespace calc {
 namespace {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "form.h"
+#include "frame/form/form.h"
 
 class QPushButton;
 

@@ -13,8 +13,8 @@
 
 #include <QScreen>
 
-#include "box_texts.h"
-#include "qtwindow.h"
+#include "frame/testing/box_texts.h"
+#include "frame/window/qtwindow.h"
 
 namespace calc {
 namespace {

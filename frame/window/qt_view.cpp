@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The Qt view that the command line asks for: the window, screenshots and charts.
 #include <QApplication>
 #include <QBuffer>
 #include <QByteArray>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,13 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "atomic_file.h"
-#include "chart_provider.h"
-#include "headless.h"
-#include "locale_settings.h"
-#include "program.h"
-#include "qtwindow.h"
-#include "run_window.h"
+#include "frame/files/atomic_file.h"
+#include "frame/window/chart_provider.h"
+#include "frame/command_line/view.h"
+#include "frame/window/program.h"
+#include "frame/window/qtwindow.h"
+#include "frame/window/run_window.h"
 
 namespace calc {
 namespace {
@@ -110,52 +109,32 @@ std::string WriteChart(OffscreenQt& qt, const ChartProvider& chart, TForm& form,
     return problem;
 }
 
-// Every write fails: standard output was closed before the program started.
-class ClosedOutput : public std::streambuf {
-protected:
-    int_type overflow(int_type) override { return traits_type::eof(); }
-};
+class QtView : public View {
+public:
+    explicit QtView(const ProgramInfo& info) : program_{info, ProgramChart()} {}
 
-// A closed standard stream would hand its number to the next file opened, and
-// text meant for the terminal would land in that file. Returns whether standard
-// output was open.
-bool ReopenClosedStandardStreams() {
-    bool outputOpen = true;
-    for (int fd = 0; fd <= 2; ++fd) {
-        if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
-            outputOpen = outputOpen && fd != 1;
-            open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);  // takes the lowest free number: fd
-        }
+    int RunWindow(int argc, char** argv) override { return calc::RunWindow(argc, argv, program_); }
+
+    std::string WriteScreenshot(TForm& form, const std::string& path) override {
+        return calc::WriteScreenshot(qt_, form, path);
     }
-    return outputOpen;
-}
+
+    std::string WriteChart(TForm& form, const std::string& path) override {
+        if (!program_.chart) {
+            return std::string(program_.executable) + " has no chart";
+        }
+        return calc::WriteChart(qt_, *program_.chart, form, path);
+    }
+
+private:
+    Program program_;
+    OffscreenQt qt_;
+};
 
 }  // namespace
 
-int RunCalculator(int argc, char** argv, const Program& program) {
-    if (argc <= 1 || (argc == 2 && argv[1][0] != '-')) {
-        return RunWindow(argc, argv, program);  // an argument that is no option is a file to open
-    }
-    ClosedOutput closedOutput;
-    std::streambuf* const openOutput = ReopenClosedStandardStreams() ? nullptr : std::cout.rdbuf(&closedOutput);
-    // std::cout is flushed once more at exit, after this function's objects are gone.
-    const auto restoreOutput = [openOutput](int status) {
-        if (openOutput != nullptr) {
-            std::cout.rdbuf(openOutput);
-        }
-        return status;
-    };
-    OffscreenQt qt;
-    HeadlessEnvironment environment;
-    environment.decimalSeparator = SystemDecimalSeparator();
-    environment.screenshot = [&qt](TForm& form, const std::string& path) { return WriteScreenshot(qt, form, path); };
-    if (program.chart) {
-        environment.chart = [&qt, &program](TForm& form, const std::string& path) {
-            return WriteChart(qt, *program.chart, form, path);
-        };
-    }
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    return restoreOutput(RunHeadless(program, args, std::cout, std::cerr, environment));
-}
+const char* WhyNoWindow() { return nullptr; }
+
+std::unique_ptr<View> LoadView(const ProgramInfo& program) { return std::make_unique<QtView>(program); }
 
 }  // namespace calc
