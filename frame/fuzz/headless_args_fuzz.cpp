@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Any argument list gives an exit status of 0, 1 or 2 and clean output lines:
-// never a crash, a hang, or a text that forges a line. The input is the
+// Any argument list, batch options included, gives an exit status of 0, 1 or 2
+// and clean output lines: never a crash, a hang, or a text that forges a line;
+// a usage error prints nothing and says why on one line. The input is the
 // arguments separated by NUL bytes. File options stay in a private folder.
 #include <ftw.h>
 #include <unistd.h>
@@ -76,5 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(status == calc::kHeadlessOk || status == calc::kHeadlessFailed || status == calc::kHeadlessUsage);
     calc::fuzz::RequireCleanLines(out.str());
     calc::fuzz::RequireCleanLines(err.str());
+    if (status == calc::kHeadlessUsage) {
+        Require(out.str().empty());
+        Require(!err.str().empty() && err.str().find('\n') == err.str().size() - 1);
+    }
     return 0;
 }
