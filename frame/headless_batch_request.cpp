@@ -48,7 +48,12 @@ public:
                 if (option.id != mode_.id) {
                     Conflict(option);
                 }
-                option.id == OptionId::Batch ? AddInput(option) : AddSweep(option.value);
+                if (option.id == OptionId::Batch) {
+                    Once(option);
+                    request_.input = FileName(option);
+                } else {
+                    AddSweep(option.value);
+                }
                 break;
             case OptionId::Output: {
                 Once(option);
@@ -97,11 +102,6 @@ private:
         if (!given_.insert(option.id).second) {
             throw UsageError("give " + option.spelling + " once");
         }
-    }
-
-    void AddInput(const Option& option) {
-        Once(option);
-        request_.input = FileName(option);
     }
 
     // A swept result would be overwritten by the press, and a field swept twice

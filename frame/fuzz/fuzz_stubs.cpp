@@ -2,15 +2,41 @@
 // The headless fuzz target reaches batch runs and goal seek only through their
 // entry points: batch runs read and write files named on the command line, and a
 // solve spends up to a second; each has its own tests. These stand-ins keep the
-// target on the argument list: the batch run checks the request the options made
-// and answers on every path the command reports, quoting the command line.
+// target on the argument list: they check that the options let through only
+// requests that can run, and the batch run answers on every path the command
+// reports, quoting the command line.
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "batch_run.h"
+#include "decimal_sweep.h"
 #include "goal_seek.h"
 #include "output_lines.h"
 
 namespace calc {
+namespace {
+
+const FieldEntry* EntryOf(const TForm& form, std::string_view name) {
+    const TEdit* edit = form.FindField(name);
+    fuzz::Require(edit != nullptr);
+    return FindFieldEntry(form.Fields(), edit->Name());
+}
+
+// Each sweep reads, and names an input field no other sweep names.
+void RequireSweepsOfDistinctInputs(const TForm& form, const BatchRequest& request) {
+    std::vector<const TEdit*> swept;
+    for (const std::string& text : request.sweeps) {
+        const SweepAxis axis(text, request.decimalSeparator);
+        const FieldEntry* entry = EntryOf(form, axis.Field());
+        fuzz::Require(entry == nullptr || entry->role != FieldRole::Result);
+        const TEdit* edit = form.FindField(axis.Field());
+        fuzz::Require(std::ranges::find(swept, edit) == swept.end());
+        swept.push_back(edit);
+    }
+}
+
+}  // namespace
 
 BatchSummary RunBatch(const ProgramInfo& program, const BatchRequest& request, std::ostream&, const BatchControl&) {
     using fuzz::Require;
@@ -28,6 +54,7 @@ BatchSummary RunBatch(const ProgramInfo& program, const BatchRequest& request, s
     for (const std::string& name : request.prints) {
         Require(form->FindField(name) != nullptr);
     }
+    RequireSweepsOfDistinctInputs(*form, request);
     if (!request.input.empty()) {
         throw BatchUsageError("cannot read '" + request.input + "': fuzzed");
     }
@@ -41,7 +68,13 @@ BatchSummary RunBatch(const ProgramInfo& program, const BatchRequest& request, s
     return summary;
 }
 
-SeekOutcome GoalSeek(TForm&, const SeekRequest&) {
+// A solve runs only for an input field and a result some button writes.
+SeekOutcome GoalSeek(TForm& form, const SeekRequest& request) {
+    const FieldEntry* input = EntryOf(form, request.input);
+    const FieldEntry* result = EntryOf(form, request.result);
+    fuzz::Require(input == nullptr || input->role == FieldRole::Input);
+    fuzz::Require(result == nullptr || result->role == FieldRole::Result || !result->writtenBy.empty());
+    fuzz::Require(form.HasHandler(request.button));
     SeekOutcome outcome;
     outcome.reason = "not searched in the fuzz target.";
     return outcome;

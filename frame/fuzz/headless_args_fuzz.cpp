@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any argument list, batch options included, gives an exit status of 0, 1 or 2
 // and clean output lines: never a crash, a hang, or a text that forges a line;
-// a usage error prints nothing and says why on one line. The input is the
+// error lines stay short, and a usage error prints nothing and says why on one
+// line. The input is the
 // arguments separated by NUL bytes. File options stay in a private folder.
 #include <ftw.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 
 #include "headless.h"
 #include "keyed_form.h"
+#include "message_line.h"
 #include "output_lines.h"
 
 namespace {
@@ -50,6 +52,8 @@ void EnterPrivateFolder() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     constexpr std::size_t kMostArguments = 64;
+    // Every byte of a shortened message escaped to \xHH, with the prefix and the hint.
+    constexpr std::size_t kLongestErrorLine = 4 * (calc::kMessageBytes + 3) + 64;
     std::vector<std::string> args(1);
     for (std::size_t i = 0; i < size; ++i) {
         if (data[i] == 0) {
@@ -75,11 +79,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream err;
     const int status = calc::RunHeadless(calc::testkit::MultiplierProgram(), args, out, err, environment);
     Require(status == calc::kHeadlessOk || status == calc::kHeadlessFailed || status == calc::kHeadlessUsage);
+    const std::string errors = err.str();
     calc::fuzz::RequireCleanLines(out.str());
-    calc::fuzz::RequireCleanLines(err.str());
+    calc::fuzz::RequireCleanLines(errors);
+    // A message quotes at most a few hundred bytes of any text, escaped.
+    for (std::size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
+        end = errors.find('\n', start);
+        Require((end == std::string::npos ? errors.size() : end) - start <= kLongestErrorLine);
+    }
     if (status == calc::kHeadlessUsage) {
         Require(out.str().empty());
-        Require(!err.str().empty() && err.str().find('\n') == err.str().size() - 1);
+        Require(!errors.empty() && errors.find('\n') == errors.size() - 1);
     }
     return 0;
 }
