@@ -144,8 +144,8 @@ int RunHeadless(const ProgramInfo& program, std::span<const std::string> args, s
     try {
         status = RunOptions(program, ReadOptions(args), out, err, environment);
     } catch (const UsageError& usage) {
-        const bool tryHelp = usage.GetHint() == UsageError::Hint::TryHelp;
-        WriteMessageLine(err, program.executable, std::string(usage.what()) + (tryHelp ? " (try --help)" : ""));
+        WriteMessageLine(err, program.executable,
+                         std::string(usage.what()) + (usage.PointsToHelp() ? " (try --help)" : ""));
         return kHeadlessUsage;
     }
     // Output that never arrived is no success (a full disk, a closed pipe).

@@ -22,7 +22,7 @@ public:
     explicit UsageError(const std::string& message, Hint hint = Hint::TryHelp)
         : std::runtime_error(message), hint_(hint) {}
 
-    Hint GetHint() const { return hint_; }
+    bool PointsToHelp() const { return hint_ == Hint::TryHelp; }
 
 private:
     Hint hint_;
