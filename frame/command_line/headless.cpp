@@ -8,14 +8,11 @@
 #include "frame/files/escapes.h"
 #include "frame/form/field_listing.h"
 #include "frame/command_line/headless_plan.h"
+#include "frame/command_line/headless_batch_request.h"
+#include "frame/command_line/message_line.h"
 
 namespace calc {
 namespace {
-
-// One line on the error stream, whatever the message holds.
-void ErrorLine(std::ostream& err, std::string_view prefix, std::string_view message) {
-    err << prefix << ": " << EscapeFieldText(message) << '\n';
-}
 
 // Runs the plan's actions in order; the answers of solves are printed first.
 // Returns false when a solve found nothing, which ends the run.
@@ -26,7 +23,7 @@ bool RunActions(const ProgramInfo& program, TForm& form, const Plan& plan, std::
             form.Edit(set->edit).SetText(set->text);
         } else if (const auto* press = std::get_if<Press>(&action)) {
             if (const auto error = form.Click(press->button)) {
-                ErrorLine(err, form.Layout().applicationTitle, *error);
+                WriteMessageLine(err, form.Layout().applicationTitle, *error);
                 status = kHeadlessFailed;
             }
         } else if (const auto* load = std::get_if<LoadSet>(&action)) {
@@ -36,17 +33,17 @@ bool RunActions(const ProgramInfo& program, TForm& form, const Plan& plan, std::
             try {
                 outcome = GoalSeek(form, solve->request);
             } catch (const std::invalid_argument& problem) {
-                ErrorLine(err, program.executable, problem.what());
+                WriteMessageLine(err, program.executable, problem.what());
                 status = kHeadlessUsage;
                 return false;
             }
             if (!outcome.solved || !outcome.chosen) {
-                ErrorLine(err, program.executable, "--solve " + solve->request.input + ": " + outcome.reason);
+                WriteMessageLine(err, program.executable, "--solve " + solve->request.input + ": " + outcome.reason);
                 status = kHeadlessFailed;
                 return false;
             }
             if (!outcome.note.empty()) {
-                ErrorLine(err, program.executable, "--solve " + solve->request.input + ": " + outcome.note);
+                WriteMessageLine(err, program.executable, "--solve " + solve->request.input + ": " + outcome.note);
             }
             ApplySeekOutcome(form, solve->request, outcome);
             answers.push_back(solve->request.input + "=" + EscapeFieldText(outcome.chosen->inputText));
@@ -59,7 +56,7 @@ void WriteFiles(const ProgramInfo& program, TForm& form, const Plan& plan, const
                 std::ostream& err, int& status) {
     const auto report = [&](const std::string& problem) {
         if (!problem.empty()) {
-            ErrorLine(err, program.executable, problem);
+            WriteMessageLine(err, program.executable, problem);
             status = kHeadlessFailed;
         }
     };
@@ -102,7 +99,7 @@ int RunPlan(const ProgramInfo& program, TForm& form, const Plan& plan, const Hea
     return status;
 }
 
-int RunOptions(const ProgramInfo& program, std::span<const std::string> args, const OptionList& options,
+int RunOptions(const ProgramInfo& program, const OptionList& options,
                std::ostream& out, std::ostream& err, const HeadlessEnvironment& environment) {
     if (options.Has(OptionId::Help)) {
         std::unique_ptr<TForm> form;
@@ -118,9 +115,6 @@ int RunOptions(const ProgramInfo& program, std::span<const std::string> args, co
         out << program.executable << ' ' << CALC_VERSION << '\n';
         return kHeadlessOk;
     }
-    if (options.Has(OptionId::Batch) || options.Has(OptionId::Sweep)) {
-        return RunBatchCommand(program, args, out, err, environment.decimalSeparator);
-    }
     if (options.error) {
         throw UsageError(*options.error);
     }
@@ -128,10 +122,13 @@ int RunOptions(const ProgramInfo& program, std::span<const std::string> args, co
     try {
         form = program.createForm();
     } catch (...) {
-        ErrorLine(err, program.executable, ErrorTextOfCurrentException());
+        WriteMessageLine(err, program.executable, ErrorTextOfCurrentException());
         return kHeadlessFailed;
     }
     form->Settings().decimalSeparator = environment.decimalSeparator;
+    if (options.Has(OptionId::Batch) || options.Has(OptionId::Sweep)) {
+        return RunBatchCommand(program, MakeBatchRequest(program.executable, *form, options), out, err);
+    }
     if (options.Has(OptionId::ListFields)) {
         out << FieldTableMarkdown(*form);
         return kHeadlessOk;
@@ -145,9 +142,10 @@ int RunHeadless(const ProgramInfo& program, std::span<const std::string> args, s
                 std::ostream& err, const HeadlessEnvironment& environment) {
     int status = kHeadlessOk;
     try {
-        status = RunOptions(program, args, ReadOptions(args), out, err, environment);
+        status = RunOptions(program, ReadOptions(args), out, err, environment);
     } catch (const UsageError& usage) {
-        err << program.executable << ": " << EscapeFieldText(usage.what()) << " (try --help)\n";
+        WriteMessageLine(err, program.executable,
+                         std::string(usage.what()) + (usage.PointsToHelp() ? " (try --help)" : ""));
         return kHeadlessUsage;
     }
     // Output that never arrived is no success (a full disk, a closed pipe).
@@ -155,7 +153,7 @@ int RunHeadless(const ProgramInfo& program, std::span<const std::string> args, s
     out.flush();
     if (!out) {
         const int error = errno;
-        ErrorLine(err, program.executable,
+        WriteMessageLine(err, program.executable,
                   "cannot write to standard output" + (error != 0 ? ": " + SystemErrorText(error) : std::string()));
         if (status == kHeadlessOk) {
             status = kHeadlessFailed;

@@ -2,7 +2,7 @@
 // Scripting a calculator without a window:
 //   PROGRAM [--set NAME=TEXT | --load FILE | --press BUTTON | --solve ...]... [--print NAME]...
 //           [--screenshot FILE.png] [--chart FILE.png|FILE.svg] [--save FILE]
-//   PROGRAM --batch IN.csv ... | --sweep NAME=FROM:TO:STEP ...   (batch_command.h)
+//   PROGRAM --batch IN.csv ... | --sweep NAME=FROM:TO:STEP ...   (headless_batch_request.h)
 //   PROGRAM --list-fields | --help | --version
 // Options apply in command-line order; a failing press reports "TITLE: MESSAGE" on
 // the error stream and the run goes on, as a user goes on after closing the box.

@@ -6,11 +6,27 @@
 
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace calc {
+
+// A command line that cannot run: exit status 2, nothing ran. A mistake in the
+// options points the user to --help; a file they name that cannot be read does not.
+class UsageError : public std::runtime_error {
+public:
+    enum class Hint { TryHelp, None };
+
+    explicit UsageError(const std::string& message, Hint hint = Hint::TryHelp)
+        : std::runtime_error(message), hint_(hint) {}
+
+    bool PointsToHelp() const { return hint_ == Hint::TryHelp; }
+
+private:
+    Hint hint_;
+};
 
 enum class OptionId {
     Set, Press, Print, Load, Save, Screenshot, Chart, Solve, For, AtLeast, AtMost, Nearest,

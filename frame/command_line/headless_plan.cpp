@@ -4,28 +4,10 @@
 #include <optional>
 
 #include "frame/numbers/numbers.h"
+#include "frame/command_line/headless_option_checks.h"
 
 namespace calc {
 namespace {
-
-const TEdit& NamedField(const TForm& form, std::string_view name) {
-    const TEdit* edit = form.FindField(name);
-    if (edit == nullptr) {
-        throw UsageError(UnknownFieldMessage(form.Fields(), name));
-    }
-    return *edit;
-}
-
-bool IsResult(const TForm& form, const TEdit& edit) {
-    const FieldEntry* entry = FindFieldEntry(form.Fields(), edit.Name());
-    return entry != nullptr && entry->role == FieldRole::Result;
-}
-
-void CheckButton(const TForm& form, const std::string& button) {
-    if (!form.HasHandler(button)) {
-        throw UsageError("no button named '" + button + "'");
-    }
-}
 
 bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
     if (text.size() < ending.size()) {
@@ -114,28 +96,13 @@ private:
         openSolve_.reset();
     }
 
-    static std::string FileName(const Option& option) {
-        if (option.value.empty()) {
-            throw UsageError(option.spelling + " needs a file name");
-        }
-        return option.value;
-    }
-
     void AddSet(const std::string& value) {
-        const std::size_t equals = value.find('=');
-        if (equals == std::string::npos) {
-            throw UsageError("--set needs NAME=TEXT, got '" + value + "'");
-        }
-        const TEdit& edit = NamedField(form_, value.substr(0, equals));
-        plan_.actions.emplace_back(SetField{std::string(edit.Name()), value.substr(equals + 1)});
+        auto [edit, text] = FieldAndText(form_, value);
+        plan_.actions.emplace_back(SetField{std::move(edit), std::move(text)});
     }
 
     void AddLoad(const std::string& path) {
-        try {
-            plan_.actions.emplace_back(LoadSet{ReadInputSetFile(form_, program_.executable, path)});
-        } catch (const InputSetError& error) {
-            throw UsageError(error.what());
-        }
+        plan_.actions.emplace_back(LoadSet{LoadedFields(form_, program_.executable, path)});
     }
 
     void AddChart(const Option& option) {
@@ -179,7 +146,7 @@ private:
         if (equals == std::string::npos) {
             throw UsageError("--for needs RESULT=VALUE, got '" + value + "'");
         }
-        NamedField(form_, value.substr(0, equals));
+        CheckSolveResult(NamedField(form_, value.substr(0, equals)), value.substr(0, equals));
         const std::string target = value.substr(equals + 1);
         if (!ParseNumber(target, form_.Settings().decimalSeparator).valid) {
             throw UsageError("--for " + value.substr(0, equals) + "=VALUE: '" + target + "' is no number");
@@ -187,6 +154,14 @@ private:
         group.request.result = value.substr(0, equals);
         group.request.target = target;
         group.hasTarget = true;
+    }
+
+    // A field no button writes never moves, so the search could only fail.
+    void CheckSolveResult(const TEdit& edit, const std::string& name) const {
+        const FieldEntry* entry = FindFieldEntry(form_.Fields(), edit.Name());
+        if (entry != nullptr && entry->role == FieldRole::Input && entry->writtenBy.empty()) {
+            throw UsageError("--for needs a result field, and '" + name + "' is an input no button writes");
+        }
     }
 
     const ProgramInfo& program_;

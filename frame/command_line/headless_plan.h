@@ -3,7 +3,6 @@
 // and the outputs at the end, each name, button and --load file checked first.
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -14,11 +13,6 @@
 #include "frame/files/input_set.h"
 
 namespace calc {
-
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 struct SetField {
     std::string edit;

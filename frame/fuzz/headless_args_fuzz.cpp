@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Any argument list gives an exit status of 0, 1 or 2 and clean output lines:
-// never a crash, a hang, or a text that forges a line. The input is the
+// Any argument list, batch options included, gives an exit status of 0, 1 or 2
+// and clean output lines: never a crash, a hang, or a text that forges a line;
+// error lines stay short, and a usage error prints nothing and says why on one
+// line. The input is the
 // arguments separated by NUL bytes. File options stay in a private folder.
 #include <ftw.h>
 #include <unistd.h>
@@ -16,6 +18,7 @@
 #include "frame/command_line/headless.h"
 #include "frame/tests/keyed_form.h"
 #include "frame/fuzz/output_lines.h"
+#include "frame/command_line/message_line.h"
 
 namespace {
 
@@ -49,6 +52,8 @@ void EnterPrivateFolder() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     constexpr std::size_t kMostArguments = 64;
+    // Every byte of a shortened message escaped to \xHH, with the prefix and the hint.
+    constexpr std::size_t kLongestErrorLine = 4 * (calc::kMessageBytes + 3) + 64;
     std::vector<std::string> args(1);
     for (std::size_t i = 0; i < size; ++i) {
         if (data[i] == 0) {
@@ -74,7 +79,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream err;
     const int status = calc::RunHeadless(calc::testkit::MultiplierProgram(), args, out, err, environment);
     Require(status == calc::kHeadlessOk || status == calc::kHeadlessFailed || status == calc::kHeadlessUsage);
+    const std::string errors = err.str();
     calc::fuzz::RequireCleanLines(out.str());
-    calc::fuzz::RequireCleanLines(err.str());
+    calc::fuzz::RequireCleanLines(errors);
+    // A message quotes at most a few hundred bytes of any text, escaped.
+    for (std::size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
+        end = errors.find('\n', start);
+        Require((end == std::string::npos ? errors.size() : end) - start <= kLongestErrorLine);
+    }
+    if (status == calc::kHeadlessUsage) {
+        Require(out.str().empty());
+        Require(!errors.empty() && errors.find('\n') == errors.size() - 1);
+    }
     return 0;
 }

@@ -7,46 +7,14 @@
 #include "frame/command_line/headless.h"
 #include "frame/tests/keyed_form.h"
 #include "frame/tests/temp_folder.h"
+#include "frame/tests/headless_run.h"
 
 namespace calc {
 namespace {
 
-struct HeadlessRun {
-    int status;
-    std::string out;
-    std::string err;
-    std::vector<std::string> files;  // "screenshot:PATH:PRODUCT" or "chart:..."
-};
-
-struct Options {
-    const char* separator = ".";
-    bool chart = false;
-    std::string writeError;  // what a file writer reports
-    std::ostream* out = nullptr;
-};
-
-HeadlessRun Headless(const std::vector<std::string>& args, const Options& options = {}) {
-    std::ostringstream out;
-    std::ostringstream err;
-    HeadlessRun run{};
-    const auto writer = [&run, &options](const char* kind) {
-        return [&run, &options, kind](TForm& form, const std::string& path) {
-            run.files.push_back(std::string(kind) + ":" + path + ":" + form.Field("product").Text());
-            return options.writeError;
-        };
-    };
-    HeadlessEnvironment environment;
-    environment.decimalSeparator = options.separator;
-    environment.screenshot = writer("screenshot");
-    if (options.chart) {
-        environment.chart = writer("chart");
-    }
-    run.status = RunHeadless(testkit::MultiplierProgram(), args, options.out ? *options.out : out, err,
-                             environment);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
-}
+using testkit::Headless;
+using testkit::HeadlessRun;
+using Options = testkit::HeadlessOptions;
 
 TEST(Headless, OptionsApplyInOrderAndPrintsShowTheEnd) {
     const HeadlessRun run = Headless({"--print", "product", "--set", "number=1.5", "--set", "Edit2=3", "--press",
@@ -86,6 +54,18 @@ TEST(Headless, PrintedTextsAndErrorLinesAreEscaped) {
               "multiplier: no field named 'x\\x1B[2J\\ny' (did you mean 'number'?) (try --help)\n");
 }
 
+// A huge text in a message keeps its start and the message's end; the line stays short.
+TEST(Headless, AnErrorLineQuotesOnlyTheEndsOfALongText) {
+    const std::string huge(1 << 20, '7');
+    const HeadlessRun run = Headless({"--set", "number=x" + huge, "--press", "Button1", "--print", "number"});
+    EXPECT_EQ(run.status, kHeadlessFailed);
+    EXPECT_EQ(run.out.size(), std::string("number=x\n").size() + huge.size());  // printed texts stay whole
+    EXPECT_LT(run.err.size(), 500u);
+    EXPECT_TRUE(run.err.starts_with("Multiplier: 'x777")) << run.err;
+    EXPECT_TRUE(run.err.ends_with("777' ist kein gültiger Gleitkommawert.\n")) << run.err;
+    EXPECT_NE(run.err.find("7\xE2\x80\xA6" "7"), std::string::npos) << run.err;
+}
+
 TEST(Headless, UsageErrorsRunNothingAndSayWhatIsWrongOnOneLine) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--set", "numbr=1"}, "no field named 'numbr' (did you mean 'number'?)"},
@@ -99,7 +79,6 @@ TEST(Headless, UsageErrorsRunNothingAndSayWhatIsWrongOnOneLine) {
         {{"--list-fields=x"}, "--list-fields takes no value"},
         {{"--chart", "c.png"}, "multiplier has no chart"},
         {{"--output", "o.csv"}, "--output works only with --batch or --sweep"},
-        {{"--load", "/nonexistent/u.set"}, "/nonexistent/u.set: cannot open: No such file or directory"},
     };
     for (const auto& [args, message] : cases) {
         const HeadlessRun run = Headless(args);
@@ -220,13 +199,18 @@ TEST_F(HeadlessFiles, LoadAppliesInOrderWithSetAndSaveComesLast) {
     EXPECT_EQ(again.out, "product=15\n");
 }
 
-TEST_F(HeadlessFiles, ABadSetIsAUsageErrorAndNothingRuns) {
+// The options are right, so the message does not send the user to --help.
+TEST_F(HeadlessFiles, ABadOrMissingSetIsAUsageErrorAndNothingRuns) {
     Write(Path("bad.set"), "number=5\nfactr=7\n");
     const HeadlessRun run = Headless({"--save", Path("out.set"), "--load", Path("bad.set")});
     EXPECT_EQ(run.status, kHeadlessUsage);
-    EXPECT_EQ(run.err, "multiplier: " + Path("bad.set") +
-                           ":2: no field named 'factr' (did you mean 'factor'?) (try --help)\n");
+    EXPECT_EQ(run.err, "multiplier: " + Path("bad.set") + ":2: no field named 'factr' (did you mean 'factor'?)\n");
     EXPECT_EQ(Read(Path("out.set")), "");
+
+    const HeadlessRun missing = Headless({"--print", "number", "--load", Path("none.set")});
+    EXPECT_EQ(missing.status, kHeadlessUsage);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(missing.err, "multiplier: " + Path("none.set") + ": cannot open: No such file or directory\n");
 }
 
 TEST_F(HeadlessFiles, AFailedSaveIsAnErrorAfterThePrints) {
@@ -244,6 +228,8 @@ TEST(HeadlessSolve, OptionsGroupAfterTheSolveTheyFollow) {
         {{"--print", "product", "--for", "product=1"}, "--for belongs to a --solve before it"},
         {{"--at-most"}, "--at-most belongs to a --solve before it"},
         {{"--solve", "product", "--for", "product=1"}, "--solve needs an input field, and 'product' is a result"},
+        {{"--press", "Button1", "--solve", "number", "--for", "factor=1"},
+         "--for needs a result field, and 'factor' is an input no button writes"},
         {{"--solve", "numbr", "--for", "product=1"}, "no field named 'numbr' (did you mean 'number'?)"},
         {{"--solve", "number", "--for", "product"}, "--for needs RESULT=VALUE, got 'product'"},
         {{"--solve", "number", "--for", "product=1,5"}, "--for product=VALUE: '1,5' is no number"},
@@ -275,16 +261,6 @@ TEST(HeadlessSolve, NoCrossingIsAnErrorThatPrintsNothing) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err.rfind("multiplier: --solve number: ", 0), 0u) << run.err;
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
-}
-
-TEST(HeadlessBatch, BatchAndSweepGoToTheBatchRunWhereAnOptionIsExpected) {
-    // As a value, "--batch" is just a file name.
-    EXPECT_EQ(Headless({"--screenshot", "--batch"}).files, std::vector<std::string>{"screenshot:--batch:0"});
-    // As an option, the batch run reads the rest: an unreadable input is its usage error.
-    const HeadlessRun run = Headless({"--print", "product", "--batch", "/nonexistent/in.csv"});
-    EXPECT_EQ(run.status, kHeadlessUsage);
-    EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("/nonexistent/in.csv"), std::string::npos) << run.err;
 }
 
 }  // namespace

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frame/command_line/headless_option_checks.h"
+
+namespace calc {
+
+const TEdit& NamedField(const TForm& form, std::string_view name) {
+    const TEdit* edit = form.FindField(name);
+    if (edit == nullptr) {
+        throw UsageError(UnknownFieldMessage(form.Fields(), name));
+    }
+    return *edit;
+}
+
+bool IsResult(const TForm& form, const TEdit& edit) {
+    const FieldEntry* entry = FindFieldEntry(form.Fields(), edit.Name());
+    return entry != nullptr && entry->role == FieldRole::Result;
+}
+
+void CheckButton(const TForm& form, const std::string& button) {
+    if (!form.HasHandler(button)) {
+        throw UsageError("no button named '" + button + "'");
+    }
+}
+
+std::string FileName(const Option& option) {
+    if (option.value.empty()) {
+        throw UsageError(option.spelling + " needs a file name");
+    }
+    return option.value;
+}
+
+std::pair<std::string, std::string> FieldAndText(const TForm& form, const std::string& value) {
+    const std::size_t equals = value.find('=');
+    if (equals == std::string::npos) {
+        throw UsageError("--set needs NAME=TEXT, got '" + value + "'");
+    }
+    const TEdit& edit = NamedField(form, value.substr(0, equals));
+    return {std::string(edit.Name()), value.substr(equals + 1)};
+}
+
+std::vector<FieldAssignment> LoadedFields(const TForm& form, std::string_view program, const std::string& path) {
+    try {
+        return ReadInputSetFile(form, program, path);
+    } catch (const InputSetError& error) {
+        throw UsageError(error.what(), UsageError::Hint::None);
+    }
+}
+
+}  // namespace calc
