@@ -1,21 +1,27 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package and checks it without touching the system: its
+# Builds the Debian package (scripts/check-package.sh [BUILD_FOLDER]) and checks it without touching the system: its
 # dependencies were found, it holds every program the build makes with its
 # launcher, file type and manual page, lintian finds no error, the manual pages
 # render, and each program starts from its installed path and calculates.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build=build/package
-# Debian's hardening flags (stack protector, fortified functions, read-only
-# relocations), as a Debian package build would pass them.
-cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
-ldflags=$(dpkg-buildflags --get LDFLAGS)
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-  -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
-  -DCALC_BUILD_TESTS=OFF -DCALC_BUILD_BENCHMARKS=OFF -DCALC_MAN_PAGES=ON -UCALC_SUBSYSTEMS "$@" >/dev/null
-cmake --build "$build" -j"$(nproc)"
+# With a folder, packages that build as it is (the test command's packager build,
+# configured with the flags below and CALC_MAN_PAGES=ON); without one, makes it.
+build=${1:-}
+if [[ -z $build ]]; then
+  build=build/package
+  # Debian's hardening flags (stack protector, fortified functions, read-only
+  # relocations), as a Debian package build would pass them.
+  cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+  ldflags=$(dpkg-buildflags --get LDFLAGS)
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+    -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" -DCMAKE_SHARED_LINKER_FLAGS="$ldflags" \
+    -DCMAKE_MODULE_LINKER_FLAGS="$ldflags" -DCALC_BUILD_TESTS=OFF -DCALC_BUILD_BENCHMARKS=OFF -DCALC_MAN_PAGES=ON \
+    -UCALC_SUBSYSTEMS >/dev/null
+  cmake --build "$build" -j"$(nproc)"
+fi
 rm -f "$build"/unit-balance-calculators_*.deb
 (cd "$build" && cpack >/dev/null)
 deb=$(ls "$build"/unit-balance-calculators_*.deb)

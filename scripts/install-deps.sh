@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what the calculators need on Debian 12, by set:
-#   scripts/install-deps.sh [runtime] [build] [test]   (no argument: all three)
+#   scripts/install-deps.sh [runtime] [build] [test] [windows]   (no argument: the first three)
 # runtime: what the installed programs load; build: compilers, headers and the
 # tools the package build runs; test: test and benchmark libraries, clang for the
 # fuzzer, a virtual display and the checkers of the desktop files and package.
@@ -24,6 +24,11 @@ test=(
   desktop-file-utils appstream shared-mime-info lintian man-db
 )
 
+# windows: the MinGW-w64 cross compiler and Wine for the Windows build and its tests.
+windows=(
+  g++-mingw-w64-x86-64-posix wine wine64 zip
+)
+
 sets=("$@")
 if ((${#sets[@]} == 0)); then sets=(runtime build test); fi
 packages=()
@@ -32,7 +37,8 @@ for set in "${sets[@]}"; do
     runtime) packages+=("${runtime[@]}") ;;
     build) packages+=("${build[@]}") ;;
     test) packages+=("${test[@]}") ;;
-    *) echo "usage: $0 [runtime] [build] [test]: no set '$set'" >&2; exit 2 ;;
+    windows) packages+=("${windows[@]}") ;;
+    *) echo "usage: $0 [runtime] [build] [test] [windows]: no set '$set'" >&2; exit 2 ;;
   esac
 done
 

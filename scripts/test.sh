@@ -1,35 +1,78 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds and runs every test twice: an optimised build and an address/undefined
-# behaviour sanitizer build, both with warnings as errors. Builds once more as a
-# packager does (Release, -O3), tests and benchmarks included, since GCC warns
-# differently there. Then fuzzes the number reader, the argument list and the
-# input set reader for a minute each, and checks the Debian
-# package with lintian. Benchmarks are built, not run.
+# Builds and runs every test, with warnings as errors:
+#   1. the packager's build (Release with Debian's hardening flags, tests and
+#      benchmarks included): every test, then the Debian package made from this
+#      same build and checked with lintian;
+#   2. an address/undefined behaviour sanitizer build: every test again;
+#   3. the fuzzers of the number reader, the argument list and the input set reader;
+#   4. the command-line build without any toolkit (CALC_GUI=OFF), which must print
+#      what the packaged programs print;
+#   5. the Windows build, cross-compiled with MinGW-w64, its tests under Wine.
+# Benchmarks are built, not run. Each stage's time is printed at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh runtime build test
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
+stages=()
+started=$SECONDS
+stage() {  # stage NAME COMMAND...: runs a stage and keeps its time
+  local name=$1 begin=$SECONDS
+  shift
+  echo "=== $name"
+  "$@"
+  stages+=("$(printf '%-28s %4d s' "$name" $((SECONDS - begin)))")
+}
 
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALC_BUILD_TESTS=ON -DCALC_BUILD_BENCHMARKS=ON \
-  -DCALC_WARNINGS_AS_ERRORS=ON
-cmake --build build/release -j"$jobs"
-ctest --test-dir build/release --output-on-failure -j"$jobs"
+install() { scripts/install-deps.sh runtime build test windows; }
 
-cmake -S . -B build/o3 -DCMAKE_BUILD_TYPE=Release -DCALC_BUILD_TESTS=ON -DCALC_BUILD_BENCHMARKS=ON \
-  -DCALC_WARNINGS_AS_ERRORS=ON
-cmake --build build/o3 -j"$jobs"
+packager_build() {
+  # Debian's hardening flags (stack protector, fortified functions, read-only
+  # relocations), as a Debian package build passes them.
+  cmake -S . -B build/package -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+    -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+    -DCMAKE_SHARED_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+    -DCMAKE_MODULE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+    -DCALC_BUILD_TESTS=ON -DCALC_BUILD_BENCHMARKS=ON -DCALC_WARNINGS_AS_ERRORS=ON -DCALC_MAN_PAGES=ON \
+    -UCALC_SUBSYSTEMS
+  cmake --build build/package -j"$jobs"
+}
+packager_tests() { ctest --test-dir build/package --output-on-failure -j"$jobs"; }
 
-cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALC_BUILD_TESTS=ON -DCALC_BUILD_BENCHMARKS=OFF \
-  -DCALC_WARNINGS_AS_ERRORS=ON -DCALC_SANITIZE=address,undefined
-cmake --build build/sanitize -j"$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0 \
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build/sanitize --output-on-failure -j"$jobs"
+sanitizer_build() {
+  cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALC_BUILD_TESTS=ON -DCALC_BUILD_BENCHMARKS=OFF \
+    -DCALC_WARNINGS_AS_ERRORS=ON -DCALC_SANITIZE=address,undefined
+  cmake --build build/sanitize -j"$jobs"
+}
+sanitizer_tests() {
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+  LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build/sanitize --output-on-failure -j"$jobs"
+}
 
-scripts/fuzz.sh
-scripts/check-package.sh
+without_toolkit() {
+  cmake -S . -B build/console -DCMAKE_BUILD_TYPE=Release -DCALC_GUI=OFF -DCALC_BUILD_TESTS=OFF \
+    -DCALC_WARNINGS_AS_ERRORS=ON >/dev/null
+  cmake --build build/console -j"$jobs"
+  scripts/compare-programs.sh build/package/bin build/console/bin
+}
+
+stage "install" install
+stage "packager build" packager_build
+stage "packager tests" packager_tests
+stage "package check" scripts/check-package.sh build/package
+stage "sanitizer build" sanitizer_build
+stage "sanitizer tests" sanitizer_tests
+stage "fuzzers" scripts/fuzz.sh
+stage "build without a toolkit" without_toolkit
+if [[ -x scripts/windows.sh ]]; then
+  stage "windows build and tests" scripts/windows.sh --test
+fi
+
+echo "=== stage times"
+printf '%s\n' "${stages[@]}"
+printf '%-28s %4d s\n' "total" $((SECONDS - started))
 echo "All tests passed."
