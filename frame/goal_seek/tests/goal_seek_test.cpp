@@ -208,6 +208,11 @@ TEST(GoalSeek, NoCrossingSaysWhichWayAndWhatWasSearched) {
     EXPECT_EQ(high.status, SeekStatus::NoCrossing);
     EXPECT_THAT(high.reason, HasSubstr("y stays above 10 for x from -1.8E308 to 1.8E308 (pressing Button1 at 0, "
                                        "near 3 and at every power of two there); the nearest seen is y = 20 at x = 3"));
+
+    // Every input gives V: nothing crosses it, and x does not matter.
+    const SeekOutcome on = Seek(above, "20", SeekSide::AtLeast, "3");
+    EXPECT_EQ(on.status, SeekStatus::NoCrossing);
+    EXPECT_THAT(on.reason, HasSubstr("y is 20 for x from -1.8E308 to 1.8E308 (pressing Button1 at 0, near 3"));
 }
 
 // A press that takes a millisecond, so the budget ends the binade scan.
@@ -333,6 +338,20 @@ TEST(GoalSeek, StopsWhenCancelled) {
     const SeekOutcome outcome = GoalSeek(form, request);
     EXPECT_EQ(outcome.status, SeekStatus::Cancelled);
     EXPECT_THAT(outcome.reason, HasSubstr("cancelled after 1 presses, before finding a crossing"));
+
+    // Cancel set by the 500th press, in the middle of the binade scan.
+    cancel = false;
+    int presses = 0;
+    FakeForm never([&](double, std::string_view) {
+        if (++presses == 500) {
+            cancel = true;
+        }
+        return std::string("1");
+    });
+    const SeekOutcome stopped = GoalSeek(never, request);
+    EXPECT_EQ(stopped.status, SeekStatus::Cancelled);
+    EXPECT_EQ(stopped.evaluations, 500);
+    EXPECT_THAT(stopped.reason, HasSubstr("cancelled after 500 presses, before finding a crossing for x from "));
 }
 
 TEST(GoalSeek, RefusesQuestionsThatCannotBeAsked) {
