@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Goal seek: presses and time of one solve per program (the questions the tests
-// answer), and the slowest solves that stay within the budget.
+// answer), the questions that fooled a search striding out from the start, and
+// the worst cases: the most presses, and presses so slow the budget ends the solve.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -37,7 +38,11 @@ void Solve(benchmark::State& state, const Texts& texts, const SeekRequest& reque
         benchmark::DoNotOptimize(outcome);
     }
     state.counters["evaluations"] = outcome.evaluations;
+    state.counters["per_press"] = benchmark::Counter(outcome.evaluations,
+                                                     benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
     state.counters["solved"] = outcome.solved ? 1 : 0;
+    state.counters["note"] = outcome.note.empty() ? 0 : 1;
     state.SetLabel(outcome.solved ? request.input + "=" + outcome.chosen->inputText : outcome.reason.substr(0, 60));
 }
 
@@ -76,7 +81,28 @@ BENCHMARK(BM_CrewLoss)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HitPoint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Color)->Unit(benchmark::kMillisecond);
 
-// The most presses: no crossing, so both directions walk to the ends of the range.
+// A hump: the output falls as the reload grows and is 0 at and below 0; from a
+// far start long strides jump over it.
+const Texts kOutputWeapon = {{"weapon1.damage", "7"}, {"weapon1.hit_chance", "0.7"}, {"weapon1.reload", "1000"}};
+void BM_OutputHumpFromFar(benchmark::State& state) {
+    Solve<calc::output::TForm1>(state, kOutputWeapon, {"weapon1.reload", "average.1s", "50"});
+}
+// The value is a plateau (20 for every reload above 5), entered from above.
+void BM_CrewLossPlateau(benchmark::State& state) {
+    Solve<calc::crewloss::TForm1>(state,
+                                  {{"damage_base", "100"}, {"damage_threshold", "50"}, {"shield_crew_modifier", "0.5"},
+                                   {"hull_crew_modifier", "1"}, {"reload", "4"}, {"hit_chance", "0.8"}},
+                                  {"reload", "shields_up.10s", "20"});
+}
+// No button named: the one that writes the rate (Button2).
+void BM_HitPointRateByDefaultButton(benchmark::State& state) {
+    Solve<calc::hitpoint::TForm1>(state, {{"reload.maximum", "100"}}, {"reload.total_time", "reload.rate", "4"});
+}
+BENCHMARK(BM_OutputHumpFromFar)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrewLossPlateau)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HitPointRateByDefaultButton)->Unit(benchmark::kMillisecond);
+
+// The most presses: no crossing, so every binade of both signs is tried.
 void BM_WorstPressesNoCrossing(benchmark::State& state) {
     Solve<calc::hitpoint::TForm1>(state, {{"hull", "1000000"}}, {"shields.percent", "shields.hit_points", "1E400"});
 }
@@ -85,6 +111,11 @@ void BM_WorstPressesNoCrossing(benchmark::State& state) {
 void BM_WorstPressesAcrossFaults(benchmark::State& state) {
     Solve<calc::output::TForm1>(state, {{"weapon1.damage", "100"}, {"weapon1.hit_chance", "1"}},
                                 {"weapon1.reload", "average.1s", "1E-30"});
+}
+// The slowest presses that still try every binade: Unit 2 is unarmed, so Unit 1's
+// shields never go down, whatever Unit 2's hull.
+void BM_WorstPressesBattleNoCrossing(benchmark::State& state) {
+    Solve<calc::battle::TForm1>(state, kReadmeBattle, {"unit2.hull", "unit1.shields_down", "60"});
 }
 // The longest: every press samples the widest spread the crew loss steps
 // through (ten million samples a modifier), so the budget ends the solve.
@@ -97,7 +128,8 @@ void BM_WorstTimeWidestSpread(benchmark::State& state) {
 }
 BENCHMARK(BM_WorstPressesNoCrossing)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorstPressesAcrossFaults)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WorstTimeWidestSpread)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_WorstPressesBattleNoCrossing)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorstTimeWidestSpread)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

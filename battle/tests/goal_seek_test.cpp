@@ -29,8 +29,8 @@ TEST_F(BattleGoalSeek, Unit2HullThatSurvivesSixtySeconds) {
     const SeekRequest request{"unit2.hull", "unit2.destroyed", "60"};
     const SeekOutcome outcome = GoalSeek(form, request);
     ASSERT_TRUE(outcome.solved) << outcome.reason;
-    EXPECT_EQ(outcome.shortSide->inputText, "400");
-    EXPECT_EQ(outcome.shortSide->resultText, "50");
+    EXPECT_EQ(outcome.atMostSide->inputText, "400");
+    EXPECT_EQ(outcome.atMostSide->resultText, "50");
     EXPECT_EQ(outcome.chosen->resultText, "60");
     EXPECT_GT(std::stod(outcome.chosen->inputText), 400);
     EXPECT_LE(std::stod(outcome.chosen->inputText), 400.0004);
@@ -42,7 +42,9 @@ TEST_F(BattleGoalSeek, NoWeaponNoCrossing) {
     const SeekOutcome outcome = GoalSeek(form, request);
     EXPECT_FALSE(outcome.solved);
     EXPECT_EQ(outcome.status, SeekStatus::NoCrossing);
-    EXPECT_NE(outcome.reason.find("unit1.shields_down never falls below 60"), std::string::npos) << outcome.reason;
+    EXPECT_NE(outcome.reason.find("unit1.shields_down stays above 60 for unit2.hull from -1.8E308 to 1.8E308"),
+              std::string::npos)
+        << outcome.reason;
 }
 
 }  // namespace

@@ -67,6 +67,17 @@ TEST_P(CrewLossProgram, AFailedPressKeepsTheResultsAndTheRunGoesOn) {
     EXPECT_EQ(run.out, "Edit8=25\nEdit9=40\nEdit10=140\nEdit11=50\nEdit12=80\nEdit13=280\n");
 }
 
+// Every reload above 5 s loses exactly 20 crew in 10 s (one shot), up to 5 s two
+// shots lose 40: the value is a plateau, reached just past 5.
+TEST_P(CrewLossProgram, SolvesAReloadOntoAPlateau) {
+    std::vector<std::string> args = SetAndPress({"100", "0", "50", "0#5", "1", "4", "0#8"});
+    args.insert(args.end(), {"--solve", "reload", "--for", "shields_up.10s=20", "--print", "shields_up.10s"});
+    const ProgramRun run = Run(args);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, Local("reload=5#000001\nshields_up.10s=20\n"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, CrewLossProgram, BothSeparators(), SeparatorName);
 
 }  // namespace

@@ -64,7 +64,7 @@ std::string HeadlessUsage(std::string_view executable, bool hasChart, const TFor
         "  --at-least, --at-most, --nearest\n"
         "                       the side of the crossing to take (default --at-least)\n"
         "  --press BUTTON       right after these: the button that computes RESULT\n"
-        "                       (default Button1)\n"
+        "                       (default: the one that writes RESULT)\n"
         "\n"
         "Output, after the options above:\n"
         "  --print NAME         print NAME=TEXT (default: every field by EditN, unless\n"

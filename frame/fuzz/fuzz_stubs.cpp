@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The headless fuzz target reaches batch runs and goal seek only through their
 // entry points: batch runs read and write files named on the command line, and a
-// solve spends up to a second; each has its own tests. These stand-ins keep the
+// solve spends up to five seconds; each has its own tests. These stand-ins keep the
 // target on the argument list: they check that the options let through only
 // requests that can run, and the batch run answers on every path the command
 // reports, quoting the command line.

@@ -4,27 +4,31 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <limits>
-#include <set>
-#include <tuple>
+#include <map>
 #include <stdexcept>
+#include <tuple>
 #include <vector>
 
 #include "frame/goal_seek/input_text.h"
 #include "frame/numbers/numbers.h"
 #include "frame/goal_seek/ordered_double.h"
 #include "frame/goal_seek/seek_sentences.h"
+#include "frame/goal_seek/seek_inputs.h"
 
 namespace calc {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr double kLargest = std::numeric_limits<double>::max();
-
 // How far, relative to the input, a shorter text may lie from the crossing: wide
 // enough for a single-precision step (about 6E-8), narrow enough to stay at it.
 constexpr double kShortenReach = 1e-6;
+
+// Narrowing a crossing can show faults inside it, which makes a clean one
+// elsewhere the better answer; a few rounds settle that.
+constexpr int kMostNarrowings = 6;
 
 // "---" is a time that never comes: later than every number.
 std::optional<Extended> ReadResult(std::string_view text, std::string_view separator) {
@@ -49,13 +53,34 @@ Extended ReadTarget(const std::string& target, std::string_view separator) {
     return *value;
 }
 
-enum class Side { Short, Reach, Fault };
+std::string ButtonOf(const TForm& form, const SeekRequest& request) {
+    return request.button.empty() ? DefaultSeekButton(form, request.result) : request.button;
+}
+
+// Where a press left R against V, in this order.
+enum class Level { Below, On, Above, Fault };
 
 struct Sample {
     SeekPoint point;
-    Side side = Side::Fault;
-    Extended value = 0;  // the result read as a number; Short and Reach only
-    std::string fault;   // the error text of a press that faulted
+    Level level = Level::Fault;
+    Extended value = 0;  // the result read as a number; not for a fault
+};
+
+// Two valid samples, by key, with no valid one between them and R on different
+// levels: V is met or passed between them.
+struct Crossing {
+    std::int64_t low = 0;
+    std::int64_t high = 0;
+    bool acrossFaults = false;
+    bool operator==(const Crossing&) const = default;
+};
+
+// One place where R meets or passes V: the crossing to narrow (while R stays on
+// V, the end nearest the start) and the samples it spans.
+struct Place {
+    Crossing crossing;
+    std::int64_t from = 0;
+    std::int64_t to = 0;
 };
 
 // What stopped a search before it could finish.
@@ -65,17 +90,17 @@ class Seeker {
 public:
     Seeker(TForm& form, const SeekRequest& request)
         : form_(form), request_(request), separator_(form.Settings().decimalSeparator),
-          input_(FieldOf(request.input)), result_(FieldOf(request.result)),
+          button_(ButtonOf(form, request)), input_(FieldOf(request.input)), result_(FieldOf(request.result)),
           target_(ReadTarget(request.target, separator_)), began_(Clock::now()) {
-        if (!form.HasHandler(request.button)) {
-            throw std::invalid_argument("no button named '" + request.button + "'");
+        if (!form.HasHandler(button_)) {
+            throw std::invalid_argument("no button named '" + button_ + "'");
         }
         if (&input_ == &result_) {
             throw std::invalid_argument("the field to change and the result are the same field");
         }
         if (const FieldEntry* entry = FindFieldEntry(form.Fields(), input_.Name());
-            entry != nullptr && entry->writtenBy == request.button) {
-            throw std::invalid_argument(std::string(entry->key) + " is written by " + request.button +
+            entry != nullptr && entry->writtenBy == button_) {
+            throw std::invalid_argument(std::string(entry->key) + " is written by " + button_ +
                                         ", so it cannot be the field to change");
         }
         for (TEdit* edit : form.Edits()) {
@@ -113,6 +138,10 @@ private:
         return stop_ != Stop::None;
     }
 
+    Level LevelOf(Extended value) const {
+        return value < target_ ? Level::Below : value == target_ ? Level::On : Level::Above;
+    }
+
     // Presses the button with X set to text, every other field as the user left it.
     Sample EvaluateText(std::string text, double input) {
         ++evaluations_;
@@ -120,35 +149,45 @@ private:
         input_.SetText(text);
         Sample sample;
         sample.point = {std::move(text), "", input};
-        if (std::optional<std::string> fault = form_.Click(request_.button)) {
-            sample.fault = std::move(*fault);
+        if (std::optional<std::string> fault = form_.Click(button_)) {
+            lastFault_ = std::move(*fault);
             return sample;
         }
         sample.point.resultText = result_.Text();
         if (const std::optional<Extended> value = ReadResult(sample.point.resultText, separator_)) {
             sample.value = *value;
-            sample.side = *value >= target_ ? Side::Reach : Side::Short;
+            sample.level = LevelOf(*value);
         }
         return sample;
     }
 
+    // Each input is pressed once; the search keeps every result it saw.
     const Sample& Evaluate(double x) {
-        samples_.push_back(EvaluateText(ShortestInputText(x, separator_), x));
-        return samples_.back();
+        const std::int64_t key = OrderedKey(x);
+        if (const auto seen = samples_.find(key); seen != samples_.end()) {
+            return seen->second;
+        }
+        return samples_.emplace(key, EvaluateText(ShortestInputText(x, separator_), x)).first->second;
     }
 
-    bool Bracket();
-    bool FindCrossing();
-    void ProbeEdge(double valid, double fault);
-    void Bisect();
-    bool Monotone() const;
+    const Sample& At(std::int64_t key) const { return samples_.at(key); }
+
+    void TryInputs(const std::vector<double>& inputs, bool scanning);
+    auto Rank(const Crossing& crossing) const;
+    std::vector<Place> Places() const;
+    const Place* BestOf(const std::vector<Place>& places) const;
+    bool Narrowed(const Crossing& crossing) const;
+    void Bisect(Crossing& crossing);
+    std::optional<Crossing> Narrow();
     void Shorten(Sample& side, const Sample& across);
-    SeekOutcome Finish();
     std::optional<SeekPoint> Best() const;
+    std::pair<Sample, Sample> Sides(const Crossing& crossing) const;
+    void Answer(SeekOutcome& outcome, const Crossing& crossing, const SeekNames& names);
 
     TForm& form_;
     const SeekRequest& request_;
     std::string separator_;
+    std::string button_;
     TEdit& input_;
     TEdit& result_;
     Extended target_;
@@ -157,202 +196,156 @@ private:
 
     int evaluations_ = 0;
     Stop stop_ = Stop::None;
-    double origin_ = 0;             // X's value when the search began
-    std::vector<Sample> samples_;   // everything evaluated, in order
-    std::optional<Sample> low_;     // the bracket: valid samples on either side of V
-    std::optional<Sample> high_;
-    std::set<std::int64_t> faults_;  // keys inside the bracket where the press faults
-    double rangeLow_ = 0;            // the inputs the bracketing reached
-    double rangeHigh_ = 0;
-    std::pair<double, double> bracket_;                // where the bisection started
-    std::vector<std::pair<double, double>> searched_;  // crossings across faults, passed over
-
-    struct Walk {
-        double step = 1;
-        double growth = 4;
-        int round = 0;
-        int direction = +1;
-        bool upDone = false;
-        bool downDone = false;
-        std::optional<double> lastValidUp;  // the last step each way that gave a result
-        std::optional<double> lastValidDown;
-    } walk_;
+    double origin_ = 0;                        // X's value when the search began
+    std::map<std::int64_t, Sample> samples_;   // every input pressed, by key, so in input order
+    std::string lastFault_;                    // the error text of the last press that faulted
+    std::optional<Crossing> unfinished_;       // a narrowing the budget or Cancel cut off
+    SearchedRange searched_;
 };
 
-// Steps out from X's value both ways, growing by 4 near it and then ever faster,
-// until two valid results lie on either side of V or both ends of the double
-// range are reached. Returns whether a crossing is bracketed. Called again after
-// a crossing across faults, it goes on stepping out from where it stopped.
-bool Seeker::Bracket() {
-    if (samples_.empty()) {
-        Evaluate(origin_);
-        rangeLow_ = rangeHigh_ = origin_;
-        walk_.step = origin_ != 0 ? std::fabs(origin_) / 8 : 1;
-    }
-    while (!(walk_.upDone && walk_.downDone) && !StopNow()) {
-        const int direction = walk_.direction;
-        const double step = walk_.step;
-        if (direction < 0) {
-            walk_.step *= walk_.growth;
-            if (++walk_.round > 12) {
-                walk_.growth *= walk_.growth;  // far from X's value: reach the ends of the range in a few more steps
-            }
-        }
-        walk_.direction = -direction;
-        bool& done = direction > 0 ? walk_.upDone : walk_.downDone;
-        if (done) {
-            continue;
-        }
-        double x = origin_ + direction * step;
-        if (!std::isfinite(x) || std::fabs(x) >= kLargest) {
-            x = direction * kLargest;
-            done = true;
-        }
-        const Sample& sample = Evaluate(x);
-        (direction > 0 ? rangeHigh_ : rangeLow_) = x;
-        std::optional<double>& lastValid = direction > 0 ? walk_.lastValidUp : walk_.lastValidDown;
-        if (sample.side != Side::Fault) {
-            lastValid = x;
-        } else if (lastValid) {
-            ProbeEdge(*lastValid, x);  // the long steps may have jumped over what lies before the faults
-            lastValid.reset();
-        }
-        if (FindCrossing()) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Bisects between a valid input and a faulting one for the last valid input
-// before the faults, stopping early when a result on the other side of V shows.
-void Seeker::ProbeEdge(double valid, double fault) {
-    std::int64_t good = OrderedKey(valid);
-    std::int64_t bad = OrderedKey(fault);
-    const auto from = std::find_if(samples_.begin(), samples_.end(),
-                                   [&](const Sample& sample) { return sample.point.input == valid; });
-    const Side side = from != samples_.end() ? from->side : Side::Fault;  // only a change of side matters
-    while (KeyDistance(std::min(good, bad), std::max(good, bad)) > 1 && !StopNow()) {
-        const Sample& sample = Evaluate(FromOrderedKey(MidKey(good, bad)));
-        if (sample.side == Side::Fault) {
-            bad = OrderedKey(sample.point.input);
-        } else if (sample.side != side && side != Side::Fault) {
+// Presses each input in turn; while scanning the binades, notes how far each
+// sign has been tried.
+void Seeker::TryInputs(const std::vector<double>& inputs, bool scanning) {
+    for (const double x : inputs) {
+        if (StopNow()) {
             return;
-        } else {
-            good = OrderedKey(sample.point.input);
+        }
+        Evaluate(x);
+        if (scanning && x != 0) {
+            auto& range = std::signbit(x) == std::signbit(origin_) ? searched_.startSign : searched_.otherSign;
+            range = range ? std::pair(std::min(range->first, x), std::max(range->second, x)) : std::pair(x, x);
         }
     }
 }
 
-// The crossing nearest X's value among neighbouring valid results, skipping
-// stretches already searched.
-bool Seeker::FindCrossing() {
-    std::vector<const Sample*> valid;
-    for (const Sample& sample : samples_) {
-        if (sample.side != Side::Fault) {
-            valid.push_back(&sample);
-        }
-    }
-    std::sort(valid.begin(), valid.end(),
-              [](const Sample* a, const Sample* b) { return a->point.input < b->point.input; });
-    const auto distance = [&](const Sample* s) { return std::fabs(s->point.input - origin_); };
-    const auto searched = [&](const Sample* a, const Sample* b) {
-        return std::any_of(searched_.begin(), searched_.end(), [&](const std::pair<double, double>& stretch) {
-            return a->point.input >= stretch.first && b->point.input <= stretch.second;
-        });
+// Smaller is better: inputs keep their sign while they can (a negative hull that
+// shows "never" is no answer to how much hull survives), a clean crossing beats
+// one across faults (a reload of 0 showing 0, then overflows, then huge outputs),
+// and then the nearer to the start the better; far out, where distances round
+// alike, the nearer in binades.
+auto Seeker::Rank(const Crossing& crossing) const {
+    const double low = At(crossing.low).point.input;
+    const double high = At(crossing.high).point.input;
+    const bool sameSign = std::signbit(origin_) ? high <= 0 : low >= 0;
+    const auto distance = [this](double x) { return std::fabs(static_cast<Extended>(x) - origin_); };
+    const std::int64_t start = OrderedKey(origin_);
+    const auto steps = [start](std::int64_t key) {
+        return start < key ? KeyDistance(start, key) : KeyDistance(key, start);
     };
-    const Sample* bestLow = nullptr;
-    const Sample* bestHigh = nullptr;
-    // Inputs keep their sign while they can: a negative hull that shows "never"
-    // is no answer to how much hull survives, so the other sign waits until this
-    // one has been searched to its end.
-    const bool keepSign = !(origin_ >= 0 ? walk_.upDone : walk_.downDone);
-    const auto sameSign = [&](const Sample* low, const Sample* high) {
-        return origin_ >= 0 ? low->point.input >= 0 : high->point.input <= 0;
-    };
-    for (std::size_t i = 1; i < valid.size(); ++i) {
-        if (valid[i - 1]->side == valid[i]->side || searched(valid[i - 1], valid[i]) ||
-            (keepSign && !sameSign(valid[i - 1], valid[i]))) {
+    return std::make_tuple(!sameSign, crossing.acrossFaults, std::min(distance(low), distance(high)),
+                           std::min(steps(crossing.low), steps(crossing.high)));
+}
+
+std::vector<Place> Seeker::Places() const {
+    std::vector<std::int64_t> valid;
+    std::vector<bool> faultBefore;  // a press faulted between valid[i - 1] and valid[i]
+    bool fault = false;
+    for (const auto& [key, sample] : samples_) {
+        if (sample.level == Level::Fault) {
+            fault = true;
             continue;
         }
-        if (bestLow == nullptr ||
-            std::min(distance(valid[i - 1]), distance(valid[i])) < std::min(distance(bestLow), distance(bestHigh))) {
-            bestLow = valid[i - 1];
-            bestHigh = valid[i];
+        valid.push_back(key);
+        faultBefore.push_back(fault);
+        fault = false;
+    }
+    const auto level = [&](std::size_t i) { return At(valid[i]).level; };
+    std::vector<Place> places;
+    for (std::size_t i = 0; i < valid.size();) {
+        if (level(i) != Level::On) {
+            if (i + 1 < valid.size() && level(i + 1) != Level::On && level(i + 1) != level(i)) {
+                places.push_back({{valid[i], valid[i + 1], faultBefore[i + 1]}, valid[i], valid[i + 1]});
+            }
+            ++i;
+            continue;
         }
-    }
-    if (bestLow == nullptr) {
-        return false;
-    }
-    low_ = *bestLow;
-    high_ = *bestHigh;
-    bracket_ = {low_->point.input, high_->point.input};
-    faults_.clear();
-    for (const Sample& sample : samples_) {
-        if (sample.side == Side::Fault && sample.point.input > bracket_.first && sample.point.input < bracket_.second) {
-            faults_.insert(OrderedKey(sample.point.input));
+        // R stays on V from valid[i] to valid[last]: one place, entered or left at either end.
+        std::size_t last = i;
+        while (last + 1 < valid.size() && level(last + 1) == Level::On) {
+            ++last;
         }
+        std::optional<Crossing> enter;
+        std::optional<Crossing> leave;
+        if (i > 0) {
+            enter = Crossing{valid[i - 1], valid[i], faultBefore[i]};
+        }
+        if (last + 1 < valid.size()) {
+            leave = Crossing{valid[last], valid[last + 1], faultBefore[last + 1]};
+        }
+        if (enter || leave) {
+            const Crossing& nearer = !leave || (enter && Rank(*enter) <= Rank(*leave)) ? *enter : *leave;
+            places.push_back({nearer, enter ? enter->low : valid[i], leave ? leave->high : valid[last]});
+        }
+        i = last + 1;
     }
-    return true;
+    return places;
 }
 
-// Halves the ordered doubles between the two sides until they are neighbours. A
+const Place* Seeker::BestOf(const std::vector<Place>& places) const {
+    const auto best = std::min_element(places.begin(), places.end(), [this](const Place& a, const Place& b) {
+        return Rank(a.crossing) < Rank(b.crossing);
+    });
+    return best != places.end() ? &*best : nullptr;
+}
+
+// No untried double is left between either side and the samples next to it
+// (the other side, or a press that faulted).
+bool Seeker::Narrowed(const Crossing& crossing) const {
+    const std::int64_t afterLow = std::next(samples_.find(crossing.low))->first;
+    const std::int64_t beforeHigh = std::prev(samples_.find(crossing.high))->first;
+    return KeyDistance(crossing.low, afterLow) <= 1 && KeyDistance(beforeHigh, crossing.high) <= 1;
+}
+
+// Halves the ordered doubles between the sides until they are neighbours. A
 // press that faults inside is stepped around: only the stretches between each
-// side and the nearest fault are searched further.
-void Seeker::Bisect() {
-    while (!StopNow()) {
-        const std::int64_t low = OrderedKey(low_->point.input);
-        const std::int64_t high = OrderedKey(high_->point.input);
-        std::int64_t next = 0;
-        if (faults_.empty()) {
-            if (KeyDistance(low, high) <= 1) {
-                return;
-            }
-            next = MidKey(low, high);
-        } else {
-            const std::uint64_t lowGap = KeyDistance(low, *faults_.begin());
-            const std::uint64_t highGap = KeyDistance(*faults_.rbegin(), high);
-            if (lowGap <= 1 && highGap <= 1) {
-                return;
-            }
-            next = lowGap >= highGap ? MidKey(low, *faults_.begin()) : MidKey(*faults_.rbegin(), high);
-        }
-        const Sample& sample = Evaluate(FromOrderedKey(next));
-        const std::int64_t key = OrderedKey(sample.point.input);
-        if (key <= low || key >= high) {
+// side and the nearest fault are searched further. A result on the third level
+// (on V inside a jump over it) splits the crossing; the half nearer the start stays.
+void Seeker::Bisect(Crossing& crossing) {
+    while (!Narrowed(crossing) && !StopNow()) {
+        const std::int64_t afterLow = std::next(samples_.find(crossing.low))->first;
+        const std::int64_t beforeHigh = std::prev(samples_.find(crossing.high))->first;
+        const std::int64_t middle = KeyDistance(crossing.low, afterLow) >= KeyDistance(beforeHigh, crossing.high)
+                                        ? MidKey(crossing.low, afterLow)
+                                        : MidKey(beforeHigh, crossing.high);
+        const std::size_t known = samples_.size();
+        const Sample& sample = Evaluate(FromOrderedKey(middle));
+        if (samples_.size() == known) {
             return;  // the step cannot shrink further
         }
-        if (sample.side == Side::Fault) {
-            faults_.insert(key);
-        } else if (sample.side == low_->side) {
-            low_ = sample;
-            faults_.erase(faults_.begin(), faults_.upper_bound(key));
-        } else {
-            high_ = sample;
-            faults_.erase(faults_.lower_bound(key), faults_.end());
+        if (sample.level == Level::Fault) {
+            crossing.acrossFaults = true;
+            continue;
         }
+        const Level low = At(crossing.low).level;
+        const Level high = At(crossing.high).level;
+        const bool lowerHalf = sample.level == high || (sample.level != low && origin_ <= sample.point.input);
+        (lowerHalf ? crossing.high : crossing.low) = middle;
+        crossing.acrossFaults = std::next(samples_.find(crossing.low))->first != crossing.high;
     }
 }
 
-// Over the bracket, the results seen must not both rise and fall; otherwise V
-// may be reached more than once.
-bool Seeker::Monotone() const {
-    const auto [from, to] = bracket_;
-    std::vector<const Sample*> inside;
-    for (const Sample& sample : samples_) {
-        if (sample.side != Side::Fault && sample.point.input >= from && sample.point.input <= to) {
-            inside.push_back(&sample);
+// Narrows the best crossing seen down to two neighbours, and again while that
+// shows a better one. Nothing when no crossing was seen or the narrowing was cut off.
+std::optional<Crossing> Seeker::Narrow() {
+    std::optional<Crossing> narrowed;
+    for (int round = 0; round < kMostNarrowings; ++round) {
+        const std::vector<Place> places = Places();
+        const Place* best = BestOf(places);
+        if (best == nullptr) {
+            return std::nullopt;
         }
+        Crossing crossing = best->crossing;
+        if (Narrowed(crossing)) {
+            return crossing;
+        }
+        Bisect(crossing);
+        if (stop_ != Stop::None) {
+            unfinished_ = crossing;
+            return std::nullopt;
+        }
+        narrowed = crossing;
     }
-    std::sort(inside.begin(), inside.end(),
-              [](const Sample* a, const Sample* b) { return a->point.input < b->point.input; });
-    bool rises = false;
-    bool falls = false;
-    for (std::size_t i = 1; i < inside.size(); ++i) {
-        rises = rises || inside[i]->value > inside[i - 1]->value;
-        falls = falls || inside[i]->value < inside[i - 1]->value;
-    }
-    return !(rises && falls);
+    return narrowed;
 }
 
 // A shorter text on the same side, away from the crossing, that gives the very
@@ -376,7 +369,7 @@ void Seeker::Shorten(Sample& side, const Sample& across) {
             return;
         }
         Sample sample = EvaluateText(std::move(text), *candidate);
-        if (sample.side == side.side && sample.point.resultText == side.point.resultText) {
+        if (sample.level == side.level && sample.point.resultText == side.point.resultText) {
             side.point = std::move(sample.point);
             return;
         }
@@ -384,89 +377,129 @@ void Seeker::Shorten(Sample& side, const Sample& across) {
 }
 
 std::optional<SeekPoint> Seeker::Best() const {
+    const auto wanted = [this](const Sample& sample) {
+        switch (request_.side) {
+            case SeekSide::AtLeast: return sample.level != Level::Below;
+            case SeekSide::AtMost: return sample.level != Level::Above;
+            case SeekSide::Nearest: return true;
+        }
+        return true;
+    };
     const Sample* best = nullptr;
-    Extended bestDistance = 0;
-    for (const Sample& sample : samples_) {
-        if (sample.side == Side::Fault) {
+    for (const auto& [key, sample] : samples_) {
+        if (sample.level == Level::Fault) {
             continue;
         }
-        const Extended distance = std::fabs(sample.value - target_);
-        const bool wanted = request_.side == SeekSide::Nearest ||
-                            (request_.side == SeekSide::AtLeast) == (sample.side == Side::Reach);
-        const bool bestWanted = best != nullptr && (request_.side == SeekSide::Nearest ||
-                                                    (request_.side == SeekSide::AtLeast) == (best->side == Side::Reach));
-        if (best == nullptr || (wanted && !bestWanted) || (wanted == bestWanted && distance < bestDistance)) {
+        // Wanted side first, then nearest V, then nearest the start.
+        const auto rank = [&](const Sample& s) {
+            return std::make_tuple(!wanted(s), std::fabs(s.value - target_),
+                                   std::fabs(static_cast<Extended>(s.point.input) - origin_));
+        };
+        if (best == nullptr || rank(sample) < rank(*best)) {
             best = &sample;
-            bestDistance = distance;
         }
     }
     return best != nullptr ? std::optional<SeekPoint>(best->point) : std::nullopt;
 }
 
+// The crossing's samples as (at most V, at least V).
+std::pair<Sample, Sample> Seeker::Sides(const Crossing& crossing) const {
+    const Sample& low = At(crossing.low);
+    const Sample& high = At(crossing.high);
+    return low.level < high.level ? std::pair(low, high) : std::pair(high, low);
+}
+
+void Seeker::Answer(SeekOutcome& outcome, const Crossing& crossing, const SeekNames& names) {
+    auto [atMost, atLeast] = Sides(crossing);
+    std::vector<std::string> notes;
+    if (crossing.acrossFaults) {
+        notes.push_back(FaultBetweenSentence(names, atMost.point, atLeast.point));
+    }
+    int others = 0;
+    const Place* nearestOther = nullptr;
+    const std::vector<Place> places = Places();
+    for (const Place& place : places) {
+        const bool answered = place.from <= crossing.low && crossing.high <= place.to;
+        if (answered || place.crossing.acrossFaults) {
+            continue;
+        }
+        ++others;
+        if (nearestOther == nullptr || Rank(place.crossing) < Rank(nearestOther->crossing)) {
+            nearestOther = &place;
+        }
+    }
+    if (nearestOther != nullptr) {
+        notes.push_back(OtherCrossingsSentence(names, others, At(nearestOther->from).point, At(nearestOther->to).point));
+    }
+    if (stop_ == Stop::Budget) {
+        notes.push_back(unfinished_ ? StoppedSentence(names, false, evaluations_, request_.budgetSeconds,
+                                                      Sides(*unfinished_).first.point,
+                                                      Sides(*unfinished_).second.point, searched_, separator_)
+                                    : ScanCutShortSentence(names, request_.budgetSeconds, searched_, separator_));
+    }
+    const Stop stopped = stop_;
+    stop_ = Stop::None;
+    Shorten(atMost, atLeast);
+    Shorten(atLeast, atMost);
+    stop_ = stopped;
+    outcome.solved = true;
+    outcome.status = SeekStatus::Solved;
+    outcome.atMostSide = atMost.point;
+    outcome.atLeastSide = atLeast.point;
+    outcome.chosen = ChooseSide(outcome, request_.side, request_.target, separator_);
+    for (const std::string& note : notes) {
+        outcome.note += (outcome.note.empty() ? "" : " ") + note;
+    }
+}
+
 SeekOutcome Seeker::Run() {
     const std::optional<double> current = ReadBackAsDouble(input_.Text(), separator_);
     origin_ = current.value_or(0);
+    searched_.start = origin_;
     const SeekNames names{std::string(form_.KeyOf(input_)), std::string(form_.KeyOf(result_)), request_.target,
-                          request_.button};
+                          button_};
+
+    // The crossing near the start first, so a search the budget cuts short
+    // still answers; then every binade, for one nearer or cleaner, and others.
+    Evaluate(origin_);
+    TryInputs(InputsNearStart(origin_), false);
+    std::optional<Crossing> answer = stop_ == Stop::None ? Narrow() : std::nullopt;
+    TryInputs(InputsInEveryBinade(origin_), true);
+    if (stop_ == Stop::None) {
+        searched_.everyBinade = true;
+        if (std::optional<Crossing> better = Narrow()) {
+            answer = better;
+        }
+    }
 
     SeekOutcome outcome;
-    bool bracketed = Bracket();
-    if (bracketed) {
-        Bisect();
-    }
-    // A crossing across presses that fault (a reload of 0 showing 0, then
-    // overflows, then huge outputs) is often not the one meant: look further out
-    // for a clean one, and fall back to it only when there is none.
-    if (bracketed && stop_ == Stop::None && !faults_.empty()) {
-        const auto across = std::make_tuple(*low_, *high_, faults_, bracket_);
-        searched_.emplace_back(std::min(low_->point.input, high_->point.input),
-                               std::max(low_->point.input, high_->point.input));
-        if (!Bracket() || (Bisect(), stop_ != Stop::None || !faults_.empty())) {
-            std::tie(low_, high_, faults_, bracket_) = across;
-            stop_ = Stop::None;
-        }
-    }
-    if (bracketed && stop_ == Stop::None) {
-        Sample& shortSide = low_->side == Side::Short ? *low_ : *high_;
-        Sample& reachSide = low_->side == Side::Short ? *high_ : *low_;
-        const bool monotone = Monotone();
-        const bool faultBetween = !faults_.empty();
-        Shorten(shortSide, reachSide);
-        Shorten(reachSide, shortSide);
-        stop_ = Stop::None;  // a shortening cut off by the budget still leaves an answer
-        outcome.shortSide = shortSide.point;
-        outcome.reachSide = reachSide.point;
-        if (monotone) {
-            outcome.solved = true;
-            outcome.status = SeekStatus::Solved;
-            outcome.chosen = ChooseSide(outcome, request_.side, request_.target, separator_);
-            if (faultBetween) {
-                outcome.note = FaultBetweenSentence(names, shortSide.point, reachSide.point);
-            }
-        } else {
-            outcome.status = SeekStatus::NotMonotone;
-            outcome.best = Best();
-            outcome.reason = NotMonotoneSentence(names, bracket_.first, bracket_.second, outcome.best, separator_);
-        }
+    outcome.button = button_;
+    if (answer && stop_ != Stop::Cancel) {
+        Answer(outcome, *answer, names);
     } else if (stop_ != Stop::None) {
         outcome.status = stop_ == Stop::Cancel ? SeekStatus::Cancelled : SeekStatus::OutOfTime;
-        if (bracketed) {
-            outcome.shortSide = (low_->side == Side::Short ? low_ : high_)->point;
-            outcome.reachSide = (low_->side == Side::Short ? high_ : low_)->point;
+        const std::optional<Crossing> between = answer ? answer : unfinished_;
+        if (between) {
+            const auto [atMost, atLeast] = Sides(*between);
+            outcome.atMostSide = atMost.point;
+            outcome.atLeastSide = atLeast.point;
         }
         outcome.best = Best();
         outcome.reason = StoppedSentence(names, stop_ == Stop::Cancel, evaluations_, request_.budgetSeconds,
-                                         outcome.shortSide, outcome.reachSide, rangeLow_, rangeHigh_, separator_);
+                                         outcome.atMostSide, outcome.atLeastSide, searched_, separator_);
     } else {
         outcome.best = Best();
-        const bool anyValid = outcome.best.has_value();
-        outcome.status = anyValid ? SeekStatus::NoCrossing : SeekStatus::FaultsEverywhere;
-        if (anyValid) {
-            const bool allReach = std::all_of(samples_.begin(), samples_.end(),
-                                              [](const Sample& s) { return s.side != Side::Short; });
-            outcome.reason = NoCrossingSentence(names, allReach, rangeLow_, rangeHigh_, outcome.best, separator_);
+        const auto valid = std::find_if(samples_.begin(), samples_.end(),
+                                        [](const auto& entry) { return entry.second.level != Level::Fault; });
+        if (valid != samples_.end()) {
+            // Without a crossing every result lies on the same level.
+            const Level level = valid->second.level;
+            const OneSide side = level == Level::Below ? OneSide::Below : level == Level::On ? OneSide::On : OneSide::Above;
+            outcome.status = SeekStatus::NoCrossing;
+            outcome.reason = NoCrossingSentence(names, side, searched_, outcome.best, separator_);
         } else {
-            outcome.reason = FaultsEverywhereSentence(names, samples_.back().fault, rangeLow_, rangeHigh_, separator_);
+            outcome.status = SeekStatus::FaultsEverywhere;
+            outcome.reason = FaultsEverywhereSentence(names, lastFault_, searched_, separator_);
         }
     }
     outcome.evaluations = evaluations_;
@@ -482,28 +515,32 @@ SeekOutcome GoalSeek(TForm& form, const SeekRequest& request) {
 
 std::optional<SeekPoint> ChooseSide(const SeekOutcome& outcome, SeekSide side, std::string_view target,
                                     std::string_view separator) {
-    if (!outcome.shortSide || !outcome.reachSide) {
+    if (!outcome.atMostSide || !outcome.atLeastSide) {
         return std::nullopt;
     }
     const std::optional<Extended> wanted = ReadResult(target, separator);
-    const std::optional<Extended> reached = ReadResult(outcome.reachSide->resultText, separator);
-    const std::optional<Extended> fallen = ReadResult(outcome.shortSide->resultText, separator);
-    if (!wanted || !reached || !fallen || *reached == *wanted) {
-        return outcome.reachSide;
+    const std::optional<Extended> above = ReadResult(outcome.atLeastSide->resultText, separator);
+    const std::optional<Extended> below = ReadResult(outcome.atMostSide->resultText, separator);
+    if (!wanted || !above || !below || *above == *wanted) {
+        return outcome.atLeastSide;
+    }
+    if (*below == *wanted) {
+        return outcome.atMostSide;
     }
     switch (side) {
-        case SeekSide::AtLeast: return outcome.reachSide;
-        case SeekSide::AtMost: return outcome.shortSide;
+        case SeekSide::AtLeast: return outcome.atLeastSide;
+        case SeekSide::AtMost: return outcome.atMostSide;
         case SeekSide::Nearest:
-            return std::fabs(*fallen - *wanted) < std::fabs(*reached - *wanted) ? outcome.shortSide : outcome.reachSide;
+            return std::fabs(*below - *wanted) < std::fabs(*above - *wanted) ? outcome.atMostSide
+                                                                               : outcome.atLeastSide;
     }
-    return outcome.reachSide;
+    return outcome.atLeastSide;
 }
 
 void ApplySeekOutcome(TForm& form, const SeekRequest& request, const SeekOutcome& outcome) {
     if (outcome.chosen) {
         form.Field(request.input).SetText(outcome.chosen->inputText);
-        form.Click(request.button);
+        form.Click(ButtonOf(form, request));
     }
 }
 

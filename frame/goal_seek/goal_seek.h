@@ -4,9 +4,13 @@
 // shows. Qt-free; the window runs it on a worker thread with its own form.
 //
 // f(x) is R's text read as a number after X's text is set to x and B is pressed;
-// "---" (never) reads as +infinity and a press that faults gives no value. The
-// search brackets a crossing of V from X's current value with growing steps both
-// ways, then bisects over the ordered doubles down to two neighbours.
+// "---" (never) reads as +infinity and a press that faults gives no value. A
+// crossing is two inputs whose results lie on different sides of V or on it
+// (below, equal, above). The search tries a few inputs near X's current value,
+// narrows the nearest crossing they show down to two neighbouring doubles, then
+// tries every binade of both signs: a crossing nearer the start, or a clean one
+// where the first lay across faults, is narrowed instead, and any others are
+// named in the note.
 #pragma once
 
 #include <atomic>
@@ -14,6 +18,7 @@
 #include <string>
 
 #include "frame/form/form.h"
+#include "frame/goal_seek/seek_button.h"
 
 namespace calc {
 
@@ -23,9 +28,11 @@ struct SeekRequest {
     std::string input;             // key or EditN of the field to change (X)
     std::string result;            // key or EditN of the result field (R)
     std::string target;            // V as typed, read with the form's separator ("---" is +infinity)
-    std::string button = "Button1";
+    std::string button{};          // empty: the button that writes R (DefaultSeekButton)
     SeekSide side = SeekSide::AtLeast;
-    double budgetSeconds = 1.0;
+    // Enough for every binade at a millisecond a press; slower presses end in the
+    // budget, with the crossing near the start narrowed first.
+    double budgetSeconds = 5.0;
     const std::atomic<bool>* cancel = nullptr;  // set from another thread to stop early
 };
 
@@ -37,8 +44,7 @@ struct SeekPoint {
 
 enum class SeekStatus {
     Solved,
-    NoCrossing,       // R stays on one side of V over the whole range tried
-    NotMonotone,      // R rises and falls between X's value and the crossing
+    NoCrossing,       // R stays on one side of V (or on it) for every input tried
     FaultsEverywhere, // every press faulted
     OutOfTime,        // the budget ran out
     Cancelled,
@@ -47,12 +53,16 @@ enum class SeekStatus {
 struct SeekOutcome {
     bool solved = false;
     SeekStatus status = SeekStatus::NoCrossing;
-    std::optional<SeekPoint> shortSide;  // the last input that falls short of V
-    std::optional<SeekPoint> reachSide;  // the first input that reaches V
+    // The crossing's two neighbouring inputs: the one whose result is the lower
+    // (below V, or on it when the other is above) and the higher one.
+    std::optional<SeekPoint> atMostSide;
+    std::optional<SeekPoint> atLeastSide;
     std::optional<SeekPoint> chosen;     // the side asked for: what Apply writes and --solve prints
     std::optional<SeekPoint> best;       // unsolved: the best value seen
     std::string reason;                  // unsolved: one sentence saying why
-    std::string note;                    // solved, but worth knowing (presses fault between the sides)
+    std::string note;                    // solved, but worth knowing: faults between the sides,
+                                         // other crossings, a search cut short
+    std::string button;                  // the button pressed
     int evaluations = 0;
 };
 
@@ -62,7 +72,7 @@ struct SeekOutcome {
 SeekOutcome GoalSeek(TForm& form, const SeekRequest& request);
 
 // The side a solved outcome's chosen point comes from, for a side picked after
-// the solve: an exact hit wins for every side.
+// the solve: a side that hits V exactly wins for every side.
 std::optional<SeekPoint> ChooseSide(const SeekOutcome& outcome, SeekSide side, std::string_view target,
                                     std::string_view separator);
 

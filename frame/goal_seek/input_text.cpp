@@ -129,6 +129,10 @@ std::string ShortestInputText(double value, std::string_view separator) {
     return Text(NearestDecimal(value, 17), separator);
 }
 
+std::string ApproximateText(double value, int digits, std::string_view separator) {
+    return value == 0 ? "0" : Text(NearestDecimal(value, digits), separator);
+}
+
 std::optional<double> RoundToDigits(double value, int digits, bool up, std::string_view separator) {
     if (value == 0) {
         return std::nullopt;

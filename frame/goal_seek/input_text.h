@@ -20,6 +20,11 @@ std::string ShortestInputText(double value, std::string_view separator);
 // value is zero or the rounded text leaves the double range.
 std::optional<double> RoundToDigits(double value, int digits, bool up, std::string_view separator);
 
+// value to `digits` significant digits, nearest, written the same way: for
+// sentences, not for typing, since it need not read back to value.
+// Examples with ".": 1.7976931348623157e308, 2 -> "1.8E308"   2^-30, 3 -> "9.31E-10".
+std::string ApproximateText(double value, int digits, std::string_view separator);
+
 // The value a text reads back to, rounded to double as the handlers round it;
 // nothing for a text ParseNumber rejects or one beyond the double range.
 std::optional<double> ReadBackAsDouble(std::string_view text, std::string_view separator);

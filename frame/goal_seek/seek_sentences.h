@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The one sentence an unsolved goal seek gives, and the note a solved one may carry.
+// The one sentence an unsolved goal seek gives, and the notes a solved one may carry.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "frame/goal_seek/goal_seek.h"
 
@@ -18,15 +19,31 @@ struct SeekNames {
     std::string button;
 };
 
-std::string NoCrossingSentence(const SeekNames& names, bool alwaysReached, double from, double to,
+// What the search tried: X's starting value and the steps near it, and how much
+// of the binade scan it got through (per sign, the inputs from `first` to `last`).
+struct SearchedRange {
+    double start = 0;
+    bool everyBinade = false;
+    std::optional<std::pair<double, double>> startSign;
+    std::optional<std::pair<double, double>> otherSign;
+};
+
+// Where R lies against V at every input tried, when nothing crossed.
+enum class OneSide { Below, On, Above };
+
+std::string NoCrossingSentence(const SeekNames& names, OneSide side, const SearchedRange& searched,
                                const std::optional<SeekPoint>& best, std::string_view separator);
-std::string NotMonotoneSentence(const SeekNames& names, double from, double to, const std::optional<SeekPoint>& best,
-                                std::string_view separator);
-std::string FaultsEverywhereSentence(const SeekNames& names, std::string_view fault, double from, double to,
+std::string FaultsEverywhereSentence(const SeekNames& names, std::string_view fault, const SearchedRange& searched,
                                      std::string_view separator);
 std::string StoppedSentence(const SeekNames& names, bool cancelled, int evaluations, double budgetSeconds,
-                            const std::optional<SeekPoint>& shortSide, const std::optional<SeekPoint>& reachSide,
-                            double from, double to, std::string_view separator);
-std::string FaultBetweenSentence(const SeekNames& names, const SeekPoint& shortSide, const SeekPoint& reachSide);
+                            const std::optional<SeekPoint>& atMostSide, const std::optional<SeekPoint>& atLeastSide,
+                            const SearchedRange& searched, std::string_view separator);
+
+std::string FaultBetweenSentence(const SeekNames& names, const SeekPoint& atMostSide, const SeekPoint& atLeastSide);
+// Crossings besides the one answered: how many, and the nearest of them.
+std::string OtherCrossingsSentence(const SeekNames& names, int count, const SeekPoint& from, const SeekPoint& to);
+// The budget ran out during the binade scan, after a crossing was narrowed.
+std::string ScanCutShortSentence(const SeekNames& names, double budgetSeconds, const SearchedRange& searched,
+                                 std::string_view separator);
 
 }  // namespace calc

@@ -95,12 +95,10 @@ GoalSeekDialog::GoalSeekDialog(CalculatorMainWindow& window) : QDialog(&window),
             button_->addItem(Q(button->Name()) + " (" + Q(form.AccessibleName(*button)) + ")", Q(button->Name()));
         }
         question->addRow(tr("B&utton:"), button_);
-        // The button that writes the result is the one to press.
+        // The button a solve presses when none is named, as on the command line.
         const auto followResult = [this, &form] {
-            const FieldEntry* entry = FindFieldEntry(form.Fields(), result_->currentData().toString().toStdString());
-            if (entry != nullptr && !entry->writtenBy.empty()) {
-                button_->setCurrentIndex(button_->findData(Q(entry->writtenBy)));
-            }
+            const std::string button = DefaultSeekButton(form, result_->currentData().toString().toStdString());
+            button_->setCurrentIndex(button_->findData(Q(button)));
         };
         connect(result_, &QComboBox::currentIndexChanged, this, followResult);
         followResult();
@@ -132,10 +130,11 @@ GoalSeekDialog::GoalSeekDialog(CalculatorMainWindow& window) : QDialog(&window),
     reachResult_ = SelectableLabel();
     grid->addWidget(new QLabel(tr("Input")), 0, 1);
     grid->addWidget(new QLabel(tr("Result")), 0, 2);
-    grid->addWidget(new QLabel(tr("Last short of the value:")), 1, 0);
+    // Named by where the result lies, since a smaller result is the better one as often as a larger.
+    grid->addWidget(new QLabel(tr("At most the value:")), 1, 0);
     grid->addWidget(shortInput_, 1, 1);
     grid->addWidget(shortResult_, 1, 2);
-    grid->addWidget(new QLabel(tr("First to reach it:")), 2, 0);
+    grid->addWidget(new QLabel(tr("At least the value:")), 2, 0);
     grid->addWidget(reachInput_, 2, 1);
     grid->addWidget(reachResult_, 2, 2);
     grid->setColumnStretch(1, 1);
@@ -246,8 +245,8 @@ void GoalSeekDialog::ShowOutcome() {
             label->setFont(font);
         }
     };
-    show(outcome.shortSide, shortInput_, shortResult_);
-    show(outcome.reachSide, reachInput_, reachResult_);
+    show(outcome.atMostSide, shortInput_, shortResult_);
+    show(outcome.atLeastSide, reachInput_, reachResult_);
     const QString input = Q(solvedRequest_.input);
     const QString result = Q(solvedRequest_.result);
     QString text;

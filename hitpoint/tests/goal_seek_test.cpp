@@ -19,7 +19,7 @@ TEST(HitPointGoalSeek, ShieldPercentForSevenThousandHitPoints) {
     const SeekRequest request{"shields.percent", "shields.hit_points", "7000"};
     const SeekOutcome outcome = GoalSeek(form, request);
     ASSERT_TRUE(SolvedAt(outcome, "0.7", "7000"));
-    EXPECT_EQ(outcome.shortSide->resultText, "6999.99999999999");
+    EXPECT_EQ(outcome.atMostSide->resultText, "6999.99999999999");
 
     ApplySeekOutcome(form, request, outcome);
     EXPECT_EQ(form.Field("shields.hit_points").Text(), "7000");

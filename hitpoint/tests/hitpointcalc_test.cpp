@@ -56,6 +56,25 @@ TEST_P(HitPointProgram, FailedPressReportsAndRunGoesOn) {
     EXPECT_EQ(run.out, Local("Edit2=kept\nEdit15=2#5E299\nEdit16=4\n"));
 }
 
+// Without --press a solve presses the button that writes the result: the rate
+// comes from Button2. A maximum of 0 gives a rate of 0 whatever the time.
+TEST_P(HitPointProgram, SolvesWithTheButtonThatWritesTheResult) {
+    const ProgramRun rate = Run({"--set", "reload.maximum=100", "--solve", "reload.total_time", "--for",
+                                 "reload.rate=4", "--print", "reload.rate"});
+    EXPECT_EQ(rate.exitCode, 0) << rate.err;
+    EXPECT_EQ(rate.out, "reload.total_time=25\nreload.rate=4\n");
+
+    const ProgramRun zero = Run({"--solve", "reload.total_time", "--for", "reload.rate=4"});
+    EXPECT_EQ(zero.exitCode, 1);
+    EXPECT_EQ(zero.out, "");
+    EXPECT_EQ(zero.err.rfind(Local("hitpointcalc: --solve reload.total_time: reload.rate stays below 4 for "
+                                   "reload.total_time from -1#8E308 to 1#8E308 (pressing Button2 near 0 and at "
+                                   "every power of two there)"),
+                             0),
+              0u)
+        << zero.err;
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, HitPointProgram,
                          BothSeparators(),
                          SeparatorName);

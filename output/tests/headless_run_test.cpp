@@ -43,6 +43,28 @@ TEST_P(OutputProgram, AFailedPressIsReportedAndKeepsTheOutputs) {
     EXPECT_EQ(run.out, "average.1s=5\nmaximum.30s=300\n");
 }
 
+// The output falls as the reload grows and is 0 at and below 0, a hump that
+// strides out from the start jump over: 4.9 per shot / 0.098 s is 50 a second.
+TEST_P(OutputProgram, SolvesAReloadOverTheHumpFromNearAndFar) {
+    for (const char* start : {"1", "1000"}) {
+        const ProgramRun run = Run({"--set", "weapon1.damage=7", "--set", Local("weapon1.hit_chance=0#7"), "--set",
+                                    std::string("weapon1.reload=") + start, "--solve", "weapon1.reload", "--for",
+                                    "average.1s=50", "--print", "average.1s"});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out, Local("weapon1.reload=0#098\naverage.1s=50\n")) << "from " << start;
+    }
+    // Beside a first weapon's 147 in 30 s, the second's 10 a shot must bring 753:
+    // a reload of 300 / 753 = 0.3984..., read in single precision.
+    const ProgramRun two = Run({"--set", "weapon1.damage=7", "--set", Local("weapon1.hit_chance=0#7"), "--set",
+                                "weapon1.reload=1", "--set", "weapon2.damage=10", "--set", "weapon2.hit_chance=1",
+                                "--set", "weapon2.reload=1000", "--solve", "weapon2.reload", "--for",
+                                "average.30s=900", "--print", "average.30s"});
+    EXPECT_EQ(two.exitCode, 0) << two.err;
+    EXPECT_EQ(two.out.rfind(Local("weapon2.reload=0#3984"), 0), 0u) << two.out;
+    EXPECT_NE(two.out.find("\naverage.30s=900\n"), std::string::npos) << two.out;
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, OutputProgram, BothSeparators(), SeparatorName);
 
 }  // namespace

@@ -19,7 +19,7 @@ TEST(ScalingGoalSeek, NewUnitSizeForScaleSodThree) {
     const SeekRequest request{"new_unit_size", "new_scale_sod", "3"};
     const SeekOutcome outcome = GoalSeek(form, request);
     ASSERT_TRUE(SolvedAt(outcome, "144", "3"));
-    EXPECT_EQ(outcome.shortSide->resultText, "2.99999999999999");
+    EXPECT_EQ(outcome.atMostSide->resultText, "2.99999999999999");
     EXPECT_EQ(form.Field("new_unit_size").Text(), "0");  // the form is left as it was
 }
 

@@ -83,7 +83,7 @@ TEST_F(GoalSeekDialogTest, AnotherSideAfterTheSolve) {
     ASSERT_TRUE(SolveAndWait());
     const std::string reach = dialog->Outcome()->chosen->resultText;
     dialog->SetSide(SeekSide::AtMost);
-    EXPECT_EQ(dialog->Outcome()->chosen->inputText, dialog->Outcome()->shortSide->inputText);
+    EXPECT_EQ(dialog->Outcome()->chosen->inputText, dialog->Outcome()->atMostSide->inputText);
     EXPECT_NE(dialog->Outcome()->chosen->resultText, reach);
 }
 

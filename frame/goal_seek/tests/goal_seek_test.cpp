@@ -4,10 +4,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "frame/goal_seek/tests/fake_form.h"
 #include "frame/goal_seek/input_text.h"
@@ -18,6 +20,7 @@ namespace {
 using testkit::FakeForm;
 using testkit::Numeric;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 SeekOutcome Seek(FakeForm& form, const char* target, SeekSide side = SeekSide::AtLeast, const char* start = "0") {
     form.Edit("Edit1").SetText(start);
@@ -35,10 +38,10 @@ struct SolvedCase {
     const char* target;
     SeekSide side;
     const char* start;
-    const char* shortInput;
-    const char* shortResult;
-    const char* reachInput;
-    const char* reachResult;
+    const char* atMostInput;
+    const char* atMostResult;
+    const char* atLeastInput;
+    const char* atLeastResult;
     const char* chosen;
 };
 
@@ -51,12 +54,10 @@ const SolvedCase kSolved[] = {
      "2.999999", "2", "3", "3", "3"},
     {"steps: at most", Numeric([](double x) { return std::floor(x); }), "2.5", SeekSide::AtMost, "0",
      "2.999999", "2", "3", "3", "2.999999"},
-    {"steps: nearest, a tie goes to reaching", Numeric([](double x) { return std::floor(x); }), "2.5",
+    {"steps: nearest, a tie goes to at least", Numeric([](double x) { return std::floor(x); }), "2.5",
      SeekSide::Nearest, "0", "2.999999", "2", "3", "3", "3"},
     {"steps: nearest", Numeric([](double x) { return std::floor(x); }), "2.9", SeekSide::Nearest, "0",
      "2.999999", "2", "3", "3", "3"},
-    {"falling, like output per reload", Numeric([](double x) { return 100 / x; }), "50", SeekSide::AtLeast, "1",
-     "2.000000000000002", "49.9999999999999", "2", "50", "2"},
     {"the crossing nearest the current value, below it", Numeric([](double x) { return x * x; }), "4",
      SeekSide::AtLeast, "-1", "-1.999999999999998", "3.99999999999999", "-2", "4", "-2"},
     {"the crossing nearest the current value, above it", Numeric([](double x) { return x * x; }), "4",
@@ -79,14 +80,99 @@ TEST(GoalSeek, FindsBothSidesOfTheCrossing) {
         const SeekOutcome outcome = Seek(form, c.target, c.side, c.start);
         ASSERT_TRUE(outcome.solved) << outcome.reason;
         EXPECT_EQ(outcome.status, SeekStatus::Solved);
-        EXPECT_EQ(outcome.shortSide->inputText, c.shortInput);
-        EXPECT_EQ(outcome.shortSide->resultText, c.shortResult);
-        EXPECT_EQ(outcome.reachSide->inputText, c.reachInput);
-        EXPECT_EQ(outcome.reachSide->resultText, c.reachResult);
+        EXPECT_EQ(outcome.atMostSide->inputText, c.atMostInput);
+        EXPECT_EQ(outcome.atMostSide->resultText, c.atMostResult);
+        EXPECT_EQ(outcome.atLeastSide->inputText, c.atLeastInput);
+        EXPECT_EQ(outcome.atLeastSide->resultText, c.atLeastResult);
         EXPECT_EQ(outcome.chosen->inputText, c.chosen);
-        EXPECT_TRUE(outcome.note.empty()) << outcome.note;
-        EXPECT_LT(outcome.evaluations, 200);
     }
+}
+
+// Shapes that fool a search striding out from the start, each asked from starts
+// near and far, of both signs. Where V is met more than once the answer is the
+// crossing nearest the start, and the note says there are others.
+double Hump(double x) {  // 0 up to 0, up to 100 at 10, down to 0 at 20
+    if (x <= 0 || x >= 20) {
+        return 0;
+    }
+    return x <= 10 ? 10 * x : 200 - 10 * x;
+}
+
+// A reload's output: 0 for no reload, overflows for tiny ones, then falls.
+std::string OutputPerReload(double x, std::string_view separator) {
+    if (x <= 0) {
+        return "0";
+    }
+    if (x < 1e-30) {
+        throw EOverflow();
+    }
+    return FormatNumber(1 / x, separator);
+}
+
+// Crew lost in 10 s: 0 without a reload, faults for tiny ones, 40 up to a
+// reload of 5, then 20: V is a plateau entered from above.
+std::string TwoShotsThenOne(double x, std::string_view) {
+    if (x <= 0) {
+        return "0";
+    }
+    if (x < 1e-18) {
+        throw EInvalidOp();
+    }
+    return x <= 5 ? "40" : "20";
+}
+
+std::string RootOfNonNegative(double x, std::string_view separator) {
+    if (x < 0) {
+        throw EInvalidOp();
+    }
+    return FormatNumber(std::sqrt(x), separator);
+}
+
+struct ShapeCase {
+    const char* shape;
+    testkit::FakeHandler handler;
+    const char* target;
+    std::vector<const char*> starts;
+    const char* input;  // the answer from every start
+    const char* result;
+    bool others;  // the note names other crossings
+};
+
+const ShapeCase kShapes[] = {
+    {"rising", Numeric([](double x) { return 2 * x; }), "7", {"-1E300", "-1", "0", "1E-300", "1", "1E300"}, "3.5",
+     "7", false},
+    {"falling, 0 without a reload, faults for tiny ones", OutputPerReload, "4",
+     {"-1E300", "-1", "0", "1E-300", "1", "1000", "1E300"}, "0.25", "4", false},
+    {"hump, rising side nearer", Numeric(Hump), "50", {"-1", "0", "4", "9"}, "5", "50", true},
+    {"hump, falling side nearer", Numeric(Hump), "50", {"11", "16", "1000", "1E300"}, "15", "50", true},
+    {"step", Numeric([](double x) { return std::floor(x); }), "2.5", {"-1E300", "-3", "0", "1E-300", "1E300"}, "3",
+     "3", false},
+    {"flat beyond the value", Numeric([](double x) { return std::clamp(x, 0.0, 10.0); }), "10",
+     {"-1E300", "0", "5", "20", "1E300"}, "10", "10", false},
+    {"flat on the value, entered from above", TwoShotsThenOne, "20", {"-1", "0", "4", "8", "1E300"},
+     "5.000001", "20", false},
+    {"faults on one side", RootOfNonNegative, "3", {"-1E300", "-1", "0", "1", "1E300"}, "9", "3", false},
+};
+
+TEST(GoalSeek, FindsTheCrossingWhateverTheShapeAndStart) {
+    for (const ShapeCase& c : kShapes) {
+        for (const char* start : c.starts) {
+            SCOPED_TRACE(std::string(c.shape) + ", from " + start);
+            FakeForm form(c.handler);
+            const SeekOutcome outcome = Seek(form, c.target, SeekSide::AtLeast, start);
+            ASSERT_TRUE(outcome.solved) << outcome.reason;
+            EXPECT_EQ(outcome.chosen->inputText, c.input);
+            EXPECT_EQ(outcome.chosen->resultText, c.result);
+            EXPECT_EQ(outcome.note.find("also meets") != std::string::npos, c.others) << outcome.note;
+        }
+    }
+}
+
+TEST(GoalSeek, OtherCrossingsAreNamed) {
+    FakeForm form(Numeric(Hump));
+    const SeekOutcome outcome = Seek(form, "50", SeekSide::AtLeast, "4");
+    ASSERT_TRUE(outcome.solved) << outcome.reason;
+    EXPECT_THAT(outcome.note, HasSubstr("y also meets 50 elsewhere (1 more place seen), the nearest between x = "));
 }
 
 TEST(GoalSeek, RestoresTheFormAndAppliesTheChosenSide) {
@@ -106,39 +192,65 @@ TEST(GoalSeek, RestoresTheFormAndAppliesTheChosenSide) {
     EXPECT_EQ(form.Edit("Edit2").Text(), "7,5");
 }
 
-TEST(GoalSeek, NoCrossingSaysWhichWayAndShowsTheNearest) {
+TEST(GoalSeek, NoCrossingSaysWhichWayAndWhatWasSearched) {
     FakeForm below(Numeric([](double x) { return std::tanh(x) * 5; }));
     const SeekOutcome low = Seek(below, "10");
     EXPECT_FALSE(low.solved);
     EXPECT_EQ(low.status, SeekStatus::NoCrossing);
-    EXPECT_THAT(low.reason, HasSubstr("y stays below 10 for x from -1.7976931348623157E308 to 1.7976931348623157E308"));
+    EXPECT_THAT(low.reason, HasSubstr("y stays below 10 for x from -1.8E308 to 1.8E308 (pressing Button1 near 0 "
+                                      "and at every power of two there)"));
     ASSERT_TRUE(low.best);
     EXPECT_EQ(low.best->resultText, "5");
     EXPECT_FALSE(low.chosen);
 
     FakeForm above(Numeric([](double) { return 20; }));
-    const SeekOutcome high = Seek(above, "10");
+    const SeekOutcome high = Seek(above, "10", SeekSide::AtLeast, "3");
     EXPECT_EQ(high.status, SeekStatus::NoCrossing);
-    EXPECT_THAT(high.reason, HasSubstr("y never falls below 10"));
-    EXPECT_LT(high.evaluations, 100);  // the ends of the range are reached in a few dozen presses
+    EXPECT_THAT(high.reason, HasSubstr("y stays above 10 for x from -1.8E308 to 1.8E308 (pressing Button1 at 0, "
+                                       "near 3 and at every power of two there); the nearest seen is y = 20 at x = 3"));
+
+    // Every input gives V: nothing crosses it, and x does not matter.
+    const SeekOutcome on = Seek(above, "20", SeekSide::AtLeast, "3");
+    EXPECT_EQ(on.status, SeekStatus::NoCrossing);
+    EXPECT_THAT(on.reason, HasSubstr("y is 20 for x from -1.8E308 to 1.8E308 (pressing Button1 at 0, near 3"));
 }
 
-// Rises to 4 at 1, dips to 1 at 2 (a weapon that heals), then rises past 5.
-double RisesDipsRises(double x) {
-    if (x <= 1) {
-        return 4 * x;
-    }
-    return x <= 2 ? 4 - 3 * (x - 1) : 1 + 4.5 * (x - 2);
+// A press that takes a millisecond, so the budget ends the binade scan.
+testkit::FakeHandler Slow(testkit::FakeHandler handler) {
+    return [handler = std::move(handler)](double x, std::string_view separator) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return handler(x, separator);
+    };
 }
 
-TEST(GoalSeek, ANonMonotoneResultIsNotTakenForAnAnswer) {
-    FakeForm form(Numeric(RisesDipsRises));
-    const SeekOutcome outcome = Seek(form, "5");
-    EXPECT_FALSE(outcome.solved);
-    EXPECT_EQ(outcome.status, SeekStatus::NotMonotone);
-    EXPECT_THAT(outcome.reason, HasSubstr("y rises and falls for x from 1 to 4, so more than one input may give 5"));
-    ASSERT_TRUE(outcome.best);
-    EXPECT_FALSE(outcome.chosen);
+TEST(GoalSeek, ACutShortSearchSaysOnlyWhatItCovered) {
+    FakeForm never(Slow(Numeric([](double) { return 1; })));
+    never.Edit("Edit1").SetText("1");
+    SeekRequest request{"x", "y", "5"};
+    request.budgetSeconds = 0.1;
+    const SeekOutcome unsolved = GoalSeek(never, request);
+    EXPECT_EQ(unsolved.status, SeekStatus::OutOfTime);
+    EXPECT_THAT(unsolved.reason, HasSubstr(", before finding a crossing for x from "));
+    EXPECT_THAT(unsolved.reason, Not(HasSubstr("E308")));
+
+    // The crossing near the start is narrowed before the scan, so it still answers.
+    FakeForm near(Slow(Identity));
+    near.Edit("Edit1").SetText("1");
+    request.budgetSeconds = 0.5;
+    const SeekOutcome solved = GoalSeek(near, request);
+    ASSERT_TRUE(solved.solved) << solved.reason;
+    EXPECT_EQ(solved.chosen->inputText, "5");
+    EXPECT_THAT(solved.note, HasSubstr("ran out of its 0.5 s budget before every binade was tried: other crossings "
+                                       "were looked for only for x from "));
+    EXPECT_THAT(solved.note, Not(HasSubstr("E308")));
+}
+
+TEST(GoalSeek, PressesTheButtonThatWritesTheResult) {
+    FakeForm form(Identity);
+    EXPECT_EQ(Seek(form, "5").button, "Button1");  // Button1 writes y
+    const SeekOutcome never = GoalSeek(form, {"x", "z", "5"});  // Button2 writes z, always 1
+    EXPECT_EQ(never.button, "Button2");
+    EXPECT_THAT(never.reason, HasSubstr("z stays below 5 for x from -1.8E308 to 1.8E308 (pressing Button2"));
 }
 
 // 0 for x <= 0 (no reload), overflow just above 0, then 100 / x: the crossing
@@ -171,8 +283,8 @@ TEST(GoalSeek, FaultsOnPartOfTheRange) {
     FakeForm form(FaultsBetween3And5);
     const SeekOutcome across = Seek(form, "4");
     ASSERT_TRUE(across.solved) << across.reason;
-    EXPECT_EQ(across.shortSide->inputText, "3");
-    EXPECT_EQ(across.reachSide->inputText, "5");
+    EXPECT_EQ(across.atMostSide->inputText, "3");
+    EXPECT_EQ(across.atLeastSide->inputText, "5");
     EXPECT_THAT(across.note, HasSubstr("fault for x between 3 and 5, where y would cross 4"));
 
     // Faults away from the crossing are simply stepped over.
@@ -190,8 +302,8 @@ TEST(GoalSeek, FaultsOnPartOfTheRange) {
     });
     const SeekOutcome edge = Seek(farOut, "0.5");
     ASSERT_TRUE(edge.solved) << edge.reason;
-    EXPECT_EQ(edge.shortSide->inputText, "1E30");
-    EXPECT_EQ(edge.reachSide->resultText, "1");
+    EXPECT_EQ(edge.atMostSide->inputText, "1E30");
+    EXPECT_EQ(edge.atLeastSide->resultText, "1");
 
     FakeForm everywhere([](double, std::string_view) -> std::string { throw EZeroDivide(); });
     const SeekOutcome none = Seek(everywhere, "4");
@@ -208,13 +320,13 @@ TEST(GoalSeek, StopsAtTheBudgetAndSaysWhere) {
     });
     slow.Edit("Edit1").SetText("0");
     SeekRequest request{"x", "y", "0.3"};
-    request.budgetSeconds = 0.02;
+    request.budgetSeconds = 0.1;  // the steps near 0 fit, narrowing their crossing does not
     const SeekOutcome outcome = GoalSeek(slow, request);
     EXPECT_FALSE(outcome.solved);
     EXPECT_EQ(outcome.status, SeekStatus::OutOfTime);
-    EXPECT_THAT(outcome.reason, HasSubstr("ran out of its 0.02 s budget after"));
+    EXPECT_THAT(outcome.reason, HasSubstr("ran out of its 0.1 s budget after"));
     EXPECT_THAT(outcome.reason, HasSubstr("with the crossing still between y = "));
-    ASSERT_TRUE(outcome.shortSide && outcome.reachSide);
+    ASSERT_TRUE(outcome.atMostSide && outcome.atLeastSide);
     EXPECT_EQ(slow.Edit("Edit1").Text(), "0");
 }
 
@@ -226,6 +338,20 @@ TEST(GoalSeek, StopsWhenCancelled) {
     const SeekOutcome outcome = GoalSeek(form, request);
     EXPECT_EQ(outcome.status, SeekStatus::Cancelled);
     EXPECT_THAT(outcome.reason, HasSubstr("cancelled after 1 presses, before finding a crossing"));
+
+    // Cancel set by the 500th press, in the middle of the binade scan.
+    cancel = false;
+    int presses = 0;
+    FakeForm never([&](double, std::string_view) {
+        if (++presses == 500) {
+            cancel = true;
+        }
+        return std::string("1");
+    });
+    const SeekOutcome stopped = GoalSeek(never, request);
+    EXPECT_EQ(stopped.status, SeekStatus::Cancelled);
+    EXPECT_EQ(stopped.evaluations, 500);
+    EXPECT_THAT(stopped.reason, HasSubstr("cancelled after 500 presses, before finding a crossing for x from "));
 }
 
 TEST(GoalSeek, RefusesQuestionsThatCannotBeAsked) {
