@@ -13,15 +13,13 @@
 #include <QStyleFactory>
 
 #include <algorithm>
-#include <cfloat>
 #include <climits>
-#include <cmath>
 #include <vector>
 
-#include "frame/numbers/exceptions.h"
+#include "frame/form/faulted_field.h"
+#include "frame/form/tab_order.h"
 #include "frame/window/field_edit.h"
 #include "frame/platform/decimal_separator.h"
-#include "frame/numbers/numbers.h"
 
 namespace calc {
 namespace {
@@ -30,16 +28,6 @@ namespace {
 // caption of the classic desktop at 96 DPI that they were laid out with.
 constexpr int kFrameWidth = 8;
 constexpr int kFrameHeight = 27;
-
-// Tab order runs through the window's own controls, and inside a group box at
-// the box's place; the key is the path of tab orders from the window down.
-std::vector<int> TabKey(const TForm& form, const ControlLayout& layout) {
-    if (layout.parent.empty()) {
-        return {layout.tabOrder};
-    }
-    const TControl* parent = form.Find(layout.parent);
-    return {parent != nullptr ? parent->Layout().tabOrder : 0, layout.tabOrder};
-}
 
 }  // namespace
 
@@ -168,15 +156,9 @@ void CalculatorWindow::BuildControls() {
 
 void CalculatorWindow::ApplyTabOrder() {
     std::vector<const ControlLayout*> stops;
-    for (const auto& control : form_.Controls()) {
-        const ControlLayout& layout = control->Layout();
-        if (layout.kind == ControlKind::Edit || layout.kind == ControlKind::Button) {
-            stops.push_back(&layout);
-        }
+    for (const TControl* stop : TabStops(form_)) {
+        stops.push_back(&stop->Layout());
     }
-    std::stable_sort(stops.begin(), stops.end(), [this](const ControlLayout* a, const ControlLayout* b) {
-        return TabKey(form_, *a) < TabKey(form_, *b);
-    });
     for (const ControlLayout* stop : stops) {
         if (stop->kind == ControlKind::Edit) {
             fieldTabOrder_.push_back(Q(stop->name));
@@ -235,21 +217,10 @@ void CalculatorWindow::Press(const QString& button) {
 }
 
 // After a text that is no number, or a number too large to read, the user wants
-// to correct that field: focus it with its text selected. The form knows which
-// field the handler read last; the error says whether reading it failed. An
-// overflow is blamed on the field when its number exceeds the single range, the
-// narrowest a handler rounds a field's value to.
+// to correct that field: focus it with its text selected.
 void CalculatorWindow::PointAtFaultedField(const std::string& error) {
-    const TEdit* read = form_.LastReadField();
-    if (read == nullptr) {
-        return;
-    }
-    bool faulted = error == ErrorDisplayText(EConvertError(read->Text()).Message());
-    if (!faulted && error == ErrorDisplayText(EOverflow().Message())) {
-        const ParsedNumber parsed = ParseNumber(read->Text(), form_.Settings().decimalSeparator);
-        faulted = parsed.valid && std::fabs(parsed.value) > FLT_MAX;
-    }
-    if (FieldEdit* edit = faulted ? edits_.value(Q(read->Name())) : nullptr) {
+    const TEdit* faulted = FaultedField(form_, error);
+    if (FieldEdit* edit = faulted != nullptr ? edits_.value(Q(faulted->Name())) : nullptr) {
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();
     }
