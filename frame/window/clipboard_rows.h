@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Field texts as spreadsheet rows: cells separated by tabs, rows by line ends.
-// A text's own tabs and line breaks are escaped (escapes.h), so a row stays a row.
+// Field texts as spreadsheet rows (frame/files/field_rows.h) in Qt's strings.
 #pragma once
 
 #include <QString>

@@ -7,21 +7,6 @@
 
 namespace calc {
 
-FieldTexts TextsOf(const TForm& form) {
-    FieldTexts texts;
-    for (const TEdit* edit : form.Edits()) {
-        texts.push_back(edit->Text());
-    }
-    return texts;
-}
-
-void SetTexts(TForm& form, const FieldTexts& texts) {
-    const std::vector<TEdit*> edits = form.Edits();
-    for (std::size_t i = 0; i < edits.size() && i < texts.size(); ++i) {
-        edits[i]->SetText(texts[i]);
-    }
-}
-
 FieldTextsCommand::FieldTextsCommand(CalculatorWindow& window, FieldTexts before, const QString& text)
     : QUndoCommand(text), window_(window), before_(std::move(before)), after_(TextsOf(window.Form())) {}
 

@@ -8,15 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "frame/form/field_texts.h"
+
 namespace calc {
 
 class CalculatorWindow;
-class TForm;
-
-using FieldTexts = std::vector<std::string>;  // every edit field, in declaration order
-
-FieldTexts TextsOf(const TForm& form);
-void SetTexts(TForm& form, const FieldTexts& texts);
 
 class FieldTextsCommand : public QUndoCommand {
 public:

@@ -20,6 +20,7 @@
 #include "frame/window/field_texts_command.h"
 #include "frame/window/goal_seek_dialog.h"
 #include "frame/window/help_dialogs.h"
+#include "frame/files/field_rows.h"
 #include "frame/files/input_set.h"
 #include "frame/window/window_placement.h"
 #include "frame/window/window_settings.h"
@@ -230,20 +231,13 @@ void CalculatorMainWindow::ResetFields() {
 // From the focused field onward in tab order, inputs only: a battle weapon's
 // damage, reload and hit chance follow each other there.
 std::vector<QString> CalculatorMainWindow::PasteTargets() const {
-    const std::vector<QString>& order = calculator_->FieldsInTabOrder();
-    auto start = order.begin();
+    std::string focusedName;
     if (QWidget* focused = QApplication::focusWidget(); focused != nullptr && isAncestorOf(focused)) {
-        const auto at = std::find(order.begin(), order.end(), focused->objectName());
-        if (at != order.end()) {
-            start = at;
-        }
+        focusedName = focused->objectName().toStdString();
     }
     std::vector<QString> targets;
-    for (auto it = start; it != order.end(); ++it) {
-        const FieldEntry* entry = FindFieldEntry(form_.Fields(), it->toStdString());
-        if (entry == nullptr || entry->role == FieldRole::Input) {
-            targets.push_back(*it);
-        }
+    for (const std::string& name : InputsToPasteInto(form_, focusedName)) {
+        targets.push_back(Q(name));
     }
     return targets;
 }
