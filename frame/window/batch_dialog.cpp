@@ -20,9 +20,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "frame/batch/base_texts.h"
 #include "frame/batch/batch_worker.h"
 #include "frame/window/main_window.h"
-#include "frame/numbers/numbers.h"
 
 namespace calc {
 namespace {
@@ -185,22 +185,9 @@ void BatchDialog::UpdateControls() {
     run_->setEnabled(!Running());
 }
 
-// The window's texts under the run's separator: a number typed with the
-// window's separator reads the same under the run's.
+// The window's texts under the run's separator.
 std::vector<std::pair<std::string, std::string>> BatchDialog::WindowTexts(const std::string& separator) const {
-    const TForm& form = window_.Form();
-    const std::string& windowSeparator = form.Settings().decimalSeparator;
-    std::vector<std::pair<std::string, std::string>> texts;
-    for (const TEdit* edit : form.Edits()) {
-        std::string text = edit->Text();
-        if (separator != windowSeparator && ParseNumber(text, windowSeparator).valid) {
-            if (const std::size_t at = text.find(windowSeparator); at != std::string::npos) {
-                text.replace(at, windowSeparator.size(), separator);
-            }
-        }
-        texts.emplace_back(std::string(edit->Name()), std::move(text));
-    }
-    return texts;
+    return BaseTextsUnder(window_.Form(), separator);
 }
 
 BatchRequest BatchDialog::Request() const {
