@@ -8,6 +8,9 @@
 
 #include <QLineEdit>
 
+class QAction;
+class QKeyEvent;
+
 namespace calc {
 
 class FieldEdit : public QLineEdit {
@@ -23,6 +26,10 @@ public:
     bool IsElided() const { return !hiddenTail_.isEmpty(); }
     qsizetype FullLength() const { return text().size() + hiddenTail_.size(); }
 
+    // The window's Undo and Redo: Ctrl+Z, Ctrl+Shift+Z and the context menu's
+    // entries then act on the window's history instead of the field's own.
+    void SetHistoryActions(QAction* undo, QAction* redo);
+
 protected:
     bool event(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -33,7 +40,11 @@ private:
     void CopyWholeText(bool cut);
     void ShowLengthHint();
 
+    bool IsHistoryKey(const QKeyEvent& key) const;
+
     QString hiddenTail_;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
 };
 
 }  // namespace calc

@@ -18,6 +18,7 @@
 #include "clipboard_rows.h"
 #include "field_edit.h"
 #include "field_texts_command.h"
+#include "field_typing_command.h"
 #include "goal_seek_dialog.h"
 #include "help_dialogs.h"
 #include "input_set.h"
@@ -93,14 +94,18 @@ CalculatorMainWindow::CalculatorMainWindow(const Program& program, TForm& form, 
     const QRect canvas(calculator_->pos(), calculator_->size());
     setCentralWidget(calculator_);
     connect(calculator_, &CalculatorWindow::Calculated, this, &CalculatorMainWindow::AfterPress);
-    connect(calculator_, &CalculatorWindow::FieldEdited, this, [this] { setWindowModified(true); });
-    connect(undo_, &QUndoStack::indexChanged, this, &CalculatorMainWindow::UpdateModified);
+    connect(undo_, &QUndoStack::indexChanged, this, [this] {
+        UpdateModified();
+        emit FieldsChanged();
+    });
     BuildMenus();
     UpdateTitle();
 
     setAcceptDrops(true);
     for (const QString& name : calculator_->FieldsInTabOrder()) {
-        calculator_->Field(name)->installEventFilter(this);  // a file dropped on a field opens too
+        FieldEdit* field = calculator_->Field(name);
+        field->installEventFilter(this);  // a file dropped on a field opens too; leaving it ends a typing step
+        connect(field, &QLineEdit::textEdited, this, [this, name] { RecordTyping(name); });
     }
 
     // The menu bar sits above the canvas: the window grows by its height.
@@ -164,11 +169,19 @@ void CalculatorMainWindow::FillRecentMenu(QMenu* menu) {
 void CalculatorMainWindow::BuildEditMenu() {
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     QAction* undo = undo_->createUndoAction(this, tr("&Undo"));
-    undo->setShortcut(QKeySequence::Undo);
+    undo->setShortcuts(QKeySequence::Undo);
     QAction* redo = undo_->createRedoAction(this, tr("&Redo"));
-    redo->setShortcut(QKeySequence::Redo);
+    // Every platform binding (Ctrl+Y besides), and Ctrl+Shift+Z wherever the platform lacks it.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z))) {
+        redoKeys.append(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    }
+    redo->setShortcuts(redoKeys);
     edit->addAction(undo);
     edit->addAction(redo);
+    for (const QString& name : calculator_->FieldsInTabOrder()) {
+        calculator_->Field(name)->SetHistoryActions(undo, redo);
+    }
     edit->addSeparator();
     edit->addAction(tr("Re&set fields"), this, &CalculatorMainWindow::ResetFields);
     edit->addSeparator();
@@ -323,9 +336,25 @@ void CalculatorMainWindow::UpdateTitle() {
                                        : QFileInfo(filePath_).fileName() + QStringLiteral("[*] - ") + caption);
 }
 
+// Every edit reaches the form at once (RecordTyping), so the form's texts are the window's.
 void CalculatorMainWindow::UpdateModified() {
-    calculator_->TakeFieldTexts();
-    setWindowModified(TextsOf(form_) != savedTexts_);
+    setWindowModified(!HasTexts(form_, savedTexts_));
+}
+
+// The form keeps every keystroke, so that it always holds what the window shows
+// and the typing step knows the text before it.
+void CalculatorMainWindow::RecordTyping(const QString& field) {
+    TEdit& edit = form_.Edit(field.toStdString());
+    std::string after = calculator_->Field(field)->FullText().toStdString();
+    if (after == edit.Text()) {
+        return;
+    }
+    std::string before = edit.Text();
+    edit.SetText(after);
+    undo_->push(new FieldTypingCommand(*calculator_, field, std::move(before), std::move(after), typingSession_,
+                                       tr("Typing in %1").arg(Q(form_.KeyOf(edit)))));
+    UpdateModified();  // a merged keystroke leaves the undo index where it was
+    emit FieldsChanged();
 }
 
 void CalculatorMainWindow::ShowError(const QString& text) {
@@ -333,6 +362,7 @@ void CalculatorMainWindow::ShowError(const QString& text) {
 }
 
 void CalculatorMainWindow::AfterPress() {
+    ++typingSession_;  // typing after a calculation is a step of its own
     UpdateModified();
     emit Calculated();
     if (closePending_) {
@@ -372,6 +402,9 @@ void CalculatorMainWindow::dropEvent(QDropEvent* event) {
 }
 
 bool CalculatorMainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        ++typingSession_;
+    }
     // A field would take a dropped file's name as text; the window opens the file instead.
     if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove || event->type() == QEvent::Drop) {
         auto* drop = static_cast<QDropEvent*>(event);

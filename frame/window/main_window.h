@@ -63,6 +63,9 @@ public:
 signals:
     // After every button press, once its error box (if any) is closed.
     void Calculated();
+    // Field texts changed by the user: typing, Open, Paste row, Reset, a dialog's
+    // apply, Undo or Redo (not by a button's calculation).
+    void FieldsChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -85,6 +88,7 @@ private:
     void ShowError(const QString& text);
     void AfterPress();
     void UpdateModified();
+    void RecordTyping(const QString& field);
     std::vector<QString> PasteTargets() const;
 
     const Program& program_;
@@ -97,6 +101,7 @@ private:
     QString filePath_;
     std::vector<std::string> savedTexts_;  // as last opened or saved; a new document's initial texts
     bool closePending_ = false;
+    int typingSession_ = 0;  // keystrokes merge into one undo step within a session
 };
 
 }  // namespace calc

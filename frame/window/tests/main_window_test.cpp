@@ -3,9 +3,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
@@ -180,6 +182,79 @@ TEST_F(MainWindowTest, CtrlZUndoesTheResetWhenTheFieldHasNothingOfItsOwnToUndo) 
     Field("Edit1")->setFocus();
     QTest::keyClick(Field("Edit1"), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Field("Edit1")->text(), "12");
+}
+
+// Typing is in the window's history, one step per field entry, so Undo never
+// jumps over it to the step before.
+TEST_F(MainWindowTest, UndoAndRedoStepThroughTypingFieldByFieldAfterAnOpen) {
+    Type("Edit1", "3");
+    Type("Edit5", "4");
+    ASSERT_TRUE(window->SaveFile(Path("u.testset")));
+    window->ResetFields();
+    answer = QMessageBox::Discard;
+    ASSERT_TRUE(window->OpenFile(Path("u.testset")));
+
+    Type("Edit1", "77");
+    Type("Edit2", "5");
+    EXPECT_EQ(window->UndoStack().undoText(), "Typing in weapon.reload");
+    const auto keys = [&](Qt::KeyboardModifiers modifiers) { QTest::keyClick(Field("Edit2"), Qt::Key_Z, modifiers); };
+    const auto texts = [&] { return QStringList{Field("Edit1")->text(), Field("Edit2")->text(), Field("Edit5")->text()}; };
+    keys(Qt::ControlModifier);
+    EXPECT_EQ(texts(), QStringList({"77", "0", "4"}));
+    keys(Qt::ControlModifier);
+    EXPECT_EQ(texts(), QStringList({"3", "0", "4"}));  // as opened: the typing went first, not the Open
+    EXPECT_FALSE(window->isWindowModified());
+    keys(Qt::ControlModifier);
+    EXPECT_EQ(texts(), QStringList({"0", "0", "0"}));  // now the Open
+    for (int i = 0; i < 3; ++i) {
+        keys(Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    EXPECT_EQ(texts(), QStringList({"77", "5", "4"}));
+    EXPECT_TRUE(window->isWindowModified());
+    EXPECT_FALSE(window->UndoStack().canRedo());
+    // The form holds what the window shows: a press reads the redone texts.
+    window->Calculator().Press("Button1");
+    EXPECT_EQ(Field("Edit4")->text(), "15.4");
+}
+
+TEST_F(MainWindowTest, KeystrokesMergeIntoOneStepPerVisitToAField) {
+    const int before = window->UndoStack().count();
+    Type("Edit1", "123");
+    EXPECT_EQ(window->UndoStack().count(), before + 1);
+    QTest::keyClick(Field("Edit1"), Qt::Key_4);
+    EXPECT_EQ(window->UndoStack().count(), before + 1);
+    Type("Edit2", "2");
+    Type("Edit1", "9");  // back in the first field: a new entry
+    EXPECT_EQ(window->UndoStack().count(), before + 3);
+    window->UndoStack().undo();
+    EXPECT_EQ(Field("Edit1")->text(), "1234");
+    // Typed and taken back within one visit leaves no step behind.
+    Field("Edit3")->setFocus();
+    Field("Edit3")->end(false);
+    QTest::keyClick(Field("Edit3"), Qt::Key_5);
+    QTest::keyClick(Field("Edit3"), Qt::Key_Backspace);
+    EXPECT_EQ(window->UndoStack().count(), before + 2);
+    EXPECT_EQ(window->UndoStack().undoText(), "Typing in weapon.reload");
+}
+
+// The field's context menu offers the window's Undo and Redo, not its own.
+TEST_F(MainWindowTest, AFieldsContextMenuUndoesInTheWindowsHistory) {
+    Type("Edit1", "8");
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), Field("Edit1")->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(Field("Edit1"), &event);
+    auto* menu = Field("Edit1")->findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    QAction* undo = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith("&Undo")) {
+            undo = action;
+        }
+    }
+    ASSERT_NE(undo, nullptr);
+    EXPECT_EQ(undo->text(), "&Undo Typing in weapon.damage");
+    menu->close();
+    undo->trigger();
+    EXPECT_EQ(Field("Edit1")->text(), "0");
 }
 
 TEST_F(MainWindowTest, ApplyFieldTextsIsOneUndoableStep) {
