@@ -20,6 +20,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "batch_worker.h"
 #include "main_window.h"
 #include "numbers.h"
@@ -66,6 +68,36 @@ std::vector<std::string> CheckedNames(const QListWidget& list) {
     return names;
 }
 
+// The window's texts are invisible in the input file: its inputs that differ
+// from their initial texts are printed first in every row, so that a reader can
+// run any row again. No printed fields meant those the presses write.
+std::vector<std::string> WithBaseColumns(const TForm& form, const std::vector<std::string>& presses,
+                                         std::vector<std::string> prints) {
+    std::vector<std::string> columns;
+    for (const FieldEntry& field : form.Fields()) {
+        const TEdit& edit = form.Field(field.key);
+        if (field.role == FieldRole::Input && edit.Text() != edit.Layout().text) {
+            columns.emplace_back(field.key);
+        }
+    }
+    if (columns.empty()) {
+        return prints;
+    }
+    if (prints.empty()) {
+        for (const FieldEntry& field : form.Fields()) {
+            if (std::ranges::find(presses, field.writtenBy) != presses.end()) {
+                prints.emplace_back(field.key);
+            }
+        }
+    }
+    for (std::string& print : prints) {
+        if (std::ranges::find(columns, print) == columns.end()) {
+            columns.push_back(std::move(print));
+        }
+    }
+    return columns;
+}
+
 }  // namespace
 
 BatchDialog::BatchDialog(CalculatorMainWindow& window) : QDialog(&window), window_(window) {
@@ -94,12 +126,15 @@ BatchDialog::BatchDialog(CalculatorMainWindow& window) : QDialog(&window), windo
 
     output_ = new QLineEdit(this);
     layout->addRow(tr("&Output file:"), WithBrowse(output_, this, [this] {
-                       return QFileDialog::getSaveFileName(this, tr("Output"), output_->text(),
-                                                           tr("CSV files (*.csv);;All files (*)"));
+                       // The file dialog has asked before replacing the file it returns.
+                       confirmedOutput_ = window_.Prompts().savePath(this, tr("Output"), output_->text(),
+                                                                     tr("CSV files (*.csv);;All files (*)"));
+                       return confirmedOutput_;
                    }));
 
     base_ = new QComboBox(this);
     base_->addItems({tr("The window's current texts"), tr("The initial texts"), tr("An input set file")});
+    base_->setCurrentIndex(kInitialTexts);  // as on the command line: rows depend on nothing unseen
     baseFile_ = new QLineEdit(this);
     auto* baseRow = new QWidget(this);
     auto* baseLayout = new QHBoxLayout(baseRow);
@@ -217,13 +252,15 @@ BatchRequest BatchDialog::Request() const {
     request.output = S(output_->text().trimmed());
     request.decimalSeparator = S(separator_->currentData().toString());
     request.delimiter = static_cast<char>(delimiter_->currentData().toInt());
-    if (base_->currentIndex() == kWindowTexts) {
-        request.sets = WindowTexts(request.decimalSeparator);
-    } else if (base_->currentIndex() == kInputSetFile) {
+    if (base_->currentIndex() == kInputSetFile) {
         request.load = S(baseFile_->text());
     }
     request.presses = CheckedNames(*presses_);
     request.prints = CheckedNames(*prints_);
+    if (base_->currentIndex() == kWindowTexts) {
+        request.sets = WindowTexts(request.decimalSeparator);
+        request.prints = WithBaseColumns(window_.Form(), request.presses, request.prints);
+    }
     return request;
 }
 
@@ -247,6 +284,11 @@ void BatchDialog::Run() {
         return;
     }
     outputPath_ = Q(request.output);
+    if (outputPath_ != confirmedOutput_ && QFileInfo::exists(outputPath_) &&
+        !window_.Prompts().replaceFile(this, outputPath_)) {
+        summary_->setText(tr("Not run: %1 is kept as it was.").arg(outputPath_));
+        return;
+    }
     openFolder_->setEnabled(false);
     summary_->setText(tr("Running..."));
     worker_ = std::make_unique<BatchWorker>(window_.GetProgram(), request);
@@ -290,6 +332,9 @@ QString BatchDialog::SummaryText() const {
         return tr("The run could not be done: %1").arg(Q(worker_->Error()));
     }
     const BatchSummary& summary = worker_->Summary();
+    // Where the run finds that no row could be read under the chosen decimal
+    // separator, it writes nothing and its sentence is the whole summary here,
+    // naming the Decimal separator choice as the fix.
     const QString rows = summary.rows == 1 ? tr("1 row") : tr("%L1 rows").arg(summary.rows);
     if (summary.cancelled) {
         return tr("Cancelled after %1. No output file was written.").arg(rows);

@@ -76,6 +76,7 @@ private:
     QTimer* poll_ = nullptr;
     std::unique_ptr<BatchWorker> worker_;
     QString outputPath_;
+    QString confirmedOutput_;  // chosen in the file dialog, which asked before replacing it
 };
 
 void OpenBatchDialog(CalculatorMainWindow& window);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -66,13 +67,19 @@ WindowPrompts StandardPrompts() {
     prompts.openPath = [](QWidget* parent, const QString& filter) {
         return QFileDialog::getOpenFileName(parent, QObject::tr("Open input set"), {}, filter);
     };
-    prompts.savePath = [](QWidget* parent, const QString& filter, const QString& suggested) {
-        QFileDialog dialog(parent, QObject::tr("Save input set"), suggested, filter);
+    prompts.savePath = [](QWidget* parent, const QString& title, const QString& filter, const QString& suggested) {
+        QFileDialog dialog(parent, title, suggested, filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         const QString extension = filter.section(QLatin1String("(*."), 1, 1).section(QLatin1Char(')'), 0, 0);
         dialog.setDefaultSuffix(extension);
         return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
                                                                                         : QString();
+    };
+    prompts.replaceFile = [](QWidget* parent, const QString& path) {
+        return QMessageBox::question(parent, QObject::tr("Replace file"),
+                                     QObject::tr("%1 already exists.\nDo you want to replace it?")
+                                         .arg(QDir::toNativeSeparators(path)),
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
     };
     prompts.saveChanges = [](QWidget* parent, const QString& document) {
         return QMessageBox::warning(parent, QObject::tr("Unsaved changes"),
@@ -307,7 +314,7 @@ bool CalculatorMainWindow::Save() {
 bool CalculatorMainWindow::SaveAs() {
     const QString suggested =
         filePath_.isEmpty() ? QStringLiteral("unit") + InputSetExtension(program_.executable) : filePath_;
-    const QString path = prompts_.savePath(this, FileFilter(program_, form_), suggested);
+    const QString path = prompts_.savePath(this, tr("Save input set"), FileFilter(program_, form_), suggested);
     return !path.isEmpty() && SaveFile(path);
 }
 

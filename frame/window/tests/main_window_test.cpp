@@ -61,7 +61,7 @@ protected:
             filters << filter;
             return chosenPath;
         };
-        prompts.savePath = [this](QWidget*, const QString& filter, const QString&) {
+        prompts.savePath = [this](QWidget*, const QString&, const QString& filter, const QString&) {
             filters << filter;
             return chosenPath;
         };
