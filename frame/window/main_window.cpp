@@ -17,6 +17,7 @@
 #include "batch_dialog.h"
 #include "chart_provider.h"
 #include "clipboard_rows.h"
+#include "current_results.h"
 #include "field_edit.h"
 #include "field_texts_command.h"
 #include "field_typing_command.h"
@@ -294,10 +295,12 @@ bool CalculatorMainWindow::OpenFile(const QString& path) {
     return true;
 }
 
+// Results that the inputs no longer give are saved empty: a file never pairs
+// inputs with results computed from others, and opening it shows no stale ones.
 bool CalculatorMainWindow::SaveFile(const QString& path) {
     calculator_->TakeFieldTexts();
     try {
-        SaveInputSetFile(form_, program_.executable, LocalPath(path));
+        SaveInputSetFile(*CopyWithCurrentResults(program_, form_), program_.executable, LocalPath(path));
     } catch (const std::exception& error) {
         ShowError(Q(error.what()));
         return false;

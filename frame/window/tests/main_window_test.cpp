@@ -328,6 +328,37 @@ TEST_F(MainWindowTest, SavedFileNamesTheTitleAndADroppedFileOpens) {
     EXPECT_TRUE(errors.isEmpty()) << errors.join("|").toStdString();
 }
 
+// A saved set keeps a result only while its button gives it for the inputs
+// saved beside it; the window itself keeps showing what it showed.
+TEST_F(MainWindowTest, ASavedSetPairsResultsOnlyWithTheInputsTheyCameFrom) {
+    const auto savedOutput = [&] {
+        EXPECT_TRUE(window->SaveFile(Path("u.testset")));
+        QFile file(Path("u.testset"));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            if (line.startsWith("output=")) {
+                return QString::fromUtf8(line);
+            }
+        }
+        return QString();
+    };
+    Type("Edit1", "8");
+    Type("Edit2", "2");
+    QTest::keyClick(window.get(), Qt::Key_F5);
+    EXPECT_EQ(savedOutput(), "output=4");
+    Type("Edit1", "9");
+    EXPECT_EQ(savedOutput(), "output=");
+    EXPECT_EQ(Field("Edit4")->text(), "4");
+    window->UndoStack().undo();  // back to the inputs the result came from
+    EXPECT_EQ(savedOutput(), "output=4");
+    Type("Edit2", "x");
+    QTest::keyClick(window.get(), Qt::Key_F5);  // fails, the old result stays on screen
+    EXPECT_EQ(savedOutput(), "output=");
+    answer = QMessageBox::Discard;
+    ASSERT_TRUE(window->OpenFile(Path("u.testset")));
+    EXPECT_EQ(Field("Edit4")->text(), "");
+}
+
 TEST_F(MainWindowTest, FileDialogsFilterByTheProgramsExtension) {
     chosenPath = Path("v.testset");
     QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
