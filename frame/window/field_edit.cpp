@@ -65,6 +65,7 @@ FieldEdit::FieldEdit(const QString& text, QWidget* parent) : QLineEdit(parent) {
 void FieldEdit::SetFullText(const QString& text) {
     const qsizetype head = HeadLength(text);
     hiddenTail_ = text.mid(head);
+    hiddenTailUtf8_ = hiddenTail_.toStdString();
     setText(head == text.size() ? text : text.left(head));
     ShowLengthHint();
 }
@@ -111,6 +112,7 @@ bool FieldEdit::event(QEvent* event) {
     const bool handled = QLineEdit::event(event);
     if (whole && text() != before) {
         hiddenTail_.clear();  // the whole text was selected, so the whole text was replaced
+        hiddenTailUtf8_.clear();
         ShowLengthHint();
     }
     return handled;

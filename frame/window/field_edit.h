@@ -8,6 +8,8 @@
 
 #include <QLineEdit>
 
+#include <string>
+
 class QAction;
 class QKeyEvent;
 
@@ -22,6 +24,8 @@ public:
     explicit FieldEdit(const QString& text, QWidget* parent = nullptr);
 
     QString FullText() const { return text() + hiddenTail_; }
+    // The whole text in UTF-8; the hidden rest is converted once, not per keystroke.
+    std::string FullUtf8() const { return text().toStdString() + hiddenTailUtf8_; }
     void SetFullText(const QString& text);
     bool IsElided() const { return !hiddenTail_.isEmpty(); }
     qsizetype FullLength() const { return text().size() + hiddenTail_.size(); }
@@ -43,6 +47,7 @@ private:
     bool IsHistoryKey(const QKeyEvent& key) const;
 
     QString hiddenTail_;
+    std::string hiddenTailUtf8_;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
 };

@@ -355,13 +355,13 @@ void CalculatorMainWindow::UpdateModified() {
 // and the typing step knows the text before it.
 void CalculatorMainWindow::RecordTyping(const QString& field) {
     TEdit& edit = form_.Edit(field.toStdString());
-    std::string after = calculator_->Field(field)->FullText().toStdString();
-    if (after == edit.Text()) {
+    std::string after = calculator_->Field(field)->FullUtf8();
+    TextChange change = TextChange::Between(edit.Text(), after);
+    if (change.removed == change.inserted) {
         return;
     }
-    std::string before = edit.Text();
-    edit.SetText(after);
-    undo_->push(new FieldTypingCommand(*calculator_, field, std::move(before), std::move(after), typingSession_,
+    edit.SetText(std::move(after));
+    undo_->push(new FieldTypingCommand(*calculator_, field, std::move(change), typingSession_,
                                        tr("Typing in %1").arg(Q(form_.KeyOf(edit)))));
     UpdateModified();  // a merged keystroke leaves the undo index where it was
     emit FieldsChanged();

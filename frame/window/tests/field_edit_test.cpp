@@ -38,6 +38,7 @@ TEST_F(LongFieldTest, TypingInsideTheHeadKeepsTheRest) {
     QTest::keyClicks(&field, "-");
     EXPECT_EQ(field.FullLength(), longText.size() + 1);
     EXPECT_TRUE(field.FullText().startsWith("-111"));
+    EXPECT_EQ(field.FullUtf8(), field.FullText().toStdString());
 }
 
 TEST_F(LongFieldTest, TypingOverTheWholeSelectionReplacesTheWholeText) {
@@ -45,6 +46,7 @@ TEST_F(LongFieldTest, TypingOverTheWholeSelectionReplacesTheWholeText) {
     QTest::keyClicks(&field, "5");
     EXPECT_FALSE(field.IsElided());
     EXPECT_EQ(field.FullText(), "5");
+    EXPECT_EQ(field.FullUtf8(), "5");
     EXPECT_TRUE(field.toolTip().isEmpty());
 }
 
