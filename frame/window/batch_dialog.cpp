@@ -332,9 +332,8 @@ QString BatchDialog::SummaryText() const {
         return tr("The run could not be done: %1").arg(Q(worker_->Error()));
     }
     const BatchSummary& summary = worker_->Summary();
-    // Where the run finds that no row could be read under the chosen decimal
-    // separator, it writes nothing and its sentence is the whole summary here,
-    // naming the Decimal separator choice as the fix.
+    // A run whose every row failed on the decimal separator writes nothing and
+    // reports the separator its rows use; SeparatorFixText is then the whole summary.
     const QString rows = summary.rows == 1 ? tr("1 row") : tr("%L1 rows").arg(summary.rows);
     if (summary.cancelled) {
         return tr("Cancelled after %1. No output file was written.").arg(rows);
@@ -348,6 +347,14 @@ QString BatchDialog::SummaryText() const {
         text += '\n' + tr("...");
     }
     return text;
+}
+
+// One sentence that names the fix: the Decimal separator choice that reads the rows.
+QString BatchDialog::SeparatorFixText(const std::string& separator) const {
+    const int choice = separator_->findData(Q(separator));
+    return tr("Nothing was written: every row's numbers are written with '%1' as decimal separator, so choose %2 "
+              "under Decimal separator and run again.")
+        .arg(Q(separator), choice >= 0 ? separator_->itemText(choice) : Q(separator));
 }
 
 void BatchDialog::Finish() {

@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include <memory>
+#include <string>
 
 #include "batch_run.h"
 
@@ -56,6 +57,7 @@ private:
     void Finish();
     void UpdateControls();
     QString SummaryText() const;
+    QString SeparatorFixText(const std::string& separator) const;
 
     CalculatorMainWindow& window_;
     QRadioButton* fromFile_ = nullptr;

@@ -223,18 +223,9 @@ bool EndsWith(const std::string& text, const std::string& end) {
            });
 }
 
-// Every file goes through the one atomic writer: a failed export leaves the
-// old file as it was. The error text names the path; empty on success.
-std::string WriteAtomically(const std::string& path, const QByteArray& bytes) {
-    try {
-        WriteFileAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-        return {};
-    } catch (const FileWriteError& error) {
-        return error.what();
-    }
-}
-
-// Draws the chart as it stands in its scene into a PNG or an SVG file.
+// Draws the chart as it stands in its scene into a PNG or an SVG file. The
+// image is made in memory and written by the atomic writer, so a full disk
+// fails with the target's name and leaves the old file whole.
 std::string SaveChartImage(QChart& chart, const std::string& path, qreal pixelRatio) {
     const QRectF source = chart.sceneBoundingRect();
     const QSize size = source.size().toSize();
@@ -249,29 +240,42 @@ std::string SaveChartImage(QChart& chart, const std::string& path, qreal pixelRa
         svg.setTitle(chart.title());
         QPainter painter;
         if (!painter.begin(&svg)) {
-            return "cannot draw the chart for '" + path + "'";
+            return "cannot write the chart to '" + path + "'";
         }
         chart.scene()->render(&painter, QRectF(QPointF(0, 0), size), source);
         painter.end();
-        return WriteAtomically(path, bytes);
-    }
-    if (!EndsWith(path, ".png")) {
+    } else if (EndsWith(path, ".png")) {
+        QImage image(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(pixelRatio);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            chart.scene()->render(&painter, QRectF(QPointF(0, 0), size), source);
+        }
+        QImageWriter writer(&buffer, "png");
+        if (!writer.write(image)) {
+            return "cannot write the chart to '" + path + "': " + writer.errorString().toStdString();
+        }
+    } else {
         return "a chart file must end in .png or .svg: '" + path + "'";
     }
-    QImage image(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(pixelRatio);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        chart.scene()->render(&painter, QRectF(QPointF(0, 0), size), source);
+    try {
+        WriteFileAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    } catch (const FileWriteError& error) {
+        return error.what();
     }
-    QImageWriter writer(&buffer, "png");
-    if (!writer.write(image)) {
-        return "cannot draw the chart for '" + path + "': " + writer.errorString().toStdString();
+    return {};
+}
+
+std::string SaveText(const std::string& text, const std::string& path) {
+    try {
+        WriteFileAtomically(path, text);
+    } catch (const FileWriteError& error) {
+        return error.what();
     }
-    return WriteAtomically(path, bytes);
+    return {};
 }
 
 // Arrow keys pan, the wheel zooms the time axis; the rubber band zooms too.
@@ -482,7 +486,7 @@ void ChartWindow::RangeChanged(double from, double to) {
 
 std::string ChartWindow::Export(const std::string& path) const {
     if (EndsWith(path, ".csv")) {
-        return WriteAtomically(path, QByteArray::fromStdString(ChartCsv(model_)));
+        return SaveText(ChartCsv(model_), path);
     }
     return SaveChartImage(*view_->chart(), path, devicePixelRatioF());
 }
