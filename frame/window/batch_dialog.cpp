@@ -289,6 +289,7 @@ void BatchDialog::Run() {
         summary_->setText(tr("Not run: %1 is kept as it was.").arg(outputPath_));
         return;
     }
+    confirmedOutput_.clear();  // the file dialog's answer was for this run; the next one asks again
     openFolder_->setEnabled(false);
     summary_->setText(tr("Running..."));
     worker_ = std::make_unique<BatchWorker>(window_.GetProgram(), request);

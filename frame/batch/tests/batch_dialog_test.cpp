@@ -101,12 +101,14 @@ TEST_F(BatchDialogTest, AnExistingOutputIsReplacedOnlyAfterAsking) {
     EXPECT_EQ(questions.size(), 2u);
     EXPECT_THAT(Output(), HasSubstr("sum,error"));
 
-    // A file chosen in the file dialog was asked about there.
+    // A file chosen in the file dialog was asked about there, for the next run.
     chosenPath = QString::fromStdString(folder.Path("out.csv"));
     replace = false;
     dialog->OutputEdit().parentWidget()->findChild<QPushButton*>()->click();
     ASSERT_TRUE(Run());
     EXPECT_EQ(questions.size(), 2u);
+    EXPECT_FALSE(Run());
+    EXPECT_EQ(questions.size(), 3u);
 }
 
 TEST_F(BatchDialogTest, ExplainsWhatIsMissingInsteadOfRunning) {
