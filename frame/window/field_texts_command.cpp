@@ -22,12 +22,25 @@ void SetTexts(TForm& form, const FieldTexts& texts) {
     }
 }
 
+bool HasTexts(const TForm& form, const FieldTexts& texts) {
+    const std::vector<TEdit*> edits = form.Edits();
+    if (edits.size() != texts.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        if (edits[i]->Text() != texts[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 FieldTextsCommand::FieldTextsCommand(CalculatorWindow& window, FieldTexts before, const QString& text)
     : QUndoCommand(text), window_(window), before_(std::move(before)), after_(TextsOf(window.Form())) {}
 
 void FieldTextsCommand::undo() {
     window_.TakeFieldTexts();
-    after_ = TextsOf(window_.Form());  // what the user typed since is part of the step undone
+    after_ = TextsOf(window_.Form());  // with the results calculated since, which redo brings back
     Show(before_);
     done_ = false;
 }

@@ -17,6 +17,8 @@ using FieldTexts = std::vector<std::string>;  // every edit field, in declaratio
 
 FieldTexts TextsOf(const TForm& form);
 void SetTexts(TForm& form, const FieldTexts& texts);
+// Whether the form holds exactly these texts; compares without copying them.
+bool HasTexts(const TForm& form, const FieldTexts& texts);
 
 class FieldTextsCommand : public QUndoCommand {
 public:
