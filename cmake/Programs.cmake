@@ -26,8 +26,12 @@ calc_program(hitpoint hitpointcalc .hitpointset "HitPoint Calculator" "subsystem
 calc_program(color colorcalc .colorset "Color Calculator" "convert colours between 0-255 RGB values and 0-1 RGB values")
 
 # A developer may narrow the build to the calculators being worked on; what is
-# installed and what the package check expects narrow with it.
-set(CALC_SUBSYSTEMS "${CALC_ALL_SUBSYSTEMS}" CACHE STRING "Calculator folders to build (${CALC_ALL_SUBSYSTEMS})")
+# installed and what the package check expects narrow with it. "all" stays all,
+# so a calculator added above joins an existing build when it next configures.
+set(CALC_SUBSYSTEMS all CACHE STRING "Calculator folders to build: all, or some of ${CALC_ALL_SUBSYSTEMS}")
+if(CALC_SUBSYSTEMS STREQUAL "all")
+  set(CALC_SUBSYSTEMS ${CALC_ALL_SUBSYSTEMS})  # a normal variable, in front of the cache entry
+endif()
 set(CALC_PROGRAMS "")
 foreach(folder IN LISTS CALC_SUBSYSTEMS)
   if(NOT folder IN_LIST CALC_ALL_SUBSYSTEMS)
