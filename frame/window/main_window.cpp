@@ -30,18 +30,9 @@
 namespace calc {
 namespace {
 
-// "battlecalc" -> ".battleset"
-QString InputSetExtension(std::string_view executable) {
-    QString stem = Q(executable);
-    if (stem.endsWith(QLatin1String("calc"))) {
-        stem.chop(4);
-    }
-    return QLatin1Char('.') + stem + QLatin1String("set");
-}
-
 QString FileFilter(const Program& program, const TForm& form) {
     return QObject::tr("%1 input sets (*%2);;All files (*)")
-        .arg(Q(form.Layout().applicationTitle), InputSetExtension(program.executable));
+        .arg(Q(form.Layout().applicationTitle), Q(program.inputSetExtension));
 }
 
 std::string LocalPath(const QString& path) {
@@ -316,7 +307,7 @@ bool CalculatorMainWindow::Save() {
 
 bool CalculatorMainWindow::SaveAs() {
     const QString suggested =
-        filePath_.isEmpty() ? QStringLiteral("unit") + InputSetExtension(program_.executable) : filePath_;
+        filePath_.isEmpty() ? QStringLiteral("unit") + Q(program_.inputSetExtension) : filePath_;
     const QString path = prompts_.savePath(this, tr("Save input set"), FileFilter(program_, form_), suggested);
     return !path.isEmpty() && SaveFile(path);
 }
