@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
-#include <utility>
 
 #include "battle/display.h"
 #include "frame/numbers/fpu.h"
@@ -198,31 +197,6 @@ DamageCurve SampleDamageCurve(const BattleUnit& attacker, TimeRange range, std::
     }
     builder.Finish();
     return curve;
-}
-
-namespace {
-
-const std::pair<const char*, double BattleWeapon::*> kWeaponColumns[] = {
-    {"damage", &BattleWeapon::damage}, {"reload", &BattleWeapon::reloadRate}, {"hit_chance", &BattleWeapon::hitChance}};
-
-}  // namespace
-
-BattleInputs ReadBattleInputs(const TForm& form) {
-    const auto read = [&form](const std::string& key) { return ToDouble(ReadNumberField(form.Field(key))); };
-    BattleInputs inputs;
-    for (int number = 1; number <= 2; ++number) {
-        BattleUnit& unit = number == 1 ? inputs.unit1 : inputs.unit2;
-        const std::string prefix = "unit" + std::to_string(number) + ".";
-        // Column by column, as the button reads them.
-        for (const auto& [column, member] : kWeaponColumns) {
-            for (std::size_t k = 0; k < unit.weapons.size(); ++k) {
-                unit.weapons[k].*member = read(prefix + "weapon" + std::to_string(k + 1) + "." + column);
-            }
-        }
-        unit.hull = read(prefix + "hull");
-        unit.shields = read(prefix + "shields");
-    }
-    return inputs;
 }
 
 BattleTimeline BuildBattleTimeline(const BattleInputs& inputs) {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_inputs.h"
 #include "battle/battle_unit.h"
-#include "frame/form/form.h"
 
 namespace calc::battle {
 
@@ -42,16 +42,6 @@ struct DamageCurve {
 
 DamageCurve SampleDamageCurve(const BattleUnit& attacker, TimeRange range,
                               std::size_t maxPoints = kMaxTimelinePoints);
-
-// The values the Calculate button reads, converted as it converts them.
-struct BattleInputs {
-    BattleUnit unit1;
-    BattleUnit unit2;
-};
-
-// Reads the form's fields by key, in the handler's order, so a bad text raises
-// the error the button would raise.
-BattleInputs ReadBattleInputs(const TForm& form);
 
 enum class BattleEvent { ShieldsDown, Destroyed };
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle/unit1.h"
 
-#include <string>
-
 #include "battle/display.h"
 #include "battle/simulation.h"
 
@@ -225,31 +223,6 @@ constexpr FieldEntry kFields[] = {
 
 constexpr WindowLayout kWindow{"Battle Calculator", "Battle Calculator", 195, 117, 645, 605, kControls, kFields};
 
-double ReadDouble(const TEdit& field) { return ToDouble(ReadNumberField(field)); }
-
-// Column by column: the twelve damages, the twelve reload rates, the twelve hit
-// chances, then hull and shields. An error names the first bad field in this order.
-BattleUnit ReadUnit(const UnitFields& fields) {
-    BattleUnit unit;
-    for (std::size_t k = 0; k < unit.weapons.size(); ++k) {
-        unit.weapons[k].damage = ReadDouble(fields.weapons[k].damage);
-    }
-    for (std::size_t k = 0; k < unit.weapons.size(); ++k) {
-        unit.weapons[k].reloadRate = ReadDouble(fields.weapons[k].reload);
-    }
-    for (std::size_t k = 0; k < unit.weapons.size(); ++k) {
-        unit.weapons[k].hitChance = ReadDouble(fields.weapons[k].hitChance);
-    }
-    unit.hull = ReadDouble(fields.hull);
-    unit.shields = ReadDouble(fields.shields);
-    return unit;
-}
-
-UnitFields BindUnit(const TForm& form, const std::string& unit) {
-    return {BindWeaponRows(form, unit + "."), form.Field(unit + ".hull"), form.Field(unit + ".shields"),
-            form.Field(unit + ".shields_down"), form.Field(unit + ".destroyed")};
-}
-
 void ShowTime(TEdit& field, double time) {
     if (time == 0) {
         field.SetText("---");
@@ -265,10 +238,9 @@ TForm1::TForm1() : TForm(kWindow), unit1(BindUnit(*this, "unit1")), unit2(BindUn
 }
 
 void TForm1::Button1Click() {
-    const BattleUnit first = ReadUnit(unit1);
-    const BattleUnit second = ReadUnit(unit2);
+    const BattleInputs inputs = ReadBattleInputs(unit1, unit2);
     // Everything is read and computed before the first field is written.
-    const BattleTimes shown = ShownTimes(SimulateBattle(first, second));
+    const BattleTimes shown = ShownTimes(SimulateBattle(inputs.unit1, inputs.unit2));
     ShowTime(unit2.destroyed, shown.unit2Destroyed);
     ShowTime(unit1.destroyed, shown.unit1Destroyed);
     ShowTime(unit2.shieldsDown, shown.unit2ShieldsDown);

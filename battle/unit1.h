@@ -3,20 +3,10 @@
 // units, and the four times the battle answers.
 #pragma once
 
+#include "battle/battle_inputs.h"
 #include "frame/form/form.h"
-#include "frame/form/weapons.h"
 
 namespace calc::battle {
-
-// One unit's fields: what it fires, what it takes, and when its shields go down
-// and it is destroyed.
-struct UnitFields {
-    WeaponRows weapons;
-    TEdit& hull;
-    TEdit& shields;
-    TEdit& shieldsDown;
-    TEdit& destroyed;
-};
 
 class TForm1 : public TForm {
 public:

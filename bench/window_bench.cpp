@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window with a 10 MB text in a field: a keystroke (the field relaid out and
-// repainted) and the error box its text brings (built and laid out, not run).
+// repainted), the same in the main window, and the error box its text brings
+// (built and laid out, not run).
 // Qt's offscreen platform, so it runs without a display.
 #include <benchmark/benchmark.h>
 
@@ -10,9 +11,14 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
+#include <QUndoStack>
+
+#include <memory>
 
 #include "frame/window/field_edit.h"
 #include "frame/window/qtwindow.h"
+#include "frame/window/main_window.h"
+#include "frame/window/tests/window_test_form.h"
 
 namespace calc {
 namespace {
@@ -66,6 +72,31 @@ void BM_ErrorBoxFor10MBField(benchmark::State& state) {
     state.counters["box_width_px"] = width;
 }
 BENCHMARK(BM_ErrorBoxFor10MBField)->Unit(benchmark::kMillisecond);
+
+// Typing in the main window, where every keystroke also reaches the form and
+// becomes or joins an undo step: in the 10 MB field and in a short one beside it.
+void MainWindowKeystrokes(benchmark::State& state, const char* typedIn) {
+    testkit::TestForm form;
+    form.Field("hull").SetText(std::string(10'000'000, '1'));
+    const Program program = testkit::TestProgram();
+    CalculatorMainWindow window(program, form, [](QWidget*, const QString&, const QString&) {});
+    window.show();
+    FieldEdit* field = window.Calculator().Field(typedIn);
+    field->setFocus();
+    field->end(false);
+    for (auto _ : state) {
+        QTest::keyClick(field, Qt::Key_7);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        field->repaint();
+    }
+    state.counters["undo_steps"] = window.UndoStack().count();
+}
+
+void BM_MainWindowKeystrokeIn10MBField(benchmark::State& state) { MainWindowKeystrokes(state, "Edit5"); }
+BENCHMARK(BM_MainWindowKeystrokeIn10MBField)->Unit(benchmark::kMillisecond);
+
+void BM_MainWindowKeystrokeBesideA10MBField(benchmark::State& state) { MainWindowKeystrokes(state, "Edit1"); }
+BENCHMARK(BM_MainWindowKeystrokeBesideA10MBField)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace calc

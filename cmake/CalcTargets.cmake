@@ -2,7 +2,8 @@
 # calc_add_calculator(<program> CORE <core library> SOURCES <core sources...>)
 # One calculator folder: its Qt-free core (calculations and window unit), the
 # program built from main.cpp, its chart (a chart/ folder, drawn with Qt), and
-# its tests. The program's name and title come from cmake/Programs.cmake. With
+# its tests (a tests/ folder, see calc_add_calculator_test). The program's name,
+# title and input-set extension come from cmake/Programs.cmake. With
 # CALC_GUI=OFF the program is a command-line tool without any toolkit.
 function(calc_add_calculator name)
   cmake_parse_arguments(ARG "" "CORE" "SOURCES" ${ARGN})
@@ -15,7 +16,7 @@ function(calc_add_calculator name)
   endif()
   add_executable(${name} main.cpp)
   target_compile_definitions(${name} PRIVATE CALC_EXECUTABLE="${name}" CALC_TITLE="${CALC_TITLE_${name}}"
-    CALC_HAS_CHART=$<BOOL:${has_chart}>)
+    CALC_INPUT_SET_EXTENSION="${CALC_EXTENSION_${name}}" CALC_HAS_CHART=$<BOOL:${has_chart}>)
   target_link_libraries(${name} PRIVATE calc_entry ${ARG_CORE})
   if(NOT CALC_GUI)
     target_link_libraries(${name} PRIVATE calc_no_view)
@@ -33,6 +34,8 @@ function(calc_add_calculator name)
     add_subdirectory(testkit)
   endif()
   if(CALC_BUILD_TESTS)
+    set(CALC_CALCULATOR ${name})
+    set(CALC_CALCULATOR_CORE ${ARG_CORE})
     add_subdirectory(tests)
   endif()
 endfunction()
@@ -71,6 +74,26 @@ function(calc_add_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "LC_ALL=C")  # GUI tests choose the offscreen platform themselves
+endfunction()
+
+# calc_add_calculator_test(<name> SOURCES <...> [LIBS <...>] [GUI] [PROGRAM])
+# A test in a calculator's tests/ folder: calc_add_test linked with the
+# calculator's core and LIBS. PROGRAM: the test runs the built program, so it
+# links calc_run_program and is built after the program.
+function(calc_add_calculator_test name)
+  cmake_parse_arguments(ARG "GUI;PROGRAM" "" "SOURCES;LIBS" ${ARGN})
+  set(libs ${CALC_CALCULATOR_CORE} ${ARG_LIBS})
+  if(ARG_PROGRAM)
+    list(APPEND libs calc_run_program)
+  endif()
+  set(gui "")
+  if(ARG_GUI)
+    set(gui GUI)
+  endif()
+  calc_add_test(${name} ${gui} SOURCES ${ARG_SOURCES} LIBS ${libs})
+  if(ARG_PROGRAM AND TARGET ${name})
+    add_dependencies(${name} ${CALC_CALCULATOR})
+  endif()
 endfunction()
 
 # calc_add_benchmark(<name> SOURCES <...> LIBS <...>)

@@ -79,19 +79,6 @@ LossCurve BuildCurve(const LossInputs& inputs, const Spread& spread, double crew
 
 }  // namespace
 
-LossInputs ReadLossInputs(const TForm& form) {
-    const auto read = [&form](const char* key) { return ToDouble(ReadNumberField(form.Field(key))); };
-    LossInputs inputs;
-    inputs.damageBase = read("damage_base");
-    inputs.damageVariance = read("damage_variance");
-    inputs.damageThreshold = read("damage_threshold");
-    inputs.shieldCrewModifier = read("shield_crew_modifier");
-    inputs.hullCrewModifier = read("hull_crew_modifier");
-    read("reload");  // not charted, but a bad text stops the button here too
-    read("hit_chance");
-    return inputs;
-}
-
 LossSeries BuildLossSeries(const LossInputs& inputs, std::size_t maxPoints) {
     LossSeries series;
     series.spread = DamageSpread(inputs.damageBase, inputs.damageVariance);

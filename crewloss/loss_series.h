@@ -7,26 +7,13 @@
 #include <cstddef>
 #include <vector>
 
-#include "frame/form/form.h"
+#include "crewloss/loss_inputs.h"
 #include "crewloss/sampling.h"
 
 namespace calc::crewloss {
 
 // A curve never holds more points than this.
 inline constexpr std::size_t kMaxLossPoints = 4000;
-
-// The values the Calculate button reads, converted as it converts them.
-struct LossInputs {
-    double damageBase = 0;
-    double damageVariance = 0;
-    double damageThreshold = 0;
-    double shieldCrewModifier = 0;
-    double hullCrewModifier = 0;
-};
-
-// Reads the form's fields by key in the button's order (reload and hit chance
-// too, so a bad text there is reported as the button reports it).
-LossInputs ReadLossInputs(const TForm& form);
 
 struct LossPoint {
     double damage;  // a sample of the spread

@@ -76,34 +76,22 @@ LossFields BindLoss(const TForm& form, const std::string& group) {
 
 TForm1::TForm1()
     : TForm(kWindow),
-      damageBase(Field("damage_base")),
-      damageVariance(Field("damage_variance")),
-      damageThreshold(Field("damage_threshold")),
-      shieldCrewModifier(Field("shield_crew_modifier")),
-      hullCrewModifier(Field("hull_crew_modifier")),
-      reload(Field("reload")),
-      hitChance(Field("hit_chance")),
+      inputs(BindLossInputs(*this)),
       shieldsUp(BindLoss(*this, "shields_up")),
       shieldsDown(BindLoss(*this, "shields_down")) {
     OnClick("Button1", [this] { Button1Click(); });
 }
 
 void TForm1::Button1Click() {
-    // Each field is rounded before the next is read, so an overflow stops the reading there.
-    const double base = ToDouble(ReadNumberField(damageBase));
-    const double variance = ToDouble(ReadNumberField(damageVariance));
-    const double threshold = ToDouble(ReadNumberField(damageThreshold));
-    const double shieldModifier = ToDouble(ReadNumberField(shieldCrewModifier));
-    const double hullModifier = ToDouble(ReadNumberField(hullCrewModifier));
-    const double reloadRate = ToDouble(ReadNumberField(reload));
-    const double chance = ToDouble(ReadNumberField(hitChance));
-
-    const double upPerShot = CrewLossPerShot(base, variance, threshold, shieldModifier);
-    const double downPerShot = CrewLossPerShot(base, variance, threshold, hullModifier);
-    const double up10 = WeaponDamageInTime(upPerShot, reloadRate, chance, 10.0);
-    const double up30 = WeaponDamageInTime(upPerShot, reloadRate, chance, 30.0);
-    const double down10 = WeaponDamageInTime(downPerShot, reloadRate, chance, 10.0);
-    const double down30 = WeaponDamageInTime(downPerShot, reloadRate, chance, 30.0);
+    const LossInputs read = ReadLossInputs(inputs);
+    const double upPerShot =
+        CrewLossPerShot(read.damageBase, read.damageVariance, read.damageThreshold, read.shieldCrewModifier);
+    const double downPerShot =
+        CrewLossPerShot(read.damageBase, read.damageVariance, read.damageThreshold, read.hullCrewModifier);
+    const double up10 = WeaponDamageInTime(upPerShot, read.reloadRate, read.hitChance, 10.0);
+    const double up30 = WeaponDamageInTime(upPerShot, read.reloadRate, read.hitChance, 30.0);
+    const double down10 = WeaponDamageInTime(downPerShot, read.reloadRate, read.hitChance, 10.0);
+    const double down30 = WeaponDamageInTime(downPerShot, read.reloadRate, read.hitChance, 30.0);
 
     // Nothing is written until every figure stands, so a fault leaves all six as they were.
     WriteNumberField(shieldsUp.perShot, upPerShot);

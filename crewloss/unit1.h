@@ -4,6 +4,7 @@
 // shields up and with shields down.
 #pragma once
 
+#include "crewloss/loss_inputs.h"
 #include "frame/form/form.h"
 
 namespace calc::crewloss {
@@ -21,13 +22,7 @@ public:
 
     void Button1Click();  // "Calculate"
 
-    TEdit& damageBase;
-    TEdit& damageVariance;
-    TEdit& damageThreshold;
-    TEdit& shieldCrewModifier;
-    TEdit& hullCrewModifier;
-    TEdit& reload;
-    TEdit& hitChance;
+    LossInputFields inputs;
     LossFields shieldsUp;
     LossFields shieldsDown;
 };

@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's name and title come from the build (cmake/Programs.cmake).
-#include <memory>
-
-#include "frame/command_line/run_calculator.h"
+// The program's name, title and file extension come from the build (cmake/Programs.cmake).
 #include "output/unit1.h"
+#include "frame/command_line/built_program.h"
+#include "frame/command_line/run_calculator.h"
 
-int main(int argc, char** argv) {
-    return calc::RunCalculator(argc, argv, {CALC_EXECUTABLE, [] { return std::make_unique<calc::output::TForm1>(); }, CALC_TITLE, CALC_HAS_CHART});
-}
+int main(int argc, char** argv) { return calc::RunCalculator(argc, argv, calc::BuiltProgram<calc::output::TForm1>()); }

@@ -4,9 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <string>
 
-#include "frame/numbers/fpu.h"
 #include "frame/numbers/shots.h"
 
 namespace calc::output {
@@ -78,19 +76,6 @@ std::vector<OutputPoint> Evaluate(const std::vector<float>& times, const Figure&
 }
 
 }  // namespace
-
-OutputInputs ReadOutputInputs(const TForm& form) {
-    OutputInputs inputs;
-    for (int k = 0; k < kWeaponCount; ++k) {
-        const std::string row = "weapon" + std::to_string(k + 1) + ".";
-        OutputWeapon& weapon = inputs.weapons[static_cast<std::size_t>(k)];
-        weapon.damage = ToSingle(ReadNumberField(form.Field(row + "damage")));
-        weapon.reloadTime = ToSingle(ReadNumberField(form.Field(row + "reload")));
-        weapon.hitChance = ToSingle(ReadNumberField(form.Field(row + "hit_chance")));
-        inputs.averages[static_cast<std::size_t>(k)] = AverageOutputOf(weapon);
-    }
-    return inputs;
-}
 
 OutputSeries BuildOutputSeries(const OutputInputs& inputs, float from, float to, std::size_t maxPoints) {
     OutputSeries series;

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "frame/form/form.h"
+#include "output/output_inputs.h"
 #include "output/weapon_output.h"
 
 namespace calc::output {
@@ -22,16 +22,6 @@ struct OutputPoint {
     float time;    // seconds
     float damage;  // held until the next point's time
 };
-
-// The weapons the Calculate button reads, converted and checked as it does.
-struct OutputInputs {
-    OutputUnit weapons{};
-    WeaponFigures averages{};  // each weapon's average output
-};
-
-// Reads the form's fields by key, row by row as the button does, so a bad text or
-// an overflowing average raises the error the button would raise.
-OutputInputs ReadOutputInputs(const TForm& form);
 
 // Weapons 1 to `weapon` stacked: the exact output of those weapons alone.
 struct WeaponLayer {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "frame/numbers/fpu.h"
+#include "output/output_inputs.h"
 #include "output/weapon_output.h"
 
 namespace calc::output {
@@ -178,22 +178,11 @@ TForm1::TForm1()
 }
 
 void TForm1::Button1Click() {
-    // Each weapon's average is formed before the next row is read, so an overflow
-    // there is reported ahead of a bad text further down.
-    OutputUnit unit;
-    WeaponFigures averages{};
-    for (std::size_t k = 0; k < unit.size(); ++k) {
-        OutputWeapon& weapon = unit[k];
-        weapon.damage = ToSingle(ReadNumberField(weapons[k].damage));
-        weapon.reloadTime = ToSingle(ReadNumberField(weapons[k].reload));
-        weapon.hitChance = ToSingle(ReadNumberField(weapons[k].hitChance));
-        averages[k] = AverageOutputOf(weapon);
-    }
-
-    WriteFigures(average, UnitAverageOutput(averages));
+    const OutputInputs inputs = ReadOutputInputs(weapons);
+    WriteFigures(average, UnitAverageOutput(inputs.averages));
     // Each column's three spans are all computed before the first of them is shown.
-    WriteFigures(exact, InEachSpan([&](float time) { return UnitExactOutput(unit, time); }));
-    WriteFigures(maximum, InEachSpan([&](float time) { return UnitMaximumOutput(unit, time); }));
+    WriteFigures(exact, InEachSpan([&](float time) { return UnitExactOutput(inputs.weapons, time); }));
+    WriteFigures(maximum, InEachSpan([&](float time) { return UnitMaximumOutput(inputs.weapons, time); }));
 }
 
 }  // namespace calc::output

@@ -20,4 +20,17 @@ void SetTexts(TForm& form, const FieldTexts& texts) {
     }
 }
 
+bool HasTexts(const TForm& form, const FieldTexts& texts) {
+    const std::vector<TEdit*> edits = form.Edits();
+    if (edits.size() != texts.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        if (edits[i]->Text() != texts[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace calc

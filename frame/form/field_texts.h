@@ -14,5 +14,7 @@ using FieldTexts = std::vector<std::string>;  // every edit field, in declaratio
 
 FieldTexts TextsOf(const TForm& form);
 void SetTexts(TForm& form, const FieldTexts& texts);
+// Whether the form holds exactly these texts; compares without copying them.
+bool HasTexts(const TForm& form, const FieldTexts& texts);
 
 }  // namespace calc

@@ -17,6 +17,9 @@ struct ProgramInfo {
     // Caption of an error box when the window itself cannot be created.
     std::string_view applicationTitle = {};
     bool hasChart = false;  // View > Chart and --chart
+    // The file extension of its input sets, with the dot (".battleset"): the
+    // filter of the Open and Save dialogs and the name Save As suggests.
+    std::string_view inputSetExtension = {};
 };
 
 }  // namespace calc

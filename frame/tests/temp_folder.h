@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -22,7 +23,10 @@ protected:
         folder_ = ::testing::TempDir() + "calc-test-XXXXXX";
         ASSERT_NE(mkdtemp(folder_.data()), nullptr);
     }
-    void TearDown() override { std::system(("rm -rf '" + folder_ + "'").c_str()); }
+    void TearDown() override {
+        std::error_code ignored;  // a test that failed halfway may leave less behind
+        std::filesystem::remove_all(folder_, ignored);
+    }
 
     std::string Path(const std::string& name) const { return folder_ + "/" + name; }
 

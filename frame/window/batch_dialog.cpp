@@ -23,6 +23,7 @@
 #include "frame/batch/base_texts.h"
 #include "frame/batch/batch_worker.h"
 #include "frame/window/main_window.h"
+#include <algorithm>
 
 namespace calc {
 namespace {
@@ -66,6 +67,36 @@ std::vector<std::string> CheckedNames(const QListWidget& list) {
     return names;
 }
 
+// The window's texts are invisible in the input file: its inputs that differ
+// from their initial texts are printed first in every row, so that a reader can
+// run any row again. No printed fields meant those the presses write.
+std::vector<std::string> WithBaseColumns(const TForm& form, const std::vector<std::string>& presses,
+                                         std::vector<std::string> prints) {
+    std::vector<std::string> columns;
+    for (const FieldEntry& field : form.Fields()) {
+        const TEdit& edit = form.Field(field.key);
+        if (field.role == FieldRole::Input && edit.Text() != edit.Layout().text) {
+            columns.emplace_back(field.key);
+        }
+    }
+    if (columns.empty()) {
+        return prints;
+    }
+    if (prints.empty()) {
+        for (const FieldEntry& field : form.Fields()) {
+            if (std::ranges::find(presses, field.writtenBy) != presses.end()) {
+                prints.emplace_back(field.key);
+            }
+        }
+    }
+    for (std::string& print : prints) {
+        if (std::ranges::find(columns, print) == columns.end()) {
+            columns.push_back(std::move(print));
+        }
+    }
+    return columns;
+}
+
 }  // namespace
 
 BatchDialog::BatchDialog(CalculatorMainWindow& window) : QDialog(&window), window_(window) {
@@ -94,12 +125,15 @@ BatchDialog::BatchDialog(CalculatorMainWindow& window) : QDialog(&window), windo
 
     output_ = new QLineEdit(this);
     layout->addRow(tr("&Output file:"), WithBrowse(output_, this, [this] {
-                       return QFileDialog::getSaveFileName(this, tr("Output"), output_->text(),
-                                                           tr("CSV files (*.csv);;All files (*)"));
+                       // The file dialog has asked before replacing the file it returns.
+                       confirmedOutput_ = window_.Prompts().savePath(this, tr("Output"), output_->text(),
+                                                                     tr("CSV files (*.csv);;All files (*)"));
+                       return confirmedOutput_;
                    }));
 
     base_ = new QComboBox(this);
     base_->addItems({tr("The window's current texts"), tr("The initial texts"), tr("An input set file")});
+    base_->setCurrentIndex(kInitialTexts);  // as on the command line: rows depend on nothing unseen
     baseFile_ = new QLineEdit(this);
     auto* baseRow = new QWidget(this);
     auto* baseLayout = new QHBoxLayout(baseRow);
@@ -204,13 +238,15 @@ BatchRequest BatchDialog::Request() const {
     request.output = S(output_->text().trimmed());
     request.decimalSeparator = S(separator_->currentData().toString());
     request.delimiter = static_cast<char>(delimiter_->currentData().toInt());
-    if (base_->currentIndex() == kWindowTexts) {
-        request.sets = WindowTexts(request.decimalSeparator);
-    } else if (base_->currentIndex() == kInputSetFile) {
+    if (base_->currentIndex() == kInputSetFile) {
         request.load = S(baseFile_->text());
     }
     request.presses = CheckedNames(*presses_);
     request.prints = CheckedNames(*prints_);
+    if (base_->currentIndex() == kWindowTexts) {
+        request.sets = WindowTexts(request.decimalSeparator);
+        request.prints = WithBaseColumns(window_.Form(), request.presses, request.prints);
+    }
     return request;
 }
 
@@ -234,6 +270,12 @@ void BatchDialog::Run() {
         return;
     }
     outputPath_ = Q(request.output);
+    if (outputPath_ != confirmedOutput_ && QFileInfo::exists(outputPath_) &&
+        !window_.Prompts().replaceFile(this, outputPath_)) {
+        summary_->setText(tr("Not run: %1 is kept as it was.").arg(outputPath_));
+        return;
+    }
+    confirmedOutput_.clear();  // the file dialog's answer was for this run; the next one asks again
     openFolder_->setEnabled(false);
     summary_->setText(tr("Running..."));
     worker_ = std::make_unique<BatchWorker>(window_.GetProgram(), request);
@@ -277,6 +319,8 @@ QString BatchDialog::SummaryText() const {
         return tr("The run could not be done: %1").arg(Q(worker_->Error()));
     }
     const BatchSummary& summary = worker_->Summary();
+    // A run whose every row failed on the decimal separator writes nothing and
+    // reports the separator its rows use; SeparatorFixText is then the whole summary.
     const QString rows = summary.rows == 1 ? tr("1 row") : tr("%L1 rows").arg(summary.rows);
     if (summary.cancelled) {
         return tr("Cancelled after %1. No output file was written.").arg(rows);
@@ -290,6 +334,14 @@ QString BatchDialog::SummaryText() const {
         text += '\n' + tr("...");
     }
     return text;
+}
+
+// One sentence that names the fix: the Decimal separator choice that reads the rows.
+QString BatchDialog::SeparatorFixText(const std::string& separator) const {
+    const int choice = separator_->findData(Q(separator));
+    return tr("Nothing was written: every row's numbers are written with '%1' as decimal separator, so choose %2 "
+              "under Decimal separator and run again.")
+        .arg(Q(separator), choice >= 0 ? separator_->itemText(choice) : Q(separator));
 }
 
 void BatchDialog::Finish() {

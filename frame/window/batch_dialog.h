@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include <memory>
+#include <string>
 
 #include "frame/batch/batch_run.h"
 
@@ -56,6 +57,7 @@ private:
     void Finish();
     void UpdateControls();
     QString SummaryText() const;
+    QString SeparatorFixText(const std::string& separator) const;
 
     CalculatorMainWindow& window_;
     QRadioButton* fromFile_ = nullptr;
@@ -76,6 +78,7 @@ private:
     QTimer* poll_ = nullptr;
     std::unique_ptr<BatchWorker> worker_;
     QString outputPath_;
+    QString confirmedOutput_;  // chosen in the file dialog, which asked before replacing it
 };
 
 void OpenBatchDialog(CalculatorMainWindow& window);

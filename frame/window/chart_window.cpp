@@ -4,11 +4,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QAreaSeries>
+#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QCursor>
 #include <QEvent>
-#include <QFileDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QImage>
@@ -17,9 +18,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
-#include <QMessageBox>
 #include <QPainter>
-#include <QSaveFile>
 #include <QScatterSeries>
 #include <QScreen>
 #include <QSvgGenerator>
@@ -38,6 +37,7 @@
 #include "frame/window/main_window.h"
 #include "frame/numbers/numbers.h"
 #include "frame/window/qtwindow.h"
+#include "frame/files/atomic_file.h"
 
 namespace calc {
 namespace {
@@ -223,14 +223,18 @@ bool EndsWith(const std::string& text, const std::string& end) {
            });
 }
 
-// Draws the chart as it stands in its scene into a PNG or an SVG file.
+// Draws the chart as it stands in its scene into a PNG or an SVG file. The
+// image is made in memory and written by the atomic writer, so a full disk
+// fails with the target's name and leaves the old file whole.
 std::string SaveChartImage(QChart& chart, const std::string& path, qreal pixelRatio) {
     const QRectF source = chart.sceneBoundingRect();
     const QSize size = source.size().toSize();
-    const QString file = QString::fromStdString(path);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     if (EndsWith(path, ".svg")) {
         QSvgGenerator svg;
-        svg.setFileName(file);
+        svg.setOutputDevice(&buffer);
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
         svg.setTitle(chart.title());
@@ -240,33 +244,36 @@ std::string SaveChartImage(QChart& chart, const std::string& path, qreal pixelRa
         }
         chart.scene()->render(&painter, QRectF(QPointF(0, 0), size), source);
         painter.end();
-        return {};
-    }
-    if (!EndsWith(path, ".png")) {
+    } else if (EndsWith(path, ".png")) {
+        QImage image(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(pixelRatio);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            chart.scene()->render(&painter, QRectF(QPointF(0, 0), size), source);
+        }
+        QImageWriter writer(&buffer, "png");
+        if (!writer.write(image)) {
+            return "cannot write the chart to '" + path + "': " + writer.errorString().toStdString();
+        }
+    } else {
         return "a chart file must end in .png or .svg: '" + path + "'";
     }
-    QImage image(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(pixelRatio);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        chart.scene()->render(&painter, QRectF(QPointF(0, 0), size), source);
-    }
-    QImageWriter writer(file, "png");
-    if (!writer.write(image)) {
-        return "cannot write the chart to '" + path + "': " + writer.errorString().toStdString();
+    try {
+        WriteFileAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    } catch (const FileWriteError& error) {
+        return error.what();
     }
     return {};
 }
 
 std::string SaveText(const std::string& text, const std::string& path) {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
-        !file.commit()) {
-        return "cannot write '" + path + "': " + file.errorString().toStdString();
+    try {
+        WriteFileAtomically(path, text);
+    } catch (const FileWriteError& error) {
+        return error.what();
     }
     return {};
 }
@@ -397,6 +404,12 @@ ChartWindow::ChartWindow(CalculatorMainWindow& owner, const ChartDefinition& def
         request_.x.reset();
         Rebuild();
     });
+    // New texts (Open, Paste row, Reset, typing, Undo) draw the unit they describe,
+    // once the user pauses, so the chart never shows the previous one.
+    connect(&owner_, &CalculatorMainWindow::FieldsChanged, this, [this] {
+        request_.x.reset();
+        resample_->start();
+    });
 
     // Beside the calculator, inside the screen.
     const QRect screen = owner.screen()->availableGeometry();
@@ -478,18 +491,27 @@ std::string ChartWindow::Export(const std::string& path) const {
     return SaveChartImage(*view_->chart(), path, devicePixelRatioF());
 }
 
+// Proposes the input set's name, or the program's, beside the input set file.
 void ChartWindow::ExportWithDialog(const QString& filter) {
-    QString path = QFileDialog::getSaveFileName(this, tr("Export chart"), QString(), filter);
+    const QString suffix = filter.section("*", 1).chopped(1);  // ".png" of "PNG image (*.png)"
+    const QFileInfo document(owner_.FilePath());
+    const QString stem = owner_.FilePath().isEmpty() ? Q(owner_.GetProgram().executable) : document.completeBaseName();
+    const QString suggested =
+        (owner_.FilePath().isEmpty() ? QString() : document.absolutePath() + '/') + stem + "-chart" + suffix;
+    QString path = owner_.Prompts().savePath(this, tr("Export chart"), filter, suggested);
     if (path.isEmpty()) {
         return;
     }
-    const QString suffix = filter.section("*", 1).chopped(1);  // ".png" of "PNG image (*.png)"
+    // The file dialog asked about the name it returned, not about one with the ending added here.
     if (!path.endsWith(suffix, Qt::CaseInsensitive)) {
         path += suffix;
+        if (QFileInfo::exists(path) && !owner_.Prompts().replaceFile(this, path)) {
+            return;
+        }
     }
-    const std::string error = Export(path.toStdString());
+    const std::string error = Export(QFile::encodeName(path).toStdString());
     if (!error.empty()) {
-        QMessageBox::warning(this, Q(definition_.windowTitle), Q(error));
+        owner_.ShowError(Q(error));
     }
 }
 

@@ -113,6 +113,8 @@ public:
     const ChartRequest& Request() const { return request_; }
     // Writes the chart as shown to FILE.png, FILE.svg or its data to FILE.csv.
     std::string Export(const std::string& path) const;
+    // Asks for the file (filter "PNG image (*.png)"), then exports; failures go to the error box.
+    void ExportWithDialog(const QString& filter);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -121,7 +123,6 @@ private:
     void BuildToolBar();
     void Rebuild();
     void RangeChanged(double from, double to);
-    void ExportWithDialog(const QString& filter);
 
     CalculatorMainWindow& owner_;
     ChartDefinition definition_;

@@ -9,6 +9,7 @@
 #include <QMenu>
 
 #include <algorithm>
+#include <utility>
 
 namespace calc {
 namespace {
@@ -34,6 +35,27 @@ bool ChangesText(const QEvent* event) {
     }
 }
 
+// The object name Qt 6.5 gives a standard context menu entry ("edit-paste").
+// Qt 6.4 leaves them unnamed: there the entry is known by its caption, which
+// the menu translates with the line edit's own texts.
+QString StandardEntryName(const QAction& action) {
+    if (!action.objectName().isEmpty()) {
+        return action.objectName();
+    }
+    static const std::pair<const char*, const char*> kCaptions[] = {
+        {"edit-undo", QT_TRANSLATE_NOOP("QLineEdit", "&Undo")},  {"edit-redo", QT_TRANSLATE_NOOP("QLineEdit", "&Redo")},
+        {"edit-cut", QT_TRANSLATE_NOOP("QLineEdit", "Cu&t")},    {"edit-copy", QT_TRANSLATE_NOOP("QLineEdit", "&Copy")},
+        {"edit-paste", QT_TRANSLATE_NOOP("QLineEdit", "&Paste")}, {"delete", QT_TRANSLATE_NOOP("QLineEdit", "Delete")},
+    };
+    const QString caption = action.text().section(QLatin1Char('\t'), 0, 0);
+    for (const auto& [name, text] : kCaptions) {
+        if (caption == QLineEdit::tr(text)) {
+            return QLatin1String(name);
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 FieldEdit::FieldEdit(const QString& text, QWidget* parent) : QLineEdit(parent) {
@@ -43,6 +65,7 @@ FieldEdit::FieldEdit(const QString& text, QWidget* parent) : QLineEdit(parent) {
 void FieldEdit::SetFullText(const QString& text) {
     const qsizetype head = HeadLength(text);
     hiddenTail_ = text.mid(head);
+    hiddenTailUtf8_ = hiddenTail_.toStdString();
     setText(head == text.size() ? text : text.left(head));
     ShowLengthHint();
 }
@@ -58,9 +81,10 @@ bool FieldEdit::WholeTextSelected() const {
 
 bool FieldEdit::event(QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
-        // With nothing of its own to undo, the field lets Ctrl+Z reach the window's Undo.
+        // The window's Undo and Redo take the keys: with history actions always,
+        // otherwise when the field has nothing of its own to undo.
         auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->matches(QKeySequence::Undo) && !isUndoAvailable()) ||
+        if (IsHistoryKey(*key) || (key->matches(QKeySequence::Undo) && !isUndoAvailable()) ||
             (key->matches(QKeySequence::Redo) && !isRedoAvailable())) {
             event->ignore();
             return false;
@@ -68,6 +92,9 @@ bool FieldEdit::event(QEvent* event) {
     }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        if (IsHistoryKey(*key)) {
+            return true;  // the window's action had nothing to undo; the field's own history stays unused
+        }
         if (key->matches(QKeySequence::Paste)) {
             PasteClipboard();
             return true;
@@ -85,18 +112,37 @@ bool FieldEdit::event(QEvent* event) {
     const bool handled = QLineEdit::event(event);
     if (whole && text() != before) {
         hiddenTail_.clear();  // the whole text was selected, so the whole text was replaced
+        hiddenTailUtf8_.clear();
         ShowLengthHint();
     }
     return handled;
 }
 
+void FieldEdit::SetHistoryActions(QAction* undo, QAction* redo) {
+    undo_ = undo;
+    redo_ = redo;
+}
+
+bool FieldEdit::IsHistoryKey(const QKeyEvent& key) const {
+    return undo_ != nullptr && (key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo) ||
+                                QKeySequence(key.keyCombination()) == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+}
+
 void FieldEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // The standard entries act on the shown head only; these act on the whole text.
     const bool whole = WholeTextSelected();
     for (QAction* action : menu->actions()) {
-        const QString name = action->objectName();
+        const QString name = StandardEntryName(*action);
+        // Undo and Redo are the window's, the same entries as in its Edit menu.
+        if (QAction* history = name == QLatin1String("edit-undo")   ? undo_
+                               : name == QLatin1String("edit-redo") ? redo_
+                                                                    : nullptr) {
+            menu->insertAction(action, history);
+            menu->removeAction(action);
+            continue;
+        }
+        // The standard entries act on the shown head only; these act on the whole text.
         if (name == QLatin1String("edit-paste")) {
             disconnect(action, &QAction::triggered, nullptr, nullptr);
             connect(action, &QAction::triggered, this, &FieldEdit::PasteClipboard);

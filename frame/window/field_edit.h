@@ -8,6 +8,11 @@
 
 #include <QLineEdit>
 
+#include <string>
+
+class QAction;
+class QKeyEvent;
+
 namespace calc {
 
 class FieldEdit : public QLineEdit {
@@ -19,9 +24,15 @@ public:
     explicit FieldEdit(const QString& text, QWidget* parent = nullptr);
 
     QString FullText() const { return text() + hiddenTail_; }
+    // The whole text in UTF-8; the hidden rest is converted once, not per keystroke.
+    std::string FullUtf8() const { return text().toStdString() + hiddenTailUtf8_; }
     void SetFullText(const QString& text);
     bool IsElided() const { return !hiddenTail_.isEmpty(); }
     qsizetype FullLength() const { return text().size() + hiddenTail_.size(); }
+
+    // The window's Undo and Redo: Ctrl+Z, Ctrl+Shift+Z and the context menu's
+    // entries then act on the window's history instead of the field's own.
+    void SetHistoryActions(QAction* undo, QAction* redo);
 
 protected:
     bool event(QEvent* event) override;
@@ -33,7 +44,12 @@ private:
     void CopyWholeText(bool cut);
     void ShowLengthHint();
 
+    bool IsHistoryKey(const QKeyEvent& key) const;
+
     QString hiddenTail_;
+    std::string hiddenTailUtf8_;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
 };
 
 }  // namespace calc

@@ -12,7 +12,7 @@ FieldTextsCommand::FieldTextsCommand(CalculatorWindow& window, FieldTexts before
 
 void FieldTextsCommand::undo() {
     window_.TakeFieldTexts();
-    after_ = TextsOf(window_.Form());  // what the user typed since is part of the step undone
+    after_ = TextsOf(window_.Form());  // with the results calculated since, which redo brings back
     Show(before_);
     done_ = false;
 }

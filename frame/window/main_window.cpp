@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -24,22 +25,15 @@
 #include "frame/files/input_set.h"
 #include "frame/window/window_placement.h"
 #include "frame/window/window_settings.h"
+#include "frame/form/current_results.h"
+#include "frame/window/field_typing_command.h"
 
 namespace calc {
 namespace {
 
-// "battlecalc" -> ".battleset"
-QString InputSetExtension(std::string_view executable) {
-    QString stem = Q(executable);
-    if (stem.endsWith(QLatin1String("calc"))) {
-        stem.chop(4);
-    }
-    return QLatin1Char('.') + stem + QLatin1String("set");
-}
-
 QString FileFilter(const Program& program, const TForm& form) {
     return QObject::tr("%1 input sets (*%2);;All files (*)")
-        .arg(Q(form.Layout().applicationTitle), InputSetExtension(program.executable));
+        .arg(Q(form.Layout().applicationTitle), Q(program.inputSetExtension));
 }
 
 std::string LocalPath(const QString& path) {
@@ -66,13 +60,19 @@ WindowPrompts StandardPrompts() {
     prompts.openPath = [](QWidget* parent, const QString& filter) {
         return QFileDialog::getOpenFileName(parent, QObject::tr("Open input set"), {}, filter);
     };
-    prompts.savePath = [](QWidget* parent, const QString& filter, const QString& suggested) {
-        QFileDialog dialog(parent, QObject::tr("Save input set"), suggested, filter);
+    prompts.savePath = [](QWidget* parent, const QString& title, const QString& filter, const QString& suggested) {
+        QFileDialog dialog(parent, title, suggested, filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         const QString extension = filter.section(QLatin1String("(*."), 1, 1).section(QLatin1Char(')'), 0, 0);
         dialog.setDefaultSuffix(extension);
         return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
                                                                                         : QString();
+    };
+    prompts.replaceFile = [](QWidget* parent, const QString& path) {
+        return QMessageBox::question(parent, QObject::tr("Replace file"),
+                                     QObject::tr("%1 already exists.\nDo you want to replace it?")
+                                         .arg(QDir::toNativeSeparators(path)),
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
     };
     prompts.saveChanges = [](QWidget* parent, const QString& document) {
         return QMessageBox::warning(parent, QObject::tr("Unsaved changes"),
@@ -94,14 +94,18 @@ CalculatorMainWindow::CalculatorMainWindow(const Program& program, TForm& form, 
     const QRect canvas(calculator_->pos(), calculator_->size());
     setCentralWidget(calculator_);
     connect(calculator_, &CalculatorWindow::Calculated, this, &CalculatorMainWindow::AfterPress);
-    connect(calculator_, &CalculatorWindow::FieldEdited, this, [this] { setWindowModified(true); });
-    connect(undo_, &QUndoStack::indexChanged, this, &CalculatorMainWindow::UpdateModified);
+    connect(undo_, &QUndoStack::indexChanged, this, [this] {
+        UpdateModified();
+        emit FieldsChanged();
+    });
     BuildMenus();
     UpdateTitle();
 
     setAcceptDrops(true);
     for (const QString& name : calculator_->FieldsInTabOrder()) {
-        calculator_->Field(name)->installEventFilter(this);  // a file dropped on a field opens too
+        FieldEdit* field = calculator_->Field(name);
+        field->installEventFilter(this);  // a file dropped on a field opens too; leaving it ends a typing step
+        connect(field, &QLineEdit::textEdited, this, [this, name] { RecordTyping(name); });
     }
 
     // The menu bar sits above the canvas: the window grows by its height.
@@ -165,11 +169,19 @@ void CalculatorMainWindow::FillRecentMenu(QMenu* menu) {
 void CalculatorMainWindow::BuildEditMenu() {
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     QAction* undo = undo_->createUndoAction(this, tr("&Undo"));
-    undo->setShortcut(QKeySequence::Undo);
+    undo->setShortcuts(QKeySequence::Undo);
     QAction* redo = undo_->createRedoAction(this, tr("&Redo"));
-    redo->setShortcut(QKeySequence::Redo);
+    // Every platform binding (Ctrl+Y besides), and Ctrl+Shift+Z wherever the platform lacks it.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z))) {
+        redoKeys.append(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    }
+    redo->setShortcuts(redoKeys);
     edit->addAction(undo);
     edit->addAction(redo);
+    for (const QString& name : calculator_->FieldsInTabOrder()) {
+        calculator_->Field(name)->SetHistoryActions(undo, redo);
+    }
     edit->addSeparator();
     edit->addAction(tr("Re&set fields"), this, &CalculatorMainWindow::ResetFields);
     edit->addSeparator();
@@ -268,10 +280,12 @@ bool CalculatorMainWindow::OpenFile(const QString& path) {
     return true;
 }
 
+// Results that the inputs no longer give are saved empty: a file never pairs
+// inputs with results computed from others, and opening it shows no stale ones.
 bool CalculatorMainWindow::SaveFile(const QString& path) {
     calculator_->TakeFieldTexts();
     try {
-        SaveInputSetFile(form_, program_.executable, LocalPath(path));
+        SaveInputSetFile(*CopyWithCurrentResults(program_, form_), program_.executable, LocalPath(path));
     } catch (const std::exception& error) {
         ShowError(Q(error.what()));
         return false;
@@ -287,8 +301,8 @@ bool CalculatorMainWindow::Save() {
 
 bool CalculatorMainWindow::SaveAs() {
     const QString suggested =
-        filePath_.isEmpty() ? QStringLiteral("unit") + InputSetExtension(program_.executable) : filePath_;
-    const QString path = prompts_.savePath(this, FileFilter(program_, form_), suggested);
+        filePath_.isEmpty() ? QStringLiteral("unit") + Q(program_.inputSetExtension) : filePath_;
+    const QString path = prompts_.savePath(this, tr("Save input set"), FileFilter(program_, form_), suggested);
     return !path.isEmpty() && SaveFile(path);
 }
 
@@ -317,9 +331,25 @@ void CalculatorMainWindow::UpdateTitle() {
                                        : QFileInfo(filePath_).fileName() + QStringLiteral("[*] - ") + caption);
 }
 
+// Every edit reaches the form at once (RecordTyping), so the form's texts are the window's.
 void CalculatorMainWindow::UpdateModified() {
-    calculator_->TakeFieldTexts();
-    setWindowModified(TextsOf(form_) != savedTexts_);
+    setWindowModified(!HasTexts(form_, savedTexts_));
+}
+
+// The form keeps every keystroke, so that it always holds what the window shows
+// and the typing step knows the text before it.
+void CalculatorMainWindow::RecordTyping(const QString& field) {
+    TEdit& edit = form_.Edit(field.toStdString());
+    std::string after = calculator_->Field(field)->FullUtf8();
+    TextChange change = TextChange::Between(edit.Text(), after);
+    if (change.removed == change.inserted) {
+        return;
+    }
+    edit.SetText(std::move(after));
+    undo_->push(new FieldTypingCommand(*calculator_, field, std::move(change), typingSession_,
+                                       tr("Typing in %1").arg(Q(form_.KeyOf(edit)))));
+    UpdateModified();  // a merged keystroke leaves the undo index where it was
+    emit FieldsChanged();
 }
 
 void CalculatorMainWindow::ShowError(const QString& text) {
@@ -327,6 +357,7 @@ void CalculatorMainWindow::ShowError(const QString& text) {
 }
 
 void CalculatorMainWindow::AfterPress() {
+    ++typingSession_;  // typing after a calculation is a step of its own
     UpdateModified();
     emit Calculated();
     if (closePending_) {
@@ -366,6 +397,9 @@ void CalculatorMainWindow::dropEvent(QDropEvent* event) {
 }
 
 bool CalculatorMainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        ++typingSession_;
+    }
     // A field would take a dropped file's name as text; the window opens the file instead.
     if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove || event->type() == QEvent::Drop) {
         auto* drop = static_cast<QDropEvent*>(event);

@@ -26,7 +26,11 @@ class WindowSettings;
 struct WindowPrompts {
     // A file to open or to save to; empty when the user cancels.
     std::function<QString(QWidget* parent, const QString& filter)> openPath;
-    std::function<QString(QWidget* parent, const QString& filter, const QString& suggested)> savePath;
+    // A file dialog that adds the filter's extension and asks before replacing a file.
+    std::function<QString(QWidget* parent, const QString& title, const QString& filter, const QString& suggested)>
+        savePath;
+    // Whether to replace the existing file at `path`, for a path typed rather than chosen in savePath.
+    std::function<bool(QWidget* parent, const QString& path)> replaceFile;
     // Save, Discard or Cancel for unsaved changes to `document`.
     std::function<QMessageBox::StandardButton(QWidget* parent, const QString& document)> saveChanges;
 };
@@ -47,6 +51,9 @@ public:
     void ApplyFieldTexts(const std::vector<std::pair<std::string, std::string>>& texts, const QString& undoText);
 
     void SetPrompts(WindowPrompts prompts) { prompts_ = std::move(prompts); }
+    const WindowPrompts& Prompts() const { return prompts_; }
+    // The window's error box, titled with the program; dialogs report through it too.
+    void ShowError(const QString& text);
     QUndoStack& UndoStack() const { return *undo_; }
 
     // The open input set file, empty for a new document.
@@ -63,6 +70,9 @@ public:
 signals:
     // After every button press, once its error box (if any) is closed.
     void Calculated();
+    // Field texts changed by the user: typing, Open, Paste row, Reset, a dialog's
+    // apply, Undo or Redo (not by a button's calculation).
+    void FieldsChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -82,9 +92,9 @@ private:
     bool MayDiscardChanges();
     void SetFilePath(const QString& path);
     void UpdateTitle();
-    void ShowError(const QString& text);
     void AfterPress();
     void UpdateModified();
+    void RecordTyping(const QString& field);
     std::vector<QString> PasteTargets() const;
 
     const Program& program_;
@@ -97,6 +107,7 @@ private:
     QString filePath_;
     std::vector<std::string> savedTexts_;  // as last opened or saved; a new document's initial texts
     bool closePending_ = false;
+    int typingSession_ = 0;  // keystrokes merge into one undo step within a session
 };
 
 }  // namespace calc

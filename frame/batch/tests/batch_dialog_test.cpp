@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The batch dialog over a window: a small file through the worker thread, with
-// the window's texts as the base, and the summary it shows.
+// The batch dialog over a window: small files through the worker thread, the
+// base every row starts from, the question before an output is replaced, and
+// the summary it shows.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 
 #include "frame/window/batch_dialog.h"
@@ -15,49 +17,103 @@
 #include "frame/window/program.h"
 #include "frame/batch/tests/sum_program.h"
 #include "frame/batch/tests/temp_folder.h"
+#include <memory>
 
 namespace calc::testkit {
 namespace {
 
 using ::testing::HasSubstr;
 
-TEST(BatchDialog, RunsASmallFileFromTheWindowsTextsAndSummarises) {
+enum BaseChoice { kWindowTexts, kInitialTexts };
+
+// The sum calculator's window under a comma separator, with term.b typed as 0,5
+// and a dot-decimal file of rows that leave term.b empty.
+class BatchDialogTest : public ::testing::Test {
+protected:
+    BatchDialogTest() {
+        static_cast<ProgramInfo&>(program) = SumProgram();
+        form = program.createForm();
+        form->Settings().decimalSeparator = ",";
+        form->Edit("Edit2").SetText("0,5");
+        window = std::make_unique<CalculatorMainWindow>(program, *form, [](QWidget*, const QString&, const QString&) {});
+        WindowPrompts prompts;
+        prompts.savePath = [this](QWidget*, const QString&, const QString&, const QString&) { return chosenPath; };
+        prompts.replaceFile = [this](QWidget*, const QString& path) {
+            questions.push_back(path.toStdString());
+            return replace;
+        };
+        window->SetPrompts(prompts);
+        dialog = std::make_unique<BatchDialog>(*window);
+        dialog->show();
+        dialog->InputEdit().setText(QString::fromStdString(folder.Write("in.csv", "name,term.a,term.b\nx,1.25,\ny,q,\nz,2,\n")));
+        dialog->OutputEdit().setText(QString::fromStdString(folder.Path("out.csv")));
+        dialog->SeparatorBox().setCurrentIndex(0);  // the file has dot decimals
+    }
+
+    // Runs to the end; false when the dialog did not start a run.
+    bool Run() {
+        QSignalSpy finished(dialog.get(), &BatchDialog::RunFinished);
+        dialog->Run();
+        return dialog->Running() && finished.wait(10000);
+    }
+    std::string Output() const { return TempFolder::Read(folder.Path("out.csv")); }
+    std::string Summary() const { return dialog->SummaryLabel().text().toStdString(); }
+
     Program program;
-    static_cast<ProgramInfo&>(program) = SumProgram();
-    const auto form = program.createForm();
-    form->Settings().decimalSeparator = ",";
-    form->Edit("Edit2").SetText("0,5");  // the base: a window text under the window's separator
-    CalculatorMainWindow window(program, *form, [](QWidget*, const QString&, const QString&) {});
-    BatchDialog dialog(window);
-    dialog.show();
-
+    std::unique_ptr<TForm> form;
+    std::unique_ptr<CalculatorMainWindow> window;
+    std::unique_ptr<BatchDialog> dialog;
     TempFolder folder;
-    dialog.InputEdit().setText(QString::fromStdString(folder.Write("in.csv", "name,term.a\nx,1.25\ny,q\nz,2\n")));
-    dialog.OutputEdit().setText(QString::fromStdString(folder.Path("out.csv")));
-    dialog.SeparatorBox().setCurrentIndex(0);  // the file has dot decimals
-    QSignalSpy finished(&dialog, &BatchDialog::RunFinished);
-    dialog.Run();
-    EXPECT_TRUE(dialog.Running());
-    ASSERT_TRUE(finished.wait(10000));
+    QString chosenPath;
+    bool replace = false;
+    std::vector<std::string> questions;
+};
 
-    EXPECT_EQ(TempFolder::Read(folder.Path("out.csv")),
-              "name,term.a,sum,error\nx,1.25,1.75,\ny,q,,Sum Calculator: " + ConvertErrorText("q") + "\nz,2,2.5,\n");
-    const std::string summary = dialog.SummaryLabel().text().toStdString();
+TEST_F(BatchDialogTest, RowsStartFromTheInitialTextsAsOnTheCommandLine) {
+    EXPECT_EQ(dialog->BaseBox().currentIndex(), kInitialTexts);
+    ASSERT_TRUE(Run());
+    EXPECT_EQ(Output(),
+              "name,term.a,term.b,sum,error\nx,1.25,,1.25,\ny,q,,,Sum Calculator: " + ConvertErrorText("q") + "\nz,2,,2,\n");
+    const std::string summary = Summary();
     EXPECT_THAT(summary, HasSubstr("3 rows, 1 failed"));
     EXPECT_THAT(summary, HasSubstr("Row 2: Sum Calculator: " + ConvertErrorText("q")));
+}
+
+// The window's texts are in no column of the input: the output shows them.
+TEST_F(BatchDialogTest, RowsFromTheWindowsTextsShowThoseThatDifferFromTheInitialOnes) {
+    dialog->BaseBox().setCurrentIndex(kWindowTexts);
+    ASSERT_TRUE(Run());
+    EXPECT_EQ(Output(), "name,term.a,term.b,term.b,sum,error\nx,1.25,,0.5,1.75,\ny,q,,,,Sum Calculator: " +
+                            ConvertErrorText("q") + "\nz,2,,0.5,2.5,\n");
     EXPECT_EQ(form->Edit("Edit2").Text(), "0,5");  // the window's own texts are untouched
 }
 
-TEST(BatchDialog, ExplainsWhatIsMissingInsteadOfRunning) {
-    Program program;
-    static_cast<ProgramInfo&>(program) = SumProgram();
-    const auto form = program.createForm();
-    CalculatorMainWindow window(program, *form, [](QWidget*, const QString&, const QString&) {});
-    BatchDialog dialog(window);
-    dialog.InputEdit().setText("/tmp/whatever.csv");
-    dialog.Run();
-    EXPECT_FALSE(dialog.Running());
-    EXPECT_THAT(dialog.SummaryLabel().text().toStdString(), HasSubstr("output file"));
+TEST_F(BatchDialogTest, AnExistingOutputIsReplacedOnlyAfterAsking) {
+    folder.Write("out.csv", "earlier output\n");
+    EXPECT_FALSE(Run());
+    EXPECT_EQ(questions, std::vector<std::string>{folder.Path("out.csv")});
+    EXPECT_EQ(Output(), "earlier output\n");
+    EXPECT_THAT(Summary(), HasSubstr("Not run"));
+
+    replace = true;
+    ASSERT_TRUE(Run());
+    EXPECT_EQ(questions.size(), 2u);
+    EXPECT_THAT(Output(), HasSubstr("sum,error"));
+
+    // A file chosen in the file dialog was asked about there, for the next run.
+    chosenPath = QString::fromStdString(folder.Path("out.csv"));
+    replace = false;
+    dialog->OutputEdit().parentWidget()->findChild<QPushButton*>()->click();
+    ASSERT_TRUE(Run());
+    EXPECT_EQ(questions.size(), 2u);
+    EXPECT_FALSE(Run());
+    EXPECT_EQ(questions.size(), 3u);
+}
+
+TEST_F(BatchDialogTest, ExplainsWhatIsMissingInsteadOfRunning) {
+    dialog->OutputEdit().clear();
+    EXPECT_FALSE(Run());
+    EXPECT_THAT(Summary(), HasSubstr("output file"));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
 
 #include "frame/window/field_edit.h"
@@ -36,6 +38,7 @@ TEST_F(LongFieldTest, TypingInsideTheHeadKeepsTheRest) {
     QTest::keyClicks(&field, "-");
     EXPECT_EQ(field.FullLength(), longText.size() + 1);
     EXPECT_TRUE(field.FullText().startsWith("-111"));
+    EXPECT_EQ(field.FullUtf8(), field.FullText().toStdString());
 }
 
 TEST_F(LongFieldTest, TypingOverTheWholeSelectionReplacesTheWholeText) {
@@ -43,6 +46,7 @@ TEST_F(LongFieldTest, TypingOverTheWholeSelectionReplacesTheWholeText) {
     QTest::keyClicks(&field, "5");
     EXPECT_FALSE(field.IsElided());
     EXPECT_EQ(field.FullText(), "5");
+    EXPECT_EQ(field.FullUtf8(), "5");
     EXPECT_TRUE(field.toolTip().isEmpty());
 }
 
@@ -50,6 +54,29 @@ TEST_F(LongFieldTest, CopyOfTheWholeSelectionCopiesTheWholeText) {
     field.selectAll();
     QTest::keyClick(&field, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text().size(), longText.size());
+}
+
+// The context menu's entries act on the whole text too, also where Qt leaves them unnamed.
+TEST_F(LongFieldTest, ContextMenuEntriesOverTheWholeSelectionActOnTheWholeText) {
+    const auto trigger = [this](const QString& caption) {
+        field.selectAll();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), field.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&field, &event);
+        QMenu* menu = field.findChild<QMenu*>();
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions()) {
+            if (action->text().section('\t', 0, 0) == caption) {
+                menu->close();
+                action->trigger();
+            }
+        }
+        delete menu;
+    };
+    trigger("&Copy");
+    EXPECT_EQ(QApplication::clipboard()->text().size(), longText.size());
+    QApplication::clipboard()->setText("5");
+    trigger("&Paste");
+    EXPECT_EQ(field.FullText(), "5");
 }
 
 TEST(FieldEdit, PastingALongTextKeepsItWholeAndShort) {

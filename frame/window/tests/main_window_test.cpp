@@ -3,9 +3,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
@@ -59,7 +61,7 @@ protected:
             filters << filter;
             return chosenPath;
         };
-        prompts.savePath = [this](QWidget*, const QString& filter, const QString&) {
+        prompts.savePath = [this](QWidget*, const QString&, const QString& filter, const QString&) {
             filters << filter;
             return chosenPath;
         };
@@ -182,6 +184,79 @@ TEST_F(MainWindowTest, CtrlZUndoesTheResetWhenTheFieldHasNothingOfItsOwnToUndo) 
     EXPECT_EQ(Field("Edit1")->text(), "12");
 }
 
+// Typing is in the window's history, one step per field entry, so Undo never
+// jumps over it to the step before.
+TEST_F(MainWindowTest, UndoAndRedoStepThroughTypingFieldByFieldAfterAnOpen) {
+    Type("Edit1", "3");
+    Type("Edit5", "4");
+    ASSERT_TRUE(window->SaveFile(Path("u.testset")));
+    window->ResetFields();
+    answer = QMessageBox::Discard;
+    ASSERT_TRUE(window->OpenFile(Path("u.testset")));
+
+    Type("Edit1", "77");
+    Type("Edit2", "5");
+    EXPECT_EQ(window->UndoStack().undoText(), "Typing in weapon.reload");
+    const auto keys = [&](Qt::KeyboardModifiers modifiers) { QTest::keyClick(Field("Edit2"), Qt::Key_Z, modifiers); };
+    const auto texts = [&] { return QStringList{Field("Edit1")->text(), Field("Edit2")->text(), Field("Edit5")->text()}; };
+    keys(Qt::ControlModifier);
+    EXPECT_EQ(texts(), QStringList({"77", "0", "4"}));
+    keys(Qt::ControlModifier);
+    EXPECT_EQ(texts(), QStringList({"3", "0", "4"}));  // as opened: the typing went first, not the Open
+    EXPECT_FALSE(window->isWindowModified());
+    keys(Qt::ControlModifier);
+    EXPECT_EQ(texts(), QStringList({"0", "0", "0"}));  // now the Open
+    for (int i = 0; i < 3; ++i) {
+        keys(Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    EXPECT_EQ(texts(), QStringList({"77", "5", "4"}));
+    EXPECT_TRUE(window->isWindowModified());
+    EXPECT_FALSE(window->UndoStack().canRedo());
+    // The form holds what the window shows: a press reads the redone texts.
+    window->Calculator().Press("Button1");
+    EXPECT_EQ(Field("Edit4")->text(), "15.4");
+}
+
+TEST_F(MainWindowTest, KeystrokesMergeIntoOneStepPerVisitToAField) {
+    const int before = window->UndoStack().count();
+    Type("Edit1", "123");
+    EXPECT_EQ(window->UndoStack().count(), before + 1);
+    QTest::keyClick(Field("Edit1"), Qt::Key_4);
+    EXPECT_EQ(window->UndoStack().count(), before + 1);
+    Type("Edit2", "2");
+    Type("Edit1", "9");  // back in the first field: a new entry
+    EXPECT_EQ(window->UndoStack().count(), before + 3);
+    window->UndoStack().undo();
+    EXPECT_EQ(Field("Edit1")->text(), "1234");
+    // Typed and taken back within one visit leaves no step behind.
+    Field("Edit3")->setFocus();
+    Field("Edit3")->end(false);
+    QTest::keyClick(Field("Edit3"), Qt::Key_5);
+    QTest::keyClick(Field("Edit3"), Qt::Key_Backspace);
+    EXPECT_EQ(window->UndoStack().count(), before + 2);
+    EXPECT_EQ(window->UndoStack().undoText(), "Typing in weapon.reload");
+}
+
+// The field's context menu offers the window's Undo and Redo, not its own.
+TEST_F(MainWindowTest, AFieldsContextMenuUndoesInTheWindowsHistory) {
+    Type("Edit1", "8");
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), Field("Edit1")->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(Field("Edit1"), &event);
+    auto* menu = Field("Edit1")->findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    QAction* undo = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith("&Undo")) {
+            undo = action;
+        }
+    }
+    ASSERT_NE(undo, nullptr);
+    EXPECT_EQ(undo->text(), "&Undo Typing in weapon.damage");
+    menu->close();
+    undo->trigger();
+    EXPECT_EQ(Field("Edit1")->text(), "0");
+}
+
 TEST_F(MainWindowTest, ApplyFieldTextsIsOneUndoableStep) {
     window->ApplyFieldTexts({{"weapon.damage", "5"}, {"Edit5", "300"}}, "Goal seek");
     EXPECT_EQ(Field("Edit1")->text(), "5");
@@ -251,6 +326,37 @@ TEST_F(MainWindowTest, SavedFileNamesTheTitleAndADroppedFileOpens) {
     EXPECT_EQ(Field("Edit1")->text(), "42");
     EXPECT_FALSE(window->isWindowModified());
     EXPECT_TRUE(errors.isEmpty()) << errors.join("|").toStdString();
+}
+
+// A saved set keeps a result only while its button gives it for the inputs
+// saved beside it; the window itself keeps showing what it showed.
+TEST_F(MainWindowTest, ASavedSetPairsResultsOnlyWithTheInputsTheyCameFrom) {
+    const auto savedOutput = [&] {
+        EXPECT_TRUE(window->SaveFile(Path("u.testset")));
+        QFile file(Path("u.testset"));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            if (line.startsWith("output=")) {
+                return QString::fromUtf8(line);
+            }
+        }
+        return QString();
+    };
+    Type("Edit1", "8");
+    Type("Edit2", "2");
+    QTest::keyClick(window.get(), Qt::Key_F5);
+    EXPECT_EQ(savedOutput(), "output=4");
+    Type("Edit1", "9");
+    EXPECT_EQ(savedOutput(), "output=");
+    EXPECT_EQ(Field("Edit4")->text(), "4");
+    window->UndoStack().undo();  // back to the inputs the result came from
+    EXPECT_EQ(savedOutput(), "output=4");
+    Type("Edit2", "x");
+    QTest::keyClick(window.get(), Qt::Key_F5);  // fails, the old result stays on screen
+    EXPECT_EQ(savedOutput(), "output=");
+    answer = QMessageBox::Discard;
+    ASSERT_TRUE(window->OpenFile(Path("u.testset")));
+    EXPECT_EQ(Field("Edit4")->text(), "");
 }
 
 TEST_F(MainWindowTest, FileDialogsFilterByTheProgramsExtension) {

@@ -66,7 +66,7 @@ public:
 };
 
 inline Program TestProgram() {
-    return Program{{"testcalc", [] { return std::make_unique<TestForm>(); }, "Window Test"}};
+    return Program{{"testcalc", [] { return std::make_unique<TestForm>(); }, "Window Test", false, ".testset"}};
 }
 
 }  // namespace calc::testkit
