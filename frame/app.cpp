@@ -18,6 +18,7 @@
 
 #include "atomic_file.h"
 #include "chart_provider.h"
+#include "fpu.h"
 #include "headless.h"
 #include "locale_settings.h"
 #include "program.h"
@@ -133,6 +134,7 @@ bool ReopenClosedStandardStreams() {
 }  // namespace
 
 int RunCalculator(int argc, char** argv, const Program& program) {
+    UseExtendedPrecision();
     if (argc <= 1 || (argc == 2 && argv[1][0] != '-')) {
         return RunWindow(argc, argv, program);  // an argument that is no option is a file to open
     }

@@ -14,6 +14,7 @@
 #include "csv_reader.h"
 #include "csv_writer.h"
 #include "decimal_sweep.h"
+#include "fpu.h"
 #include "input_set.h"
 
 namespace calc {
@@ -264,6 +265,7 @@ BatchSummary RunSweeps(BatchRow& row, const TForm& form, const BatchRequest& req
 
 BatchSummary RunBatch(const ProgramInfo& program, const BatchRequest& request, std::ostream& standardOutput,
                       const BatchControl& control) {
+    UseExtendedPrecision();  // a worker thread may start at a lower precision
     if (request.input.empty() == request.sweeps.empty()) {
         throw BatchUsageError("give either --batch IN.csv or one or more --sweep NAME=FROM:TO:STEP");
     }

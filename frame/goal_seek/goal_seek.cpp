@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "fpu.h"
 #include "input_text.h"
 #include "numbers.h"
 #include "ordered_double.h"
@@ -476,6 +477,7 @@ SeekOutcome Seeker::Run() {
 }  // namespace
 
 SeekOutcome GoalSeek(TForm& form, const SeekRequest& request) {
+    UseExtendedPrecision();  // a worker thread may start at a lower precision
     Seeker seeker(form, request);
     return seeker.Run();
 }
