@@ -51,3 +51,59 @@ if [[ ! -f $prefix/lib/libcsv.a ]]; then
   "$triplet-ar" rcs "$prefix/lib/libcsv.a" "$out/src/libcsv.o"
   cp "$csv_dir/csv.h" "$prefix/include/"
 fi
+
+# --- GoogleTest from Debian's source, for the tests -----------------------
+toolchain=$root/cmake/mingw-w64-x86_64.cmake
+if ((run_tests)) && [[ ! -f $prefix/lib/libgtest.a ]]; then
+  cmake -S /usr/src/googletest -B "$out/googletest" --toolchain "$toolchain" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCALC_WINDOWS_PREFIX="$prefix" -Dgtest_disable_pthreads=OFF >/dev/null
+  nice cmake --build "$out/googletest" -j"$jobs" >/dev/null
+  cmake --install "$out/googletest" >/dev/null
+fi
+
+# --- the programs ------------------------------------------------------------
+tests=OFF
+if ((run_tests)); then tests=ON; fi
+started=$SECONDS
+cmake -S "$root" -B "$out/cmake" --toolchain "$toolchain" -DCMAKE_BUILD_TYPE=Release -DCALC_GUI=OFF \
+  -DCALC_WINDOWS_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCALC_BUILD_TESTS=$tests \
+  -DCALC_WARNINGS_AS_ERRORS=ON -DCALC_MAN_PAGES=OFF -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
+nice cmake --build "$out/cmake" -j"$jobs"
+mkdir -p "$out/bin"
+mapfile -t programs <"$out/cmake/programs.txt"
+for program in "${programs[@]}"; do
+  cp "$out/cmake/bin/$program.exe" "$out/bin/"
+done
+echo "Windows build: $((SECONDS - started)) s"
+
+# --- the zip: the six programs, the licence, a read-me ------------------------
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/cmake/CMakeCache.txt")
+name=unit-balance-calculators-$version-windows-x86_64
+stage=$out/zip/$name
+rm -rf "$out/zip" && mkdir -p "$stage"
+for program in "${programs[@]}"; do cp "$out/bin/$program.exe" "$stage/"; done
+# Windows' own editors want CRLF in the text files.
+sed 's/$/\r/' LICENSE >"$stage/LICENSE.txt"
+sed "s/@VERSION@/$version/; s/\$/\r/" desktop/windows/README-windows.txt >"$stage/README.txt"
+rm -f "$out/$name.zip"
+(cd "$out/zip" && TZ=UTC zip -qrX "$out/$name.zip" "$name")
+echo "Windows zip: build/windows/$name.zip"
+
+((run_tests)) || exit 0
+
+# --- the tests, under Wine ---------------------------------------------------
+export WINEPREFIX=$out/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=
+wine=/usr/lib/wine/wine64
+started=$SECONDS
+"$wine" wineboot --init >/dev/null 2>&1
+echo "Wine prefix ready: $((SECONDS - started)) s"
+# One Wine server for all the runs, instead of one started per program.
+/usr/lib/wine/wineserver -p
+trap '/usr/lib/wine/wineserver -k || true' EXIT
+started=$SECONDS
+failed=0
+ctest --test-dir "$out/cmake" -j"$jobs" --output-on-failure || failed=1
+scripts/readme-examples.sh "$out/bin" "$wine" || failed=1
+scripts/windows-compare.sh "$out/bin" "$wine" || failed=1
+echo "Wine tests: $((SECONDS - started)) s"
+exit $failed

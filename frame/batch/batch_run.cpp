@@ -14,6 +14,7 @@
 #include "csv_reader.h"
 #include "csv_writer.h"
 #include "decimal_sweep.h"
+#include "files/file_identity.h"
 #include "fpu.h"
 #include "input_set.h"
 
@@ -40,13 +41,10 @@ FilePtr OpenInput(const std::string& path) {
 }
 
 void CheckOutputIsNotInput(const BatchRequest& request) {
-    struct stat in {};
-    struct stat out {};
-    if (request.input.empty() || request.input == "-" || request.output.empty() ||
-        stat(request.input.c_str(), &in) != 0 || stat(request.output.c_str(), &out) != 0) {
+    if (request.input.empty() || request.input == "-" || request.output.empty()) {
         return;
     }
-    if (in.st_dev == out.st_dev && in.st_ino == out.st_ino) {
+    if (SameFile(request.input, request.output)) {
         throw BatchUsageError("the output '" + request.output + "' is the input file; choose another output");
     }
 }
