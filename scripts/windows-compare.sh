@@ -38,7 +38,7 @@ on_windows() { local program=$1; shift; "${runner[@]}" "$windows/$program.exe" "
 # The same printed lines from both, CRs aside; the exit status must agree too.
 same_output() {
   local a b status_a=0 status_b=0
-  a=$(on_linux "$@" 2>&1) || status_a=$?
+  a=$(on_linux "$@" 2>&1 | tr -d '\r') || status_a=$?
   b=$(on_windows "$@" 2>&1 | tr -d '\r') || status_b=$?  # pipefail: the program's status
   [[ $a == "$b" && $status_a == "$status_b" ]] || { diff <(echo "$a; exit $status_a") <(echo "$b; exit $status_b") >&2; false; }
 }
@@ -49,16 +49,16 @@ printf '%s\r\n' 'name;unit1.hull;unit1.shields;unit2.weapon1.damage;unit2.weapon
   '"Frigate, old";100;50;50;5;1' 'Cruiser;2500;1200;75;2,5;0,85' 'Broken;x;1;1;1;1' 'Tiny;1e-300;0;1e300;0,1;1' >units-comma.csv
 
 for locale in C de_DE.UTF-8; do
-  export LC_ALL=$locale
-  input=units.csv
-  if [[ $locale != C ]]; then input=units-comma.csv; fi
+  export LC_ALL=$locale 2>/dev/null  # Wine knows the locale without a generated system locale
+  input=units.csv d=.
+  if [[ $locale != C ]]; then input=units-comma.csv d=,; fi
   for side in linux windows; do
     mkdir -p "$side-$locale"
-    "on_$side" outputcalc --set weapon1.damage=7 --set weapon1.reload=1.5 --set weapon1.hit_chance=0.7 \
+    "on_$side" outputcalc --set weapon1.damage=7 --set weapon1.reload=1${d}5 --set weapon1.hit_chance=0${d}7 \
       --press Button1 --save "$side-$locale/u.set"
     "on_$side" battlecalc --batch "$input" --output "$side-$locale/units-out.csv" --print unit1.destroyed \
       --print unit1.shields_down 2>/dev/null || true
-    "on_$side" battlecalc --sweep unit1.hull=100:1000:50 --sweep unit2.weapon1.reload=0.1:0.5:0.1 \
+    "on_$side" battlecalc --sweep unit1.hull=100:1000:50 --sweep "unit2.weapon1.reload=0${d}1:0${d}5:0${d}1" \
       --set unit2.weapon1.damage=50 --set unit2.weapon1.hit_chance=1 --output "$side-$locale/sweep.csv"
   done
   check "$locale: the input set is byte-identical" cmp linux-$locale/u.set windows-$locale/u.set
@@ -70,7 +70,7 @@ for locale in C de_DE.UTF-8; do
   check "$locale: a solve" same_output hitpointcalc --set hull=1000000 --solve shields.percent \
     --for shields.hit_points=7000 --print shields.hit_points
   check "$locale: a failed press" same_output colorcalc --set rgb255.red=x --press Button1 --print rgb1.red
-  check "$locale: every field" same_output crewlosscalc --set reload=0,25 --press Button1
+  check "$locale: every field" same_output crewlosscalc --set reload=0${d}25 --press Button1
 done
 export LC_ALL=C
 
@@ -82,10 +82,23 @@ drive_path="Z:${work//\//\\}\\sub\\drive.set"
 on_windows outputcalc --set weapon1.damage=8 --save "$drive_path"
 check "a drive letter path saves there" cmp -s <(sed -n 2p sub/drive.set) <(echo weapon1.damage=8)
 check "a drive letter path loads" same_output outputcalc --load sub/drive.set --print weapon1.damage
-on_windows outputcalc --set weapon1.damage=9 --save 'gültiger Satz.set'
+# Wine hands arguments over in the Unix locale's character set.
+LC_ALL=C.UTF-8 on_windows outputcalc --set weapon1.damage=9 --save 'gültiger Satz.set'
 check "a non-ASCII file name" cmp -s <(sed -n 2p 'gültiger Satz.set') <(echo weapon1.damage=9)
 on_windows outputcalc --set weapon1.damage=10 --save sub/back.set
 check "saving over an existing file replaces it" cmp -s <(sed -n 2p sub/back.set) <(echo weapon1.damage=10)
+# Ctrl+C (Wine turns SIGINT into the console's Ctrl+C event) once rows are being written.
+echo old >kept.csv
+on_windows battlecalc --sweep unit1.hull=1:100000000:1 --output kept.csv 2>/dev/null &
+run=$!
+for _ in {1..100}; do
+  if compgen -G '.kept.csv.*.tmp' >/dev/null; then break; fi
+  sleep 0.2
+done
+kill -INT "$run"
+status=0
+wait "$run" || status=$?
+check "Ctrl+C stops a batch run with status 130, the old output kept" test "$status" = 130 -a "$(cat kept.csv)" = old
 check "no temporary file is left" test -z "$(find . -name '*.tmp')"
 cp units.csv same.csv
 status=0
