@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "weapons.h"
+#include "frame/form/weapons.h"
 
 namespace calc::battle {
 

@@ -4,7 +4,7 @@
 // weighed against each other.
 #pragma once
 
-#include "battle_unit.h"
+#include "battle/battle_unit.h"
 
 namespace calc::battle {
 

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The program's name and title come from the build (cmake/Programs.cmake).
 #include <memory>
 
-#include "battle_chart.h"
-#include "program.h"
-#include "unit1.h"
+#include "frame/command_line/run_calculator.h"
+#include "battle/unit1.h"
 
 int main(int argc, char** argv) {
-    return calc::RunCalculator(
-        argc, argv, {{"battlecalc", [] { return std::make_unique<calc::battle::TForm1>(); }, "Battle Calculator"}, calc::battle::BattleChart()});
+    return calc::RunCalculator(argc, argv, {CALC_EXECUTABLE, [] { return std::make_unique<calc::battle::TForm1>(); }, CALC_TITLE, CALC_HAS_CHART});
 }

@@ -3,8 +3,8 @@
 // time 0: when each unit's shields are down and when each unit is destroyed.
 #pragma once
 
-#include "battle_unit.h"
-#include "time_search.h"
+#include "battle/battle_unit.h"
+#include "battle/time_search.h"
 
 namespace calc::battle {
 

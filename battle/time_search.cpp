@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "time_search.h"
+#include "battle/time_search.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "unit_damage.h"
+#include "battle/unit_damage.h"
 
 namespace calc::battle {
 namespace {

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <exception>
 
-#include "battle_unit.h"
-#include "exceptions.h"
+#include "battle/battle_unit.h"
+#include "frame/numbers/exceptions.h"
 
 namespace calc::battle {
 

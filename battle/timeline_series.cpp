@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "timeline_series.h"
+#include "battle/timeline_series.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,12 +7,12 @@
 #include <optional>
 #include <utility>
 
-#include "display.h"
-#include "fpu.h"
-#include "shots.h"
-#include "simulation.h"
-#include "time_search.h"
-#include "unit_damage.h"
+#include "battle/display.h"
+#include "frame/numbers/fpu.h"
+#include "frame/numbers/shots.h"
+#include "battle/simulation.h"
+#include "battle/time_search.h"
+#include "battle/unit_damage.h"
 
 namespace calc::battle {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "battle_unit.h"
-#include "form.h"
+#include "battle/battle_unit.h"
+#include "frame/form/form.h"
 
 namespace calc::battle {
 

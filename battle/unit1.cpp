@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "unit1.h"
+#include "battle/unit1.h"
 
 #include <string>
 
-#include "display.h"
-#include "simulation.h"
+#include "battle/display.h"
+#include "battle/simulation.h"
 
 namespace calc::battle {
 namespace {

@@ -3,8 +3,8 @@
 // units, and the four times the battle answers.
 #pragma once
 
-#include "form.h"
-#include "weapons.h"
+#include "frame/form/form.h"
+#include "frame/form/weapons.h"
 
 namespace calc::battle {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "unit_damage.h"
+#include "battle/unit_damage.h"
 
-#include "fpu.h"
-#include "shots.h"
+#include "frame/numbers/fpu.h"
+#include "frame/numbers/shots.h"
 
 namespace calc::battle {
 

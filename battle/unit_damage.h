@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "battle_unit.h"
+#include "battle/battle_unit.h"
 
 namespace calc::battle {
 

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "stepwise_reference.h"
-#include "time_search.h"
-#include "unit_damage.h"
+#include "battle/testkit/stepwise_reference.h"
+#include "battle/time_search.h"
+#include "battle/unit_damage.h"
 
 namespace {
 

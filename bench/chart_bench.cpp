@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <string>
 
-#include "battle_chart.h"
-#include "timeline_series.h"
-#include "unit1.h"
+#include "battle/chart/battle_chart.h"
+#include "battle/timeline_series.h"
+#include "battle/unit1.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <string>
 
-#include "crew_loss.h"
-#include "sampling.h"
-#include "unit1.h"
+#include "crewloss/crew_loss.h"
+#include "crewloss/sampling.h"
+#include "crewloss/unit1.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "battle/unit1.h"
 #include "color/unit1.h"
 #include "crewloss/unit1.h"
-#include "goal_seek.h"
+#include "frame/goal_seek/goal_seek.h"
 #include "hitpoint/unit1.h"
 #include "output/unit1.h"
 #include "scaling/unit1.h"

@@ -11,8 +11,8 @@
 #include <QMessageBox>
 #include <QTest>
 
-#include "field_edit.h"
-#include "qtwindow.h"
+#include "frame/window/field_edit.h"
+#include "frame/window/qtwindow.h"
 
 namespace calc {
 namespace {

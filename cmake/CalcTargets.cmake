@@ -1,15 +1,33 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # calc_add_calculator(<program> CORE <core library> SOURCES <core sources...>)
 # One calculator folder: its Qt-free core (calculations and window unit), the
-# program built from main.cpp with the frame's window layer, and its tests.
+# program built from main.cpp, its chart (a chart/ folder, drawn with Qt), and
+# its tests. The program's name and title come from cmake/Programs.cmake. With
+# CALC_GUI=OFF the program is a command-line tool without any toolkit.
 function(calc_add_calculator name)
   cmake_parse_arguments(ARG "" "CORE" "SOURCES" ${ARGN})
   add_library(${ARG_CORE} STATIC ${ARG_SOURCES})
   target_link_libraries(${ARG_CORE} PUBLIC calc_frame_core)
-  target_include_directories(${ARG_CORE} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 
+  set(has_chart OFF)
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/chart/CMakeLists.txt)
+    set(has_chart ON)
+  endif()
   add_executable(${name} main.cpp)
-  target_link_libraries(${name} PRIVATE ${ARG_CORE} calc_frame)
+  target_compile_definitions(${name} PRIVATE CALC_EXECUTABLE="${name}" CALC_TITLE="${CALC_TITLE_${name}}"
+    CALC_HAS_CHART=$<BOOL:${has_chart}>)
+  target_link_libraries(${name} PRIVATE calc_entry ${ARG_CORE})
+  if(NOT CALC_GUI)
+    target_link_libraries(${name} PRIVATE calc_no_view)
+  elseif(has_chart)
+    target_link_libraries(${name} PRIVATE calc_frame)
+    add_subdirectory(chart)  # links the chart into the program
+  else()
+    target_link_libraries(${name} PRIVATE calc_frame calc_no_chart)
+  endif()
+  if(WIN32)
+    calc_add_windows_resources(${name})
+  endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
@@ -22,6 +40,18 @@ function(calc_add_calculator name)
   endif()
 endfunction()
 
+# Whether a test can be built here: without a window layer (CALC_GUI=OFF), tests
+# of windows and charts are left out.
+function(calc_test_needs_window out gui libs)
+  set(needs ${gui})
+  foreach(lib IN LISTS libs)
+    if(lib MATCHES "^(calc_frame|calc_chart_window|calc_gui_test_main|Qt6::.*|.*_chart)$")
+      set(needs ON)
+    endif()
+  endforeach()
+  set(${out} ${needs} PARENT_SCOPE)
+endfunction()
+
 # calc_add_test(<name> SOURCES <...> LIBS <...> [GUI])
 # A GoogleTest executable registered with CTest. GUI tests get a QApplication on
 # the offscreen platform; the others stay free of Qt.
@@ -30,6 +60,15 @@ function(calc_add_test name)
     return()
   endif()
   cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+  calc_test_needs_window(needs_window "${ARG_GUI}" "${ARG_LIBS}")
+  if(needs_window AND NOT CALC_GUI)
+    return()
+  endif()
+  # Tests that start the built programs fork and exec; the Windows build is
+  # compared with the Linux one end to end instead (scripts/windows.sh --test).
+  if(WIN32 AND "calc_run_program" IN_LIST ARG_LIBS)
+    return()
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   calc_silence_known_false_positives(${ARG_SOURCES})
   if(ARG_GUI)
@@ -37,9 +76,16 @@ function(calc_add_test name)
   else()
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   endif()
+  # The C locale's dot; GUI tests choose the offscreen platform themselves. Wine
+  # names Unix files in the Unix locale's character set, so the Windows tests
+  # take the UTF-8 one to reach files with non-ASCII names.
+  set(locale C)
+  if(WIN32)
+    set(locale C.UTF-8)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "LC_ALL=C")  # GUI tests choose the offscreen platform themselves
+    PROPERTIES ENVIRONMENT "LC_ALL=${locale}")
 endfunction()
 
 # calc_add_benchmark(<name> SOURCES <...> LIBS <...>)

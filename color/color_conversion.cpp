@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "color_conversion.h"
+#include "color/color_conversion.h"
 
-#include "fpu.h"
+#include "frame/numbers/fpu.h"
 
 namespace calc::color {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "unit1.h"
+#include "color/unit1.h"
 
 #include <array>
 #include <string>
 
-#include "color_conversion.h"
+#include "color/color_conversion.h"
 
 namespace calc::color {
 namespace {

@@ -2,7 +2,7 @@
 // The Color Calculator window: standard RGB on the left, A2 RGB on the right.
 #pragma once
 
-#include "form.h"
+#include "frame/form/form.h"
 
 namespace calc::color {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "crew_loss.h"
+#include "crewloss/crew_loss.h"
 
-#include "fpu.h"
-#include "sampling.h"
-#include "spread_mean.h"
+#include "frame/numbers/fpu.h"
+#include "crewloss/sampling.h"
+#include "crewloss/spread_mean.h"
 
 namespace calc::crewloss {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "loss_series.h"
+#include "crewloss/loss_series.h"
 
 #include <cmath>
 
-#include "crew_loss.h"
-#include "fpu.h"
+#include "crewloss/crew_loss.h"
+#include "frame/numbers/fpu.h"
 
 namespace calc::crewloss {
 namespace {

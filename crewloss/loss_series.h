@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "form.h"
-#include "sampling.h"
+#include "frame/form/form.h"
+#include "crewloss/sampling.h"
 
 namespace calc::crewloss {
 

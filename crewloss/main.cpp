@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The program's name and title come from the build (cmake/Programs.cmake).
 #include <memory>
 
-#include "crewloss_chart.h"
-#include "program.h"
-#include "unit1.h"
+#include "frame/command_line/run_calculator.h"
+#include "crewloss/unit1.h"
 
 int main(int argc, char** argv) {
-    return calc::RunCalculator(
-        argc, argv,
-        {{"crewlosscalc", [] { return std::make_unique<calc::crewloss::TForm1>(); }, "Crew Loss Calculator"}, calc::crewloss::CrewLossChart()});
+    return calc::RunCalculator(argc, argv, {CALC_EXECUTABLE, [] { return std::make_unique<calc::crewloss::TForm1>(); }, CALC_TITLE, CALC_HAS_CHART});
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sampling.h"
+#include "crewloss/sampling.h"
 
 #include <cmath>
 
-#include "fpu.h"
+#include "frame/numbers/fpu.h"
 
 namespace calc::crewloss {
 namespace {

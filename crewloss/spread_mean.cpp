@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "spread_mean.h"
+#include "crewloss/spread_mean.h"
 
-#include "fpu.h"
+#include "frame/numbers/fpu.h"
 
 namespace calc::crewloss {
 

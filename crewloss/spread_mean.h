@@ -2,7 +2,7 @@
 // The crew loss of damage spread evenly over a range, in closed form.
 #pragma once
 
-#include "sampling.h"
+#include "crewloss/sampling.h"
 
 namespace calc::crewloss {
 

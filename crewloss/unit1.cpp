@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "unit1.h"
+#include "crewloss/unit1.h"
 
 #include <string>
 
-#include "crew_loss.h"
-#include "shots.h"
+#include "crewloss/crew_loss.h"
+#include "frame/numbers/shots.h"
 
 namespace calc::crewloss {
 namespace {

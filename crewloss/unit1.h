@@ -4,7 +4,7 @@
 // shields up and with shields down.
 #pragma once
 
-#include "form.h"
+#include "frame/form/form.h"
 
 namespace calc::crewloss {
 

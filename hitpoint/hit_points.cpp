@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "hit_points.h"
+#include "hitpoint/hit_points.h"
 
-#include "fpu.h"
+#include "frame/numbers/fpu.h"
 
 namespace calc {
 namespace {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "unit1.h"
+#include "hitpoint/unit1.h"
 
 #include <string>
 #include <utility>
 
-#include "hit_points.h"
-#include "reload.h"
+#include "hitpoint/hit_points.h"
+#include "hitpoint/reload.h"
 
 namespace calc::hitpoint {
 namespace {

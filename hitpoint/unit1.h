@@ -6,7 +6,7 @@
 #include <array>
 #include <cstddef>
 
-#include "form.h"
+#include "frame/form/form.h"
 
 namespace calc::hitpoint {
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "output_series.h"
+#include "output/output_series.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
 
-#include "fpu.h"
-#include "shots.h"
+#include "frame/numbers/fpu.h"
+#include "frame/numbers/shots.h"
 
 namespace calc::output {
 namespace {

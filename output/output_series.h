@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "form.h"
-#include "weapon_output.h"
+#include "frame/form/form.h"
+#include "output/weapon_output.h"
 
 namespace calc::output {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "unit1.h"
+#include "output/unit1.h"
 
 #include <string>
 
-#include "fpu.h"
-#include "weapon_output.h"
+#include "frame/numbers/fpu.h"
+#include "output/weapon_output.h"
 
 namespace calc::output {
 namespace {

@@ -2,8 +2,8 @@
 // The Weapon Output Calculator window: twelve weapons in, nine figures out.
 #pragma once
 
-#include "form.h"
-#include "weapons.h"
+#include "frame/form/form.h"
+#include "frame/form/weapons.h"
 
 namespace calc::output {
 

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "weapons.h"
+#include "frame/form/weapons.h"
 
 namespace calc::output {
 

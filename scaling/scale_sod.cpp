@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "scale_sod.h"
+#include "scaling/scale_sod.h"
 
-#include "fpu.h"
+#include "frame/numbers/fpu.h"
 
 namespace calc {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "unit1.h"
+#include "scaling/unit1.h"
 
-#include "scale_sod.h"
+#include "scaling/scale_sod.h"
 
 namespace calc::scaling {
 namespace {

@@ -3,7 +3,7 @@
 // row, the new ones in the lower row, "Calculate" at the right.
 #pragma once
 
-#include "form.h"
+#include "frame/form/form.h"
 
 namespace calc::scaling {
 

@@ -12,7 +12,7 @@
 set -euo pipefail
 
 runtime=(
-  libqt6widgets6 libqt6charts6 libqt6svg6 qt6-qpa-plugins libcsv3
+  libqt6widgets6 libqt6charts6 libqt6svg6 qt6-qpa-plugins libcsv3 locales
   fonts-liberation2 fonts-dejavu-core
 )
 build=(

@@ -89,7 +89,8 @@ on_windows outputcalc --set weapon1.damage=10 --save sub/back.set
 check "saving over an existing file replaces it" cmp -s <(sed -n 2p sub/back.set) <(echo weapon1.damage=10)
 # Ctrl+C (Wine turns SIGINT into the console's Ctrl+C event) once rows are being written.
 echo old >kept.csv
-on_windows battlecalc --sweep unit1.hull=1:100000000:1 --output kept.csv 2>/dev/null &
+# The program itself in the background (not a function's subshell), so the signal reaches it.
+"${runner[@]}" "$windows/battlecalc.exe" --sweep unit1.hull=1:3000000:1 --output kept.csv 2>/dev/null &
 run=$!
 for _ in {1..100}; do
   if compgen -G '.kept.csv.*.tmp' >/dev/null; then break; fi

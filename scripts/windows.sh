@@ -72,7 +72,7 @@ nice cmake --build "$out/cmake" -j"$jobs"
 mkdir -p "$out/bin"
 mapfile -t programs <"$out/cmake/programs.txt"
 for program in "${programs[@]}"; do
-  cp "$out/cmake/bin/$program.exe" "$out/bin/"
+  "$triplet-strip" -o "$out/bin/$program.exe" "$out/cmake/bin/$program.exe"
 done
 echo "Windows build: $((SECONDS - started)) s"
 
@@ -92,18 +92,32 @@ echo "Windows zip: build/windows/$name.zip"
 ((run_tests)) || exit 0
 
 # --- the tests, under Wine ---------------------------------------------------
+# The Linux programs the Windows ones are compared with: CALC_LINUX_BIN (the test
+# command's build), else built here as command-line tools.
+linux_bin=${CALC_LINUX_BIN:-}
+if [[ -z $linux_bin ]]; then
+  cmake -S "$root" -B "$out/linux" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALC_GUI=OFF -DCALC_BUILD_TESTS=OFF \
+    -DCALC_WARNINGS_AS_ERRORS=ON -DCALC_MAN_PAGES=OFF -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
+  nice cmake --build "$out/linux" -j"$jobs" --target "${programs[@]}" >/dev/null
+  linux_bin=$out/linux/bin
+fi
+
 export WINEPREFIX=$out/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=
 wine=/usr/lib/wine/wine64
 started=$SECONDS
 "$wine" wineboot --init >/dev/null 2>&1
 echo "Wine prefix ready: $((SECONDS - started)) s"
 # One Wine server for all the runs, instead of one started per program.
-/usr/lib/wine/wineserver -p
+/usr/lib/wine/wineserver -p 2>/dev/null || true  # already running: that one serves
 trap '/usr/lib/wine/wineserver -k || true' EXIT
 started=$SECONDS
-failed=0
-ctest --test-dir "$out/cmake" -j"$jobs" --output-on-failure || failed=1
-scripts/readme-examples.sh "$out/bin" "$wine" || failed=1
-scripts/windows-compare.sh "$out/bin" "$wine" || failed=1
+passed=() failed=()
+stage() {  # stage NAME COMMAND...
+  if "${@:2}"; then passed+=("$1"); else failed+=("$1"); fi
+}
+stage "unit tests" ctest --test-dir "$out/cmake" -j"$jobs" --output-on-failure
+stage "README examples" scripts/readme-examples.sh "$out/bin" "$wine"
+stage "Linux comparison" scripts/windows-compare.sh "$linux_bin" "$out/bin" "$wine"
 echo "Wine tests: $((SECONDS - started)) s"
-exit $failed
+echo "Windows under Wine: ${#passed[@]} passed, ${#failed[@]} failed${failed:+ (${failed[*]})}"
+((${#failed[@]} == 0))

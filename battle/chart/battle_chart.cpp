@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "battle_chart.h"
+#include "battle/chart/battle_chart.h"
 
 #include <algorithm>
 #include <memory>
 #include <string>
 
-#include "numbers.h"
-#include "timeline_series.h"
+#include "frame/numbers/numbers.h"
+#include "battle/timeline_series.h"
 
 namespace calc::battle {
 namespace {
@@ -95,3 +95,6 @@ ChartDefinition BattleChartDefinition() { return {"Battle Calculator: chart", tr
 std::shared_ptr<const ChartProvider> BattleChart() { return std::make_shared<DefinedChartProvider>(BattleChartDefinition()); }
 
 }  // namespace calc::battle
+
+// The chart this program's window and --chart draw.
+std::shared_ptr<const calc::ChartProvider> calc::ProgramChart() { return battle::BattleChart(); }

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "chart_window.h"
+#include "frame/window/chart_window.h"
 
 namespace calc::battle {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "stepwise_reference.h"
+#include "battle/testkit/stepwise_reference.h"
 
-#include "fpu.h"
-#include "unit_damage.h"
+#include "frame/numbers/fpu.h"
+#include "battle/unit_damage.h"
 
 namespace calc::testkit {
 

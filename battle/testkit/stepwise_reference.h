@@ -8,7 +8,7 @@
 #include <limits>
 #include <optional>
 
-#include "battle_unit.h"
+#include "battle/battle_unit.h"
 
 namespace calc::testkit {
 

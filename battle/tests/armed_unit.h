@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <initializer_list>
 
-#include "battle_unit.h"
+#include "battle/battle_unit.h"
 
 namespace calc::testkit {
 

@@ -12,10 +12,10 @@
 #include <memory>
 #include <string>
 
-#include "battle_chart.h"
-#include "chart_window.h"
-#include "main_window.h"
-#include "unit1.h"
+#include "battle/chart/battle_chart.h"
+#include "frame/window/chart_window.h"
+#include "frame/window/main_window.h"
+#include "battle/unit1.h"
 
 namespace calc::battle {
 namespace {

@@ -13,9 +13,9 @@
 #include <string>
 #include <typeinfo>
 
-#include "stepwise_reference.h"
-#include "time_search.h"
-#include "unit_damage.h"
+#include "battle/testkit/stepwise_reference.h"
+#include "battle/time_search.h"
+#include "battle/unit_damage.h"
 
 namespace calc::battle {
 namespace {

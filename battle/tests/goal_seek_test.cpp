@@ -2,11 +2,11 @@
 // Goal seek through the real handler. The README's Unit 1 deals 100 at once and
 // 100 more every 10 s (500 by 50 s, 600 by 60 s); an unarmed Unit 2 with 100
 // shields survives into the 60 s step once hull and shields exceed 500.
-#include "goal_seek.h"
+#include "frame/goal_seek/goal_seek.h"
 
 #include <gtest/gtest.h>
 
-#include "unit1.h"
+#include "battle/unit1.h"
 
 namespace calc::battle {
 namespace {

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "testing/box_texts.h"
-#include "readme_battle.h"
-#include "unit1.h"
+#include "frame/testing/box_texts.h"
+#include "battle/tests/readme_battle.h"
+#include "battle/unit1.h"
 
 namespace calc::battle {
 namespace {

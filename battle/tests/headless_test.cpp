@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "box_texts.h"
-#include "program_in_locale.h"
-#include "readme_battle.h"
+#include "frame/testing/box_texts.h"
+#include "frame/testing/program_in_locale.h"
+#include "battle/tests/readme_battle.h"
 
 namespace calc::testkit {
 namespace {

@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "testing/field_table_checks.h"
-#include "unit1.h"
+#include "frame/testing/field_table_checks.h"
+#include "battle/unit1.h"
 
 namespace calc::battle {
 namespace {

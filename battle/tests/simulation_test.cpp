@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "armed_unit.h"
-#include "display.h"
-#include "simulation.h"
+#include "battle/tests/armed_unit.h"
+#include "battle/display.h"
+#include "battle/simulation.h"
 
 namespace calc::battle {
 namespace {

@@ -5,10 +5,10 @@
 
 #include <typeinfo>
 
-#include "armed_unit.h"
-#include "stepwise_reference.h"
-#include "time_search.h"
-#include "unit_damage.h"
+#include "battle/tests/armed_unit.h"
+#include "battle/testkit/stepwise_reference.h"
+#include "battle/time_search.h"
+#include "battle/unit_damage.h"
 
 namespace calc::battle {
 namespace {

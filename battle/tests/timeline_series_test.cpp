@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "armed_unit.h"
-#include "fpu.h"
-#include "numbers.h"
-#include "timeline_series.h"
-#include "unit1.h"
-#include "unit_damage.h"
+#include "battle/tests/armed_unit.h"
+#include "frame/numbers/fpu.h"
+#include "frame/numbers/numbers.h"
+#include "battle/timeline_series.h"
+#include "battle/unit1.h"
+#include "battle/unit_damage.h"
 
 namespace calc::battle {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "box_texts.h"
-#include "readme_battle.h"
-#include "unit1.h"
-#include "window_harness.h"
+#include "frame/testing/box_texts.h"
+#include "battle/tests/readme_battle.h"
+#include "battle/unit1.h"
+#include "frame/testing/window_harness.h"
 
 namespace calc::battle {
 namespace {

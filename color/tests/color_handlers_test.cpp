@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "testing/box_texts.h"
-#include "testing/field_table_checks.h"
-#include "testing/locale_loop.h"
-#include "unit1.h"
+#include "frame/testing/box_texts.h"
+#include "frame/testing/field_table_checks.h"
+#include "frame/testing/locale_loop.h"
+#include "color/unit1.h"
 
 namespace calc::color {
 namespace {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "box_texts.h"
-#include "program_in_locale.h"
-#include "unit1.h"
+#include "frame/testing/box_texts.h"
+#include "frame/testing/program_in_locale.h"
+#include "color/unit1.h"
 
 namespace calc::testkit {
 namespace {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "box_texts.h"
-#include "unit1.h"
-#include "window_harness.h"
+#include "frame/testing/box_texts.h"
+#include "color/unit1.h"
+#include "frame/testing/window_harness.h"
 
 namespace calc::color {
 namespace {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "crewloss_chart.h"
+#include "crewloss/chart/crewloss_chart.h"
 
 #include <algorithm>
 #include <string>
 
-#include "loss_series.h"
-#include "numbers.h"
+#include "crewloss/loss_series.h"
+#include "frame/numbers/numbers.h"
 
 namespace calc::crewloss {
 namespace {
@@ -55,3 +55,6 @@ ChartDefinition CrewLossChartDefinition() { return {"Crew Loss Calc: chart", fal
 std::shared_ptr<const ChartProvider> CrewLossChart() { return std::make_shared<DefinedChartProvider>(CrewLossChartDefinition()); }
 
 }  // namespace calc::crewloss
+
+// The chart this program's window and --chart draw.
+std::shared_ptr<const calc::ChartProvider> calc::ProgramChart() { return crewloss::CrewLossChart(); }

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "crew_loss.h"
-#include "exceptions.h"
-#include "sampling.h"
+#include "crewloss/crew_loss.h"
+#include "frame/numbers/exceptions.h"
+#include "crewloss/sampling.h"
 
 namespace calc::crewloss {
 namespace {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "testing/box_texts.h"
-#include "testing/window_harness.h"
-#include "unit1.h"
+#include "frame/testing/box_texts.h"
+#include "frame/testing/window_harness.h"
+#include "crewloss/unit1.h"
 
 namespace calc::crewloss {
 namespace {

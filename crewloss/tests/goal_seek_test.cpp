@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Goal seek through the real handler: with a threshold of 50 and a shield crew
 // modifier of 0.5, a damage base of 100 loses (100 - 50) x 0.5 = 25 crew a shot.
-#include "goal_seek.h"
+#include "frame/goal_seek/goal_seek.h"
 
 #include <gtest/gtest.h>
 
-#include "solved_at.h"
-#include "unit1.h"
+#include "frame/goal_seek/tests/solved_at.h"
+#include "crewloss/unit1.h"
 
 namespace calc::crewloss {
 namespace {

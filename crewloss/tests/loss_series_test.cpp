@@ -2,11 +2,11 @@
 // The crew loss chart's series against the sampling and the window's figures.
 #include <gtest/gtest.h>
 
-#include "crew_loss.h"
-#include "fpu.h"
-#include "loss_series.h"
-#include "numbers.h"
-#include "unit1.h"
+#include "crewloss/crew_loss.h"
+#include "frame/numbers/fpu.h"
+#include "crewloss/loss_series.h"
+#include "frame/numbers/numbers.h"
+#include "crewloss/unit1.h"
 
 namespace calc::crewloss {
 namespace {

@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
-#include "testing/box_texts.h"
-#include "testing/field_table_checks.h"
-#include "unit1.h"
+#include "frame/testing/box_texts.h"
+#include "frame/testing/field_table_checks.h"
+#include "crewloss/unit1.h"
 
 namespace calc::crewloss {
 namespace {

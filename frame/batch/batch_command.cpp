@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch_command.h"
+#include "frame/batch/batch_command.h"
 
 #include <unistd.h>
 
 #include <iostream>
 #include <optional>
 
-#include "batch_run.h"
-#include "command_line/interrupt_flag.h"
-#include "progress_bar.h"
+#include "frame/batch/batch_run.h"
+#include "frame/batch/progress_bar.h"
+#include "frame/platform/interrupt_flag.h"
 
 namespace calc {
 namespace {

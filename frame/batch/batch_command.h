@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "program_info.h"
+#include "frame/form/program_info.h"
 
 namespace calc {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch_row.h"
+#include "frame/batch/batch_row.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "form.h"
+#include "frame/form/form.h"
 
 namespace calc {
 

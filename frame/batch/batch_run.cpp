@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch_run.h"
+#include "frame/batch/batch_run.h"
 
 #include <sys/stat.h>
 
@@ -9,14 +9,14 @@
 #include <memory>
 #include <optional>
 
-#include "atomic_file.h"
-#include "batch_row.h"
-#include "csv_reader.h"
-#include "csv_writer.h"
-#include "decimal_sweep.h"
-#include "files/file_identity.h"
-#include "fpu.h"
-#include "input_set.h"
+#include "frame/files/atomic_file.h"
+#include "frame/batch/batch_row.h"
+#include "frame/files/csv_reader.h"
+#include "frame/files/csv_writer.h"
+#include "frame/batch/decimal_sweep.h"
+#include "frame/files/file_identity.h"
+#include "frame/files/input_set.h"
+#include "frame/numbers/fpu.h"
 
 namespace calc {
 namespace {

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "program_info.h"
+#include "frame/form/program_info.h"
 
 namespace calc {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "batch_run.h"
+#include "frame/batch/batch_run.h"
 
 namespace calc {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "decimal_sweep.h"
+#include "frame/batch/decimal_sweep.h"
 
 #include <algorithm>
 #include <limits>

@@ -3,7 +3,7 @@
 // with the wide-character API, flushed, and moved over the target with
 // MoveFileExW, which (unlike the C library's rename) replaces an existing file.
 // Folders end at '/' or '\', and "C:name" lies in drive C's current folder.
-#include "atomic_file.h"
+#include "frame/files/atomic_file.h"
 
 #include <fcntl.h>
 #include <io.h>
@@ -13,7 +13,7 @@
 #include <cerrno>
 #include <system_error>
 
-#include "wide_path.h"
+#include "frame/platform/wide_path.h"
 
 namespace calc {
 namespace {
@@ -98,8 +98,6 @@ AtomicFile::AtomicFile(std::string path) : path_(std::move(path)), target_(path_
     }
 }
 
-AtomicFile::~AtomicFile() { Discard(); }
-
 void AtomicFile::Discard() noexcept {
     if (fd_ >= 0) {
         _close(fd_);
@@ -109,11 +107,6 @@ void AtomicFile::Discard() noexcept {
         DeleteFileW(WidePath(temporary_).c_str());
         temporary_.clear();
     }
-}
-
-void AtomicFile::Fail(int error) {
-    Discard();
-    throw FileWriteError(path_ + ": cannot write: " + SystemErrorText(error));
 }
 
 void AtomicFile::Write(std::string_view bytes) {
@@ -151,12 +144,6 @@ void AtomicFile::Commit() {
         Fail(ErrnoOfWindowsError(GetLastError()));
     }
     temporary_.clear();
-}
-
-void WriteFileAtomically(const std::string& path, std::string_view contents) {
-    AtomicFile file(path);
-    file.Write(contents);
-    file.Commit();
 }
 
 }  // namespace calc

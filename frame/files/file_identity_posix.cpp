@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "file_identity.h"
+#include "frame/files/file_identity.h"
 
 #include <sys/stat.h>
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The C library's st_ino is always 0 here: a file's identity is its volume's
 // serial number and its file index.
-#include "file_identity.h"
+#include "frame/files/file_identity.h"
 
 #include <windows.h>
 
 #include <optional>
 #include <tuple>
 
-#include "wide_path.h"
+#include "frame/platform/wide_path.h"
 
 namespace calc {
 namespace {

@@ -3,8 +3,8 @@
 // entry points: batch runs read and write files named on the command line, and a
 // solve spends up to a second; each has its own tests. These stand-ins keep the
 // target on the argument list.
-#include "batch_command.h"
-#include "goal_seek.h"
+#include "frame/batch/batch_command.h"
+#include "frame/goal_seek/goal_seek.h"
 
 namespace calc {
 

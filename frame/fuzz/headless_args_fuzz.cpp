@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "headless.h"
-#include "keyed_form.h"
-#include "output_lines.h"
+#include "frame/command_line/headless.h"
+#include "frame/tests/keyed_form.h"
+#include "frame/fuzz/output_lines.h"
 
 namespace {
 

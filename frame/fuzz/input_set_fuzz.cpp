@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "input_set.h"
-#include "keyed_form.h"
-#include "output_lines.h"
+#include "frame/files/input_set.h"
+#include "frame/tests/keyed_form.h"
+#include "frame/fuzz/output_lines.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "escapes.h"
+#include "frame/files/escapes.h"
 
 namespace calc::fuzz {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "numbers.h"
+#include "frame/numbers/numbers.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "goal_seek.h"
+#include "frame/goal_seek/goal_seek.h"
 
 #include <algorithm>
 #include <chrono>
@@ -10,11 +10,11 @@
 #include <stdexcept>
 #include <vector>
 
-#include "fpu.h"
-#include "input_text.h"
-#include "numbers.h"
-#include "ordered_double.h"
-#include "seek_sentences.h"
+#include "frame/goal_seek/input_text.h"
+#include "frame/numbers/fpu.h"
+#include "frame/numbers/numbers.h"
+#include "frame/goal_seek/ordered_double.h"
+#include "frame/goal_seek/seek_sentences.h"
 
 namespace calc {
 namespace {

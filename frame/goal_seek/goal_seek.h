@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "form.h"
+#include "frame/form/form.h"
 
 namespace calc {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "input_text.h"
+#include "frame/goal_seek/input_text.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
-#include "numbers.h"
+#include "frame/numbers/numbers.h"
 
 namespace calc {
 namespace {

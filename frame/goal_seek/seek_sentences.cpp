@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "seek_sentences.h"
+#include "frame/goal_seek/seek_sentences.h"
 
-#include "input_text.h"
+#include "frame/goal_seek/input_text.h"
 
 namespace calc {
 namespace {

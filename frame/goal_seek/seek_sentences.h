@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "goal_seek.h"
+#include "frame/goal_seek/goal_seek.h"
 
 namespace calc {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "form.h"
+#include "frame/form/form.h"
 
 namespace calc::testkit {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "locale_loop.h"
-#include "run_program.h"
+#include "frame/testing/locale_loop.h"
+#include "frame/testing/run_program.h"
 
 namespace calc::testkit {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "run_program.h"
+#include "frame/testing/run_program.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>

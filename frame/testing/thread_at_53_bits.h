@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "fpu.h"
+#include "frame/numbers/fpu.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window_harness.h"
+#include "frame/testing/window_harness.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -8,7 +8,7 @@
 
 #include <stdexcept>
 
-#include "qtwindow.h"
+#include "frame/window/qtwindow.h"
 
 namespace calc::testkit {
 

@@ -3,7 +3,7 @@
 
 #include <random>
 
-#include "escapes.h"
+#include "frame/files/escapes.h"
 
 namespace calc {
 namespace {

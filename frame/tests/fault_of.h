@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "exceptions.h"
-#include "testing/box_texts.h"
+#include "frame/numbers/exceptions.h"
+#include "frame/testing/box_texts.h"
 
 namespace calc::testkit {
 

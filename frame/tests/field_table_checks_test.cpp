@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The shared field table rules must catch each kind of broken table, or every
 // program's table test would pass on a table that misleads scripts.
-#include "testing/field_table_checks.h"
+#include "frame/testing/field_table_checks.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "form.h"
-#include "testing/box_texts.h"
+#include "frame/form/form.h"
+#include "frame/testing/box_texts.h"
 
 namespace calc {
 namespace {

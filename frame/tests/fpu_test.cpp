@@ -8,8 +8,8 @@
 #include <limits>
 #include <string>
 
-#include "fault_of.h"
-#include "fpu.h"
+#include "frame/tests/fault_of.h"
+#include "frame/numbers/fpu.h"
 
 namespace calc {
 namespace {

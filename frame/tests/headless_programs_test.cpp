@@ -5,9 +5,9 @@
 
 #include <sstream>
 
-#include "program_process.h"
-#include "run_program.h"
-#include "temp_folder.h"
+#include "frame/tests/program_process.h"
+#include "frame/testing/run_program.h"
+#include "frame/tests/temp_folder.h"
 
 namespace calc {
 namespace {
@@ -133,6 +133,9 @@ TEST_F(HeadlessFaults, FieldTextsCannotForgeLines) {
 
 // A file that cannot be written is no success: a device that is full, a disk that fills.
 TEST_F(HeadlessFaults, FailedFileWritesAreReported) {
+    if (!CALC_HAS_WINDOW) {
+        GTEST_SKIP() << "this build has no window to render";
+    }
     const auto screenshot = RunProcess("colorcalc", {"--screenshot", "/dev/full"});
     EXPECT_EQ(screenshot.exitCode, 1);
     EXPECT_EQ(screenshot.err, "colorcalc: /dev/full: cannot write: No space left on device\n");
@@ -176,6 +179,9 @@ TEST_F(HeadlessFaults, FailedOutputIsReported) {
 
 // Paths are bytes: a name that is no UTF-8 is written and read under exactly that name.
 TEST_F(HeadlessFaults, PathsWithInvalidUtf8AreUsedAsGiven) {
+    if (!CALC_HAS_WINDOW) {
+        GTEST_SKIP() << "this build has no window to render";
+    }
     const std::string shot = Path("shot\xFF.png");
     const std::string chart = Path("chart\xFE.svg");
     const std::string set = Path("set\xFD.set");
@@ -190,6 +196,9 @@ TEST_F(HeadlessFaults, PathsWithInvalidUtf8AreUsedAsGiven) {
 
 // An option's value that looks like help is the value.
 TEST_F(HeadlessFaults, AValueThatLooksLikeHelpIsTheValue) {
+    if (!CALC_HAS_WINDOW) {
+        GTEST_SKIP() << "this build has no window to render";
+    }
     ProcessSetup here;
     here.folder = folder_;
     const auto shot = RunProcess("colorcalc", {"--screenshot", "-h"}, here);
@@ -200,6 +209,19 @@ TEST_F(HeadlessFaults, AValueThatLooksLikeHelpIsTheValue) {
     EXPECT_EQ(print.exitCode, 2);
     EXPECT_EQ(print.out, "");
     EXPECT_EQ(print.err.rfind("colorcalc: no field named '--help'", 0), 0u) << print.err;
+}
+
+// A build without a window still knows the options, and says why they cannot run.
+TEST(HeadlessPrograms, ABuildWithoutAWindowRefusesWindowOptions) {
+    if (CALC_HAS_WINDOW) {
+        GTEST_SKIP() << "this build has a window";
+    }
+    const std::string why = "this build has no window (it was built with CALC_GUI=OFF)";
+    EXPECT_EQ(RunProgram("battlecalc", {"--chart", "c.png"}).err, "battlecalc: --chart: " + why + " (try --help)\n");
+    const auto shot = RunProgram("colorcalc", {"--screenshot", "s.png"});
+    EXPECT_EQ(shot.exitCode, 2);
+    EXPECT_EQ(shot.err, "colorcalc: --screenshot: " + why + " (try --help)\n");
+    EXPECT_EQ(RunProgram("colorcalc", {}).exitCode, 2);
 }
 
 TEST(HeadlessPrograms, OnlyProgramsWithAChartTakeChart) {

@@ -4,9 +4,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "headless.h"
-#include "keyed_form.h"
-#include "temp_folder.h"
+#include "frame/command_line/headless.h"
+#include "frame/files/escapes.h"
+#include "frame/tests/keyed_form.h"
+#include "frame/tests/temp_folder.h"
 
 namespace calc {
 namespace {
@@ -224,7 +225,8 @@ TEST_F(HeadlessFiles, ABadSetIsAUsageErrorAndNothingRuns) {
     Write(Path("bad.set"), "number=5\nfactr=7\n");
     const HeadlessRun run = Headless({"--save", Path("out.set"), "--load", Path("bad.set")});
     EXPECT_EQ(run.status, kHeadlessUsage);
-    EXPECT_EQ(run.err, "multiplier: " + Path("bad.set") +
+    // Error lines are escaped: a Windows path's backslashes come out doubled.
+    EXPECT_EQ(run.err, "multiplier: " + EscapeFieldText(Path("bad.set")) +
                            ":2: no field named 'factr' (did you mean 'factor'?) (try --help)\n");
     EXPECT_EQ(Read(Path("out.set")), "");
 }

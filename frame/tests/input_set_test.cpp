@@ -7,9 +7,9 @@
 #include <unistd.h>
 
 
-#include "input_set.h"
-#include "keyed_form.h"
-#include "temp_folder.h"
+#include "frame/files/input_set.h"
+#include "frame/tests/keyed_form.h"
+#include "frame/tests/temp_folder.h"
 
 namespace calc {
 namespace {

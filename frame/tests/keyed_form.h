@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "form.h"
-#include "numbers.h"
-#include "program_info.h"
+#include "frame/form/form.h"
+#include "frame/numbers/numbers.h"
+#include "frame/form/program_info.h"
 
 namespace calc::testkit {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "numbers.h"
+#include "frame/numbers/numbers.h"
 
 namespace calc {
 namespace {

@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 
-#include "fault_of.h"
-#include "numbers.h"
-#include "shots.h"
+#include "frame/tests/fault_of.h"
+#include "frame/numbers/numbers.h"
+#include "frame/numbers/shots.h"
 
 namespace calc {
 namespace {

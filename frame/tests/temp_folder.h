@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "unique_folder.h"
+#include "frame/testing/unique_folder.h"
 
 namespace calc::testkit {
 

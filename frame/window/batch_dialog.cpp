@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch_dialog.h"
+#include "frame/window/batch_dialog.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -20,9 +20,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "batch_worker.h"
-#include "main_window.h"
-#include "numbers.h"
+#include "frame/batch/batch_worker.h"
+#include "frame/window/main_window.h"
+#include "frame/numbers/numbers.h"
 
 namespace calc {
 namespace {

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "batch_run.h"
+#include "frame/batch/batch_run.h"
 
 class QComboBox;
 class QLabel;

@@ -3,6 +3,7 @@
 // offscreen render behind --chart. Only battlecalc, outputcalc and crewlosscalc have one.
 #pragma once
 
+#include <memory>
 #include <string>
 
 class QWidget;
@@ -22,5 +23,9 @@ public:
     // returns an error text, empty on success. Needs a QApplication.
     virtual std::string Render(const TForm& form, const std::string& path) const = 0;
 };
+
+// The chart of the program being built: each program with a chart links its
+// own, the others link one that returns null.
+std::shared_ptr<const ChartProvider> ProgramChart();
 
 }  // namespace calc

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "chart_window.h"
+#include "frame/window/chart_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,10 +34,10 @@
 #include <limits>
 #include <memory>
 
-#include "csv_writer.h"
-#include "main_window.h"
-#include "numbers.h"
-#include "qtwindow.h"
+#include "frame/files/csv_writer.h"
+#include "frame/window/main_window.h"
+#include "frame/numbers/numbers.h"
+#include "frame/window/qtwindow.h"
 
 namespace calc {
 namespace {

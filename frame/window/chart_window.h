@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "chart_provider.h"
+#include "frame/window/chart_provider.h"
 
 class QChart;
 class QChartView;

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "clipboard_rows.h"
+#include "frame/window/clipboard_rows.h"
 
 #include <QRegularExpression>
 
-#include "escapes.h"
-#include "form.h"
-#include "qtwindow.h"
+#include "frame/files/escapes.h"
+#include "frame/form/form.h"
+#include "frame/window/qtwindow.h"
 
 namespace calc {
 namespace {

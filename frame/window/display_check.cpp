@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "display_check.h"
+#include "frame/window/display_check.h"
 
 #include <QStringList>
 #include <QtGlobal>

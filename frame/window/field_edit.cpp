@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "field_edit.h"
+#include "frame/window/field_edit.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "field_texts_command.h"
+#include "frame/window/field_texts_command.h"
 
 #include <utility>
 
-#include "qtwindow.h"
+#include "frame/window/qtwindow.h"
 
 namespace calc {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "goal_seek_dialog.h"
+#include "frame/window/goal_seek_dialog.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "main_window.h"
+#include "frame/window/main_window.h"
 
 namespace calc {
 namespace {

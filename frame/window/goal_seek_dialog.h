@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "goal_seek.h"
+#include "frame/goal_seek/goal_seek.h"
 
 class QComboBox;
 class QLabel;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "help_dialogs.h"
+#include "frame/window/help_dialogs.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -9,8 +9,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "form.h"
-#include "qtwindow.h"
+#include "frame/form/form.h"
+#include "frame/window/qtwindow.h"
 
 namespace calc {
 

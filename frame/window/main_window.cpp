@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "main_window.h"
+#include "frame/window/main_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,16 +13,16 @@
 #include <QMimeData>
 #include <QUndoStack>
 
-#include "batch_dialog.h"
-#include "chart_provider.h"
-#include "clipboard_rows.h"
-#include "field_edit.h"
-#include "field_texts_command.h"
-#include "goal_seek_dialog.h"
-#include "help_dialogs.h"
-#include "input_set.h"
-#include "window_placement.h"
-#include "window_settings.h"
+#include "frame/window/batch_dialog.h"
+#include "frame/window/chart_provider.h"
+#include "frame/window/clipboard_rows.h"
+#include "frame/window/field_edit.h"
+#include "frame/window/field_texts_command.h"
+#include "frame/window/goal_seek_dialog.h"
+#include "frame/window/help_dialogs.h"
+#include "frame/files/input_set.h"
+#include "frame/window/window_placement.h"
+#include "frame/window/window_settings.h"
 
 namespace calc {
 namespace {

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "program.h"
-#include "qtwindow.h"
+#include "frame/window/program.h"
+#include "frame/window/qtwindow.h"
 
 class QUndoStack;
 

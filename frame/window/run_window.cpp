@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "run_window.h"
+#include "frame/window/run_window.h"
 
 #include <QApplication>
 #include <QFile>
@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
-#include "display_check.h"
-#include "locale_settings.h"
-#include "main_window.h"
-#include "qtwindow.h"
+#include "frame/window/display_check.h"
+#include "frame/platform/decimal_separator.h"
+#include "frame/window/main_window.h"
+#include "frame/window/qtwindow.h"
 
 namespace calc {
 namespace {

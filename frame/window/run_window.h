@@ -2,7 +2,7 @@
 // The window mode of a calculator: opens its window and runs until it is closed.
 #pragma once
 
-#include "program.h"
+#include "frame/window/program.h"
 
 namespace calc {
 

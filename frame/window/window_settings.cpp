@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window_settings.h"
+#include "frame/window/window_settings.h"
 
 #include <QSettings>
 
-#include "qtwindow.h"
+#include "frame/window/qtwindow.h"
 
 namespace calc {
 

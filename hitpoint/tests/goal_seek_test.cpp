@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Goal seek through the real handlers: answers worked out by hand.
-#include "goal_seek.h"
+#include "frame/goal_seek/goal_seek.h"
 
 #include <gtest/gtest.h>
 
-#include "solved_at.h"
-#include "unit1.h"
+#include "frame/goal_seek/tests/solved_at.h"
+#include "hitpoint/unit1.h"
 
 namespace calc::hitpoint {
 namespace {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "hit_points.h"
+#include "hitpoint/hit_points.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "exceptions.h"
+#include "frame/numbers/exceptions.h"
 
 namespace calc {
 namespace {

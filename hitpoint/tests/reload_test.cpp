@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "reload.h"
+#include "hitpoint/reload.h"
 
 #include <gtest/gtest.h>
 
-#include "exceptions.h"
+#include "frame/numbers/exceptions.h"
 
 namespace calc {
 namespace {

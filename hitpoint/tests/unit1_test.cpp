@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "unit1.h"
+#include "hitpoint/unit1.h"
 
-#include "testing/box_texts.h"
-#include "testing/field_table_checks.h"
-#include "testing/locale_loop.h"
+#include "frame/testing/box_texts.h"
+#include "frame/testing/field_table_checks.h"
+#include "frame/testing/locale_loop.h"
 
 #include <gtest/gtest.h>
 

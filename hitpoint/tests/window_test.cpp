@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "testing/box_texts.h"
-#include "testing/window_harness.h"
-#include "unit1.h"
+#include "frame/testing/box_texts.h"
+#include "frame/testing/window_harness.h"
+#include "hitpoint/unit1.h"
 
 namespace calc::hitpoint {
 namespace {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "output_chart.h"
+#include "output/chart/output_chart.h"
 
 #include <string>
 
-#include "output_series.h"
+#include "output/output_series.h"
 
 namespace calc::output {
 namespace {
@@ -50,3 +50,6 @@ ChartDefinition OutputChartDefinition() { return {"Weapon Output Calculator: cha
 std::shared_ptr<const ChartProvider> OutputChart() { return std::make_shared<DefinedChartProvider>(OutputChartDefinition()); }
 
 }  // namespace calc::output
+
+// The chart this program's window and --chart draw.
+std::shared_ptr<const calc::ChartProvider> calc::ProgramChart() { return output::OutputChart(); }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "output_form.h"
-#include "testing/box_texts.h"
+#include "output/tests/output_form.h"
+#include "frame/testing/box_texts.h"
 
 namespace calc::testkit {
 

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <vector>
 
-#include "output_form.h"
+#include "output/tests/output_form.h"
 
 namespace calc::testkit {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Goal seek through the real handler, which reads in single precision:
 // 100 damage at hit chance 1 every 2 s is 50 per second.
-#include "goal_seek.h"
+#include "frame/goal_seek/goal_seek.h"
 
 #include <gtest/gtest.h>
 
-#include "solved_at.h"
-#include "unit1.h"
+#include "frame/goal_seek/tests/solved_at.h"
+#include "output/unit1.h"
 
 namespace calc::output {
 namespace {

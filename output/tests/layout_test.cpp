@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "testing/field_table_checks.h"
-#include "unit1.h"
+#include "frame/testing/field_table_checks.h"
+#include "output/unit1.h"
 
 namespace calc::output {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "output_form.h"
+#include "output/tests/output_form.h"
 
 #include <functional>
 

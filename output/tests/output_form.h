@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "unit1.h"
+#include "output/unit1.h"
 
 namespace calc::testkit {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "numbers.h"
-#include "output_series.h"
-#include "unit1.h"
+#include "frame/numbers/numbers.h"
+#include "output/output_series.h"
+#include "output/unit1.h"
 
 namespace calc::output {
 namespace {

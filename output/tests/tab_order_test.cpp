@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "unit1.h"
-#include "window_harness.h"
+#include "output/unit1.h"
+#include "frame/testing/window_harness.h"
 
 namespace calc::output {
 namespace {

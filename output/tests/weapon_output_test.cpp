@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "exceptions.h"
-#include "weapon_output.h"
+#include "frame/numbers/exceptions.h"
+#include "output/weapon_output.h"
 
 namespace calc::output {
 namespace {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "scale_sod.h"
+#include "scaling/scale_sod.h"
 
 #include <gtest/gtest.h>
 
-#include "exceptions.h"
+#include "frame/numbers/exceptions.h"
 
 namespace calc {
 namespace {

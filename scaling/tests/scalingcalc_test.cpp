@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "box_texts.h"
-#include "program_in_locale.h"
+#include "frame/testing/box_texts.h"
+#include "frame/testing/program_in_locale.h"
 
 namespace calc::testkit {
 namespace {

@@ -7,10 +7,10 @@
 #include <sstream>
 #include <string>
 
-#include "batch_run.h"
-#include "goal_seek.h"
-#include "thread_at_53_bits.h"
-#include "unit1.h"
+#include "frame/batch/batch_run.h"
+#include "frame/goal_seek/goal_seek.h"
+#include "frame/testing/thread_at_53_bits.h"
+#include "scaling/unit1.h"
 
 namespace calc::scaling {
 namespace {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "unit1.h"
+#include "scaling/unit1.h"
 
-#include "testing/box_texts.h"
-#include "testing/field_table_checks.h"
+#include "frame/testing/box_texts.h"
+#include "frame/testing/field_table_checks.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "box_texts.h"
-#include "unit1.h"
-#include "window_harness.h"
+#include "frame/testing/box_texts.h"
+#include "scaling/unit1.h"
+#include "frame/testing/window_harness.h"
 
 namespace calc::scaling {
 namespace {

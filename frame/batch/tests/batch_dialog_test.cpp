@@ -9,12 +9,12 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 
-#include "batch_dialog.h"
-#include "box_texts.h"
-#include "main_window.h"
-#include "program.h"
-#include "sum_program.h"
-#include "temp_folder.h"
+#include "frame/window/batch_dialog.h"
+#include "frame/testing/box_texts.h"
+#include "frame/window/main_window.h"
+#include "frame/window/program.h"
+#include "frame/batch/tests/sum_program.h"
+#include "frame/batch/tests/temp_folder.h"
 
 namespace calc::testkit {
 namespace {

@@ -13,9 +13,9 @@
 #include <filesystem>
 #include <thread>
 
-#include "csv_reader.h"
-#include "run_program.h"
-#include "temp_folder.h"
+#include "frame/files/csv_reader.h"
+#include "frame/testing/run_program.h"
+#include "frame/batch/tests/temp_folder.h"
 
 namespace calc::testkit {
 namespace {

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <sstream>
 
-#include "batch_run.h"
-#include "box_texts.h"
-#include "sum_program.h"
-#include "temp_folder.h"
+#include "frame/batch/batch_run.h"
+#include "frame/testing/box_texts.h"
+#include "frame/batch/tests/sum_program.h"
+#include "frame/batch/tests/temp_folder.h"
 
 namespace calc {
 namespace {

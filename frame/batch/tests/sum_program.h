@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "form.h"
-#include "program_info.h"
+#include "frame/form/form.h"
+#include "frame/form/program_info.h"
 
 namespace calc::testkit {
 

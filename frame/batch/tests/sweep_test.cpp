@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "decimal_sweep.h"
+#include "frame/batch/decimal_sweep.h"
 
 namespace calc {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "unique_folder.h"
+#include "frame/testing/unique_folder.h"
 
 namespace calc::testkit {
 

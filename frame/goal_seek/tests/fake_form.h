@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "form.h"
-#include "numbers.h"
+#include "frame/form/form.h"
+#include "frame/numbers/numbers.h"
 
 namespace calc::testkit {
 

@@ -10,10 +10,10 @@
 
 #include <memory>
 
-#include "fake_form.h"
-#include "goal_seek_dialog.h"
-#include "isolated_settings.h"
-#include "main_window.h"
+#include "frame/goal_seek/tests/fake_form.h"
+#include "frame/window/goal_seek_dialog.h"
+#include "frame/window/tests/isolated_settings.h"
+#include "frame/window/main_window.h"
 
 namespace calc {
 namespace {

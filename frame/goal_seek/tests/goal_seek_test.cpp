@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "goal_seek.h"
+#include "frame/goal_seek/goal_seek.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <thread>
 
-#include "fake_form.h"
-#include "input_text.h"
+#include "frame/goal_seek/tests/fake_form.h"
+#include "frame/goal_seek/input_text.h"
 
 namespace calc {
 namespace {

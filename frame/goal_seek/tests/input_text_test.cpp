@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "input_text.h"
+#include "frame/goal_seek/input_text.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "run_program.h"
+#include "frame/testing/run_program.h"
 
 namespace calc {
 namespace {

@@ -5,8 +5,8 @@
 #include <QClipboard>
 #include <QTest>
 
-#include "field_edit.h"
-#include "qtwindow.h"
+#include "frame/window/field_edit.h"
+#include "frame/window/qtwindow.h"
 
 namespace calc {
 namespace {

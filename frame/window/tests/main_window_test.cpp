@@ -20,11 +20,11 @@
 
 #include <memory>
 
-#include "chart_provider.h"
-#include "field_edit.h"
-#include "isolated_settings.h"
-#include "main_window.h"
-#include "window_test_form.h"
+#include "frame/window/chart_provider.h"
+#include "frame/window/field_edit.h"
+#include "frame/window/tests/isolated_settings.h"
+#include "frame/window/main_window.h"
+#include "frame/window/tests/window_test_form.h"
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "qtwindow.h"
-#include "window_test_form.h"
+#include "frame/window/qtwindow.h"
+#include "frame/window/tests/window_test_form.h"
 
 namespace calc {
 namespace {

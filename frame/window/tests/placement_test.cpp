@@ -8,11 +8,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "isolated_settings.h"
-#include "main_window.h"
-#include "window_placement.h"
-#include "window_settings.h"
-#include "window_test_form.h"
+#include "frame/window/tests/isolated_settings.h"
+#include "frame/window/main_window.h"
+#include "frame/window/window_placement.h"
+#include "frame/window/window_settings.h"
+#include "frame/window/tests/window_test_form.h"
 
 namespace calc {
 namespace {

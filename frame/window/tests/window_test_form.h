@@ -4,10 +4,10 @@
 // as single, as the real windows do.
 #pragma once
 
-#include "fields.h"
-#include "form.h"
-#include "fpu.h"
-#include "program.h"
+#include "frame/form/fields.h"
+#include "frame/form/form.h"
+#include "frame/numbers/fpu.h"
+#include "frame/window/program.h"
 
 namespace calc::testkit {
 

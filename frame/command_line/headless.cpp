@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frame/command_line/headless.h"
+
+#include <cerrno>
+
+#include "frame/files/atomic_file.h"
+#include "frame/batch/batch_command.h"
+#include "frame/files/escapes.h"
+#include "frame/form/field_listing.h"
+#include "frame/command_line/headless_plan.h"
+
+namespace calc {
+namespace {
+
+// One line on the error stream, whatever the message holds.
+void ErrorLine(std::ostream& err, std::string_view prefix, std::string_view message) {
+    err << prefix << ": " << EscapeFieldText(message) << '\n';
+}
+
+// Runs the plan's actions in order; the answers of solves are printed first.
+// Returns false when a solve found nothing, which ends the run.
+bool RunActions(const ProgramInfo& program, TForm& form, const Plan& plan, std::vector<std::string>& answers,
+                std::ostream& err, int& status) {
+    for (const Action& action : plan.actions) {
+        if (const auto* set = std::get_if<SetField>(&action)) {
+            form.Edit(set->edit).SetText(set->text);
+        } else if (const auto* press = std::get_if<Press>(&action)) {
+            if (const auto error = form.Click(press->button)) {
+                ErrorLine(err, form.Layout().applicationTitle, *error);
+                status = kHeadlessFailed;
+            }
+        } else if (const auto* load = std::get_if<LoadSet>(&action)) {
+            ApplyInputSet(form, load->assignments);
+        } else if (const auto* solve = std::get_if<Solve>(&action)) {
+            SeekOutcome outcome;
+            try {
+                outcome = GoalSeek(form, solve->request);
+            } catch (const std::invalid_argument& problem) {
+                ErrorLine(err, program.executable, problem.what());
+                status = kHeadlessUsage;
+                return false;
+            }
+            if (!outcome.solved || !outcome.chosen) {
+                ErrorLine(err, program.executable, "--solve " + solve->request.input + ": " + outcome.reason);
+                status = kHeadlessFailed;
+                return false;
+            }
+            if (!outcome.note.empty()) {
+                ErrorLine(err, program.executable, "--solve " + solve->request.input + ": " + outcome.note);
+            }
+            ApplySeekOutcome(form, solve->request, outcome);
+            answers.push_back(solve->request.input + "=" + EscapeFieldText(outcome.chosen->inputText));
+        }
+    }
+    return true;
+}
+
+void WriteFiles(const ProgramInfo& program, TForm& form, const Plan& plan, const HeadlessEnvironment& environment,
+                std::ostream& err, int& status) {
+    const auto report = [&](const std::string& problem) {
+        if (!problem.empty()) {
+            ErrorLine(err, program.executable, problem);
+            status = kHeadlessFailed;
+        }
+    };
+    for (const std::string& path : plan.screenshots) {
+        report(environment.screenshot(form, path));
+    }
+    for (const std::string& path : plan.charts) {
+        report(environment.chart(form, path));
+    }
+    // Saved last, so the file holds what every other option did.
+    for (const std::string& path : plan.saves) {
+        try {
+            SaveInputSetFile(form, program.executable, path);
+        } catch (const InputSetError& error) {
+            report(error.what());
+        }
+    }
+}
+
+int RunPlan(const ProgramInfo& program, TForm& form, const Plan& plan, const HeadlessEnvironment& environment,
+            std::ostream& out, std::ostream& err) {
+    int status = kHeadlessOk;
+    std::vector<std::string> answers;
+    if (!RunActions(program, form, plan, answers, err, status)) {
+        return status;
+    }
+    for (const std::string& answer : answers) {
+        out << answer << '\n';
+    }
+    // Prints show the texts as they stand at the end of the run.
+    for (const std::string& name : plan.prints) {
+        out << name << '=' << EscapeFieldText(form.Field(name).Text()) << '\n';
+    }
+    if (plan.prints.empty() && plan.saves.empty() && !plan.anySolve) {
+        for (const TEdit* edit : EditsInNumberOrder(form)) {
+            out << edit->Name() << '=' << EscapeFieldText(edit->Text()) << '\n';
+        }
+    }
+    WriteFiles(program, form, plan, environment, err, status);
+    return status;
+}
+
+int RunOptions(const ProgramInfo& program, std::span<const std::string> args, const OptionList& options,
+               std::ostream& out, std::ostream& err, const HeadlessEnvironment& environment) {
+    if (options.Has(OptionId::Help)) {
+        std::unique_ptr<TForm> form;
+        try {
+            form = program.createForm();
+        } catch (...) {
+            // The help stands without the examples' field names.
+        }
+        out << HeadlessUsage(program.executable, static_cast<bool>(environment.chart), form.get());
+        return kHeadlessOk;
+    }
+    if (options.Has(OptionId::Version)) {
+        out << program.executable << ' ' << CALC_VERSION << '\n';
+        return kHeadlessOk;
+    }
+    if (options.Has(OptionId::Batch) || options.Has(OptionId::Sweep)) {
+        return RunBatchCommand(program, args, out, err, environment.decimalSeparator);
+    }
+    if (options.error) {
+        throw UsageError(*options.error);
+    }
+    std::unique_ptr<TForm> form;
+    try {
+        form = program.createForm();
+    } catch (...) {
+        ErrorLine(err, program.executable, ErrorTextOfCurrentException());
+        return kHeadlessFailed;
+    }
+    form->Settings().decimalSeparator = environment.decimalSeparator;
+    if (options.Has(OptionId::ListFields)) {
+        out << FieldTableMarkdown(*form);
+        return kHeadlessOk;
+    }
+    return RunPlan(program, *form, MakePlan(program, *form, options, environment), environment, out, err);
+}
+
+}  // namespace
+
+int RunHeadless(const ProgramInfo& program, std::span<const std::string> args, std::ostream& out,
+                std::ostream& err, const HeadlessEnvironment& environment) {
+    int status = kHeadlessOk;
+    try {
+        status = RunOptions(program, args, ReadOptions(args), out, err, environment);
+    } catch (const UsageError& usage) {
+        err << program.executable << ": " << EscapeFieldText(usage.what()) << " (try --help)\n";
+        return kHeadlessUsage;
+    }
+    // Output that never arrived is no success (a full disk, a closed pipe).
+    errno = 0;
+    out.flush();
+    if (!out) {
+        const int error = errno;
+        ErrorLine(err, program.executable,
+                  "cannot write to standard output" + (error != 0 ? ": " + SystemErrorText(error) : std::string()));
+        if (status == kHeadlessOk) {
+            status = kHeadlessFailed;
+        }
+    }
+    return status;
+}
+
+}  // namespace calc

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The --help text; help2man turns it into the manual page, so its sections are
+// the ones help2man knows ("Usage:", option lines, "Exit status:", "Examples:").
+#include <string>
+#include <utility>
+
+#include "frame/command_line/headless.h"
+
+namespace calc {
+namespace {
+
+// Names for the examples: a field the user types and one Button1 writes.
+std::pair<std::string, std::string> ExampleFields(const TForm* form) {
+    std::string input = "Edit1";
+    std::string result = "Edit2";
+    if (form != nullptr) {
+        bool haveInput = false;
+        bool haveResult = false;
+        for (const FieldEntry& field : form->Fields()) {
+            if (!haveResult && field.writtenBy == "Button1") {
+                result = field.key;
+                haveResult = true;
+            } else if (!haveInput && field.role == FieldRole::Input && field.writtenBy != "Button1") {
+                input = field.key;
+                haveInput = true;
+            }
+        }
+    }
+    return {input, result};
+}
+
+}  // namespace
+
+std::string HeadlessUsage(std::string_view executable, bool hasChart, const TForm* form) {
+    const std::string name(executable);
+    const auto [input, result] = ExampleFields(form);
+    std::string text =
+        "Usage: " + name + " [FILE]\n"
+        "  or:  " + name + " OPTION...\n"
+        "  or:  " + name + " --batch IN.csv [BATCH OPTION]...\n"
+        "  or:  " + name + " --sweep NAME=FROM:TO:STEP [--sweep ...] [BATCH OPTION]...\n"
+        "An exact unit balance calculator: opens its window, or runs without one.\n"
+        "\n"
+        "Without arguments the window opens; with one FILE it opens that input set.\n"
+        "With options the calculator runs without a window: fields start at their\n"
+        "initial texts and the options apply in command-line order.\n"
+        "\n"
+        "A NAME is a field's key or its layout name EditN (see --list-fields); a\n"
+        "BUTTON is Button1, Button2 or Button3. Output lines are NAME=TEXT, with a\n"
+        "backslash, CR, LF, TAB and other control characters written as \\\\, \\r,\n"
+        "\\n, \\t and \\xHH; input set files are such lines and read back the same way.\n"
+        "An option that takes a value takes the next argument, whatever it looks like.\n"
+        "\n"
+        "Fields and buttons:\n"
+        "  --set NAME=TEXT      set the whole text of a field\n"
+        "  --load FILE          set the fields an input set file names; the others stay\n"
+        "  --press BUTTON       run the button's calculation; an error is reported on\n"
+        "                       standard error as 'TITLE: MESSAGE' and the run goes on\n"
+        "  --solve NAME         goal seek: find the text of input NAME that makes a\n"
+        "                       result reach a value, with the options below; print\n"
+        "                       NAME=TEXT, apply it and press; without a crossing,\n"
+        "                       say why and stop\n"
+        "  --for RESULT=VALUE   the result field and the value it should reach\n"
+        "  --at-least, --at-most, --nearest\n"
+        "                       the side of the crossing to take (default --at-least)\n"
+        "  --press BUTTON       right after these: the button that computes RESULT\n"
+        "                       (default Button1)\n"
+        "\n"
+        "Output, after the options above:\n"
+        "  --print NAME         print NAME=TEXT (default: every field by EditN, unless\n"
+        "                       --save or --solve is given)\n"
+        "  --screenshot FILE    render the window to a PNG file\n";
+    if (hasChart) {
+        text += "  --chart FILE         render the chart to FILE.png or FILE.svg\n";
+    }
+    text +=
+        "  --save FILE          write every field to an input set file, last of all;\n"
+        "                       the old file stays whole if the write fails\n"
+        "\n"
+        "Batch runs, one row per unit:\n"
+        "  --batch IN.csv       read the rows from a CSV file whose header names fields;\n"
+        "                       other columns pass through to the output\n"
+        "  --sweep NAME=FROM:TO:STEP\n"
+        "                       make the rows instead; several sweeps give every\n"
+        "                       combination\n"
+        "  --output OUT.csv     write the table there instead of standard output\n"
+        "  --delimiter D        ',', ';' or tab (default: found in the header)\n"
+        "  --decimal SEP        '.' or ',' (default: the locale's)\n"
+        "  --load FILE, --press BUTTON, --print NAME\n"
+        "                       the base set, the presses (default Button1) and the\n"
+        "                       printed fields (default: the results) of every row\n"
+        "\n"
+        "Information:\n"
+        "  --list-fields        print the field table (key, field, kind, name) in\n"
+        "                       Markdown\n"
+        "  -h, --help           print this help and exit\n"
+        "  --version            print the version and exit\n"
+        "\n"
+        "The decimal separator follows LC_ALL, else LC_NUMERIC, else LANG, as in the\n"
+        "window. No window system is loaded unless --screenshot" +
+        std::string(hasChart ? " or --chart" : "") +
+        " is given.\n"
+        "\n"
+        "Exit status:\n"
+        "  0   success\n"
+        "  1   a press failed, a solve found no crossing, a batch row failed, or a\n"
+        "      file or standard output could not be written\n"
+        "  2   usage error: an unknown option or name, or an input set that cannot\n"
+        "      be read; nothing ran\n"
+        "  128+N  a batch run was stopped by signal N (130: Ctrl+C); no output file\n"
+        "      was written\n"
+        "\n"
+        "Examples:\n"
+        "  Set a field, calculate and print a result:\n"
+        "\n"
+        "    " + name + " --set " + input + "=100 --press Button1 --print " + result + "\n"
+        "\n"
+        "  Open a saved unit and find the " + input + " that makes " + result + " 50:\n"
+        "\n"
+        "    " + name + " --load unit.set --solve " + input + " --for " + result + "=50\n"
+        "\n"
+        "  Calculate a saved unit and save the results with it:\n"
+        "\n"
+        "    " + name + " --load unit.set --press Button1 --save unit.set\n";
+    return text;
+}
+
+}  // namespace calc

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frame/command_line/run_calculator.h"
+
+#include <iostream>
+#include <memory>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "frame/command_line/headless.h"
+#include "frame/command_line/view.h"
+#include "frame/numbers/fpu.h"
+#include "frame/platform/decimal_separator.h"
+#include "frame/platform/standard_streams.h"
+
+namespace calc {
+namespace {
+
+// Every write fails: standard output was closed before the program started.
+class ClosedOutput : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+// The view is loaded on the first screenshot or chart, so that a run which asks
+// for neither never starts a window system.
+class ViewOnDemand {
+public:
+    explicit ViewOnDemand(const ProgramInfo& program) : program_(program) {}
+
+    View* Get() {
+        if (!view_) {
+            view_ = LoadView(program_);
+        }
+        return view_.get();
+    }
+
+private:
+    const ProgramInfo& program_;
+    std::unique_ptr<View> view_;
+};
+
+}  // namespace
+
+int RunCalculator(int argc, char** argv, const ProgramInfo& program) {
+    UseExtendedPrecision();
+    if (argc <= 1 || (argc == 2 && argv[1][0] != '-')) {
+        // An argument that is no option is a file to open.
+        if (const char* why = WhyNoWindow()) {
+            std::cerr << program.executable << ": " << why << "; see --help for what it can do\n";
+            return 2;
+        }
+        std::unique_ptr<View> view = LoadView(program);
+        return view ? view->RunWindow(argc, argv) : 1;
+    }
+    ClosedOutput closedOutput;
+    std::streambuf* const openOutput = PrepareStandardStreams() ? nullptr : std::cout.rdbuf(&closedOutput);
+    ViewOnDemand view(program);
+    HeadlessEnvironment environment;
+    environment.decimalSeparator = SystemDecimalSeparator();
+    if (const char* why = WhyNoWindow()) {
+        environment.withoutWindow = why;
+    } else {
+        environment.screenshot = [&view](TForm& form, const std::string& path) {
+            View* loaded = view.Get();
+            return loaded ? loaded->WriteScreenshot(form, path) : path + ": the window layer could not be loaded";
+        };
+        if (program.hasChart) {
+            environment.chart = [&view](TForm& form, const std::string& path) {
+                View* loaded = view.Get();
+                return loaded ? loaded->WriteChart(form, path) : path + ": the window layer could not be loaded";
+            };
+        }
+    }
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const int status = RunHeadless(program, args, std::cout, std::cerr, environment);
+    // std::cout is flushed once more at exit, after this function's objects are gone.
+    if (openOutput != nullptr) {
+        std::cout.rdbuf(openOutput);
+    }
+    return status;
+}
+
+}  // namespace calc

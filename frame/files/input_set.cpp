@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frame/files/input_set.h"
+
+#include <optional>
+
+#include "frame/files/escapes.h"
+#include "frame/form/field_listing.h"
+#include "frame/numbers/numbers.h"
+
+namespace calc {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kHeaderTag = " input set";
+constexpr std::string_view kSeparatorTag = "decimal separator \"";
+
+struct Header {
+    std::string program;
+    std::optional<std::string> decimalSeparator;
+};
+
+// "# colorcalc input set, version 0.1.0, decimal separator ","": nullopt for any
+// other comment.
+std::optional<Header> ReadHeader(std::string_view line) {
+    if (line.substr(0, 2) != "# ") {
+        return std::nullopt;
+    }
+    line.remove_prefix(2);
+    const std::size_t tag = line.find(kHeaderTag);
+    const std::string_view program = line.substr(0, tag);
+    if (tag == std::string_view::npos || program.empty() || program.find(' ') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view rest = line.substr(tag + kHeaderTag.size());
+    if (!rest.empty() && rest[0] != ',') {
+        return std::nullopt;
+    }
+    Header header{std::string(program), std::nullopt};
+    const std::size_t separator = rest.find(kSeparatorTag);
+    if (separator != std::string_view::npos && rest.back() == '"') {
+        const std::size_t from = separator + kSeparatorTag.size();
+        if (from < rest.size() - 1) {
+            header.decimalSeparator = std::string(rest.substr(from, rest.size() - 1 - from));
+        }
+    }
+    return header;
+}
+
+bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
+
+std::string_view Trim(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t") + 1 - first);
+}
+
+// A number text of the file's separator, rewritten with the form's; any other
+// text stays as it is.
+std::string ConvertSeparator(std::string text, const std::string& from, const std::string& to) {
+    if (from == to || !ParseNumber(text, from).valid) {
+        return text;
+    }
+    const std::size_t at = text.find(from);
+    if (at != std::string::npos) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string FormatInputSet(const TForm& form, std::string_view program) {
+    std::string contents = "# " + std::string(program) + std::string(kHeaderTag) + ", version " CALC_VERSION ", " +
+                           std::string(kSeparatorTag) + form.Settings().decimalSeparator + "\"\n";
+    for (const TEdit* edit : EditsInNumberOrder(form)) {
+        contents += std::string(form.KeyOf(*edit)) + "=" + EscapeFieldText(edit->Text()) + "\n";
+    }
+    return contents;
+}
+
+std::vector<FieldAssignment> ParseInputSet(const TForm& form, std::string_view program, std::string_view contents,
+                                           std::string_view fileName) {
+    if (contents.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        contents.remove_prefix(kByteOrderMark.size());
+    }
+    std::string fileSeparator = form.Settings().decimalSeparator;
+    std::vector<FieldAssignment> assignments;
+    std::size_t lineNumber = 0;
+    const auto fail = [&fileName, &lineNumber](const std::string& reason) {
+        return InputSetError(std::string(fileName) + ":" + std::to_string(lineNumber) + ": " + reason);
+    };
+    while (!contents.empty()) {
+        ++lineNumber;
+        const std::size_t end = contents.find('\n');
+        std::string_view line = contents.substr(0, end);
+        contents.remove_prefix(end == std::string_view::npos ? contents.size() : end + 1);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        if (!IsValidUtf8(line)) {
+            throw fail("not UTF-8 text (write other bytes as \\xHH)");
+        }
+        if (IsBlank(line)) {
+            continue;
+        }
+        if (Trim(line).front() == '#') {
+            // The header counts before the first field only; later it is a comment.
+            if (const auto header = ReadHeader(line); header && assignments.empty()) {
+                if (header->program != program) {
+                    throw fail("this is a " + header->program + " input set, not a " + std::string(program) + " one");
+                }
+                fileSeparator = header->decimalSeparator.value_or(fileSeparator);
+            }
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos) {
+            constexpr std::size_t kQuoted = 40;
+            throw fail("expected NAME=TEXT, got '" + std::string(line.substr(0, kQuoted)) +
+                       (line.size() > kQuoted ? "...'" : "'"));
+        }
+        const std::string_view name = Trim(line.substr(0, equals));
+        if (name.empty()) {
+            throw fail("no field name before '='");
+        }
+        const TEdit* edit = form.FindField(name);
+        if (edit == nullptr) {
+            throw fail(UnknownFieldMessage(form.Fields(), name));
+        }
+        std::size_t badAt = 0;
+        const std::string_view escaped = line.substr(equals + 1);
+        std::optional<std::string> text = UnescapeFieldText(escaped, &badAt);
+        if (!text) {
+            throw fail("bad escape '" + std::string(escaped.substr(badAt, 4)) +
+                       "' (a backslash starts \\\\, \\r, \\n, \\t or \\xHH)");
+        }
+        assignments.push_back({std::string(edit->Name()), std::move(*text)});
+    }
+    for (FieldAssignment& assignment : assignments) {
+        assignment.text =
+            ConvertSeparator(std::move(assignment.text), fileSeparator, form.Settings().decimalSeparator);
+    }
+    return assignments;
+}
+
+void ApplyInputSet(TForm& form, const std::vector<FieldAssignment>& assignments) {
+    for (const FieldAssignment& assignment : assignments) {
+        form.Edit(assignment.edit).SetText(assignment.text);
+    }
+}
+
+}  // namespace calc

@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Qt view that the command line asks for: the window, screenshots and charts.
+#include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "frame/files/atomic_file.h"
+#include "frame/window/chart_provider.h"
+#include "frame/command_line/view.h"
+#include "frame/window/program.h"
+#include "frame/window/qtwindow.h"
+#include "frame/window/run_window.h"
+
+namespace calc {
+namespace {
+
+// Qt's start-up notes (a missing runtime folder and the like) are noise in a
+// scripted run whose standard error carries the calculator's own messages.
+void QuietStartupNotes(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg || type == QtCriticalMsg) {
+        std::cerr << message.toStdString() << '\n';
+    }
+}
+
+// Screenshots and charts need a window system: one offscreen application for
+// the whole run, whatever the session has, made only when first needed.
+class OffscreenQt {
+public:
+    void Start() {
+        if (app_) {
+            return;
+        }
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(QuietStartupNotes);
+        app_ = std::make_unique<QApplication>(argc_, argv_);
+        ApplyCalculatorLook();
+    }
+
+private:
+    int argc_ = 1;  // QApplication keeps a reference to it
+    char name_[11] = "calculator";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QApplication> app_;
+};
+
+// Files go to exactly the path given, byte for byte (no UTF-8 round trip through
+// QString), atomically, and a failed write is reported.
+std::string WriteBytes(const std::string& path, std::string_view bytes) {
+    try {
+        WriteFileAtomically(path, bytes);
+        return {};
+    } catch (const FileWriteError& error) {
+        return error.what();
+    }
+}
+
+std::string WriteScreenshot(OffscreenQt& qt, TForm& form, const std::string& path) {
+    qt.Start();
+    CalculatorWindow window(form);
+    window.show();
+    QApplication::processEvents();  // let the scroll area settle before drawing
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!window.Render().save(&buffer, "PNG")) {
+        return path + ": cannot render the screenshot";
+    }
+    return WriteBytes(path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// The chart renders to a temporary file of its type with a plain name; its bytes
+// then go to the path given as every other file does.
+std::string WriteChart(OffscreenQt& qt, const ChartProvider& chart, TForm& form, const std::string& path) {
+    qt.Start();
+    const char* folder = std::getenv("TMPDIR");
+    std::string temporary = std::string(folder != nullptr && *folder != '\0' ? folder : "/tmp") + "/calc-chart-XXXXXX";
+    // The headless options have checked that the name ends in .png or .svg, in any case.
+    const bool svg = QString::fromLocal8Bit(path.c_str()).endsWith(".svg", Qt::CaseInsensitive);
+    temporary += svg ? ".svg" : ".png";
+    const int fd = mkstemps(temporary.data(), 4);
+    if (fd < 0) {
+        return path + ": cannot write: no temporary file (" + SystemErrorText(errno) + ")";
+    }
+    close(fd);
+    std::string problem = chart.Render(form, temporary);
+    if (problem.empty()) {
+        problem = WriteBytes(path, ReadFile(temporary));
+    }
+    unlink(temporary.c_str());
+    return problem;
+}
+
+class QtView : public View {
+public:
+    explicit QtView(const ProgramInfo& info) : program_{info, ProgramChart()} {}
+
+    int RunWindow(int argc, char** argv) override { return calc::RunWindow(argc, argv, program_); }
+
+    std::string WriteScreenshot(TForm& form, const std::string& path) override {
+        return calc::WriteScreenshot(qt_, form, path);
+    }
+
+    std::string WriteChart(TForm& form, const std::string& path) override {
+        if (!program_.chart) {
+            return std::string(program_.executable) + " has no chart";
+        }
+        return calc::WriteChart(qt_, *program_.chart, form, path);
+    }
+
+private:
+    Program program_;
+    OffscreenQt qt_;
+};
+
+}  // namespace
+
+const char* WhyNoWindow() { return nullptr; }
+
+std::unique_ptr<View> LoadView(const ProgramInfo& program) { return std::make_unique<QtView>(program); }
+
+}  // namespace calc
