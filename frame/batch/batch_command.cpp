@@ -3,7 +3,6 @@
 
 #include <unistd.h>
 
-#include <csignal>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -11,40 +10,9 @@
 #include "frame/batch/batch_run.h"
 #include "frame/batch/progress_bar.h"
 #include "frame/command_line/message_line.h"
+#include "frame/platform/interrupt_flag.h"
 
 namespace calc {
-namespace {
-
-volatile std::sig_atomic_t gInterrupted = 0;  // the signal that asked the run to stop
-
-extern "C" void OnInterrupt(int signal) { gInterrupted = signal; }
-
-// Ctrl+C (or a polite kill) asks the run to stop between rows, so it can remove
-// its temporary file.
-class InterruptFlag {
-public:
-    InterruptFlag() {
-        gInterrupted = 0;
-        struct sigaction action {};
-        action.sa_handler = OnInterrupt;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
-        sigaction(SIGINT, &action, &previous_);
-        sigaction(SIGTERM, &action, &previousTerm_);
-    }
-    ~InterruptFlag() {
-        sigaction(SIGINT, &previous_, nullptr);
-        sigaction(SIGTERM, &previousTerm_, nullptr);
-    }
-    InterruptFlag(const InterruptFlag&) = delete;
-    InterruptFlag& operator=(const InterruptFlag&) = delete;
-
-private:
-    struct sigaction previous_ {};
-    struct sigaction previousTerm_ {};
-};
-
-}  // namespace
 
 int RunBatchCommand(const ProgramInfo& program, const BatchRequest& request, std::ostream& out, std::ostream& err) {
     const bool terminal = &err == &std::cerr && isatty(STDERR_FILENO) == 1;
@@ -54,7 +22,7 @@ int RunBatchCommand(const ProgramInfo& program, const BatchRequest& request, std
     }
     InterruptFlag interrupt;
     BatchControl control;
-    control.cancelled = [] { return gInterrupted != 0; };
+    control.cancelled = [] { return InterruptFlag::Signal() != 0; };
     control.countRows = terminal;
     if (bar) {
         control.progress = [&bar](std::uint64_t done, std::uint64_t total) { bar->Update(done, total); };
@@ -82,7 +50,7 @@ int RunBatchCommand(const ProgramInfo& program, const BatchRequest& request, std
     if (summary.cancelled) {
         report("interrupted after " + std::to_string(summary.rows) + " rows" +
                (request.output.empty() ? "" : "; '" + request.output + "' was not written"));
-        return 128 + gInterrupted;  // what a shell reports for a run ended by the signal: 130 for Ctrl+C
+        return 128 + InterruptFlag::Signal();  // what a shell reports for a run ended by the signal: 130 for Ctrl+C
     }
     if (summary.failed > 0) {
         const BatchFailure& first = summary.firstFailures.front();

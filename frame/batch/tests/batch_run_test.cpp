@@ -3,8 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
+#include <filesystem>
 #include <sstream>
 
 #include "frame/batch/batch_run.h"
@@ -115,7 +114,9 @@ TEST(BatchRun, RefusesBadRequestsBeforeWritingAnything) {
         {"the output is a hard link to the input", "term.a", "is the input file",
          [](BatchRequest& request, const TempFolder& folder) {
              request.output = folder.Path("link.csv");
-             ASSERT_EQ(link(request.input.c_str(), request.output.c_str()), 0);
+             std::error_code error;
+             std::filesystem::create_hard_link(request.input, request.output, error);
+             ASSERT_FALSE(error) << error.message();
          }},
         {"an input that cannot be read", "term.a", "cannot read",
          [](BatchRequest& request, const TempFolder& folder) { request.input = folder.Path("missing.csv"); }},
