@@ -7,7 +7,8 @@
 # tools the package build runs; test: test and benchmark libraries, clang for the
 # fuzzer, a virtual display and the checkers of the desktop files and package;
 # windows: the MinGW-w64 cross compiler, the icon maker and zip (scripts/windows.sh);
-# windows-test: Wine and GoogleTest's source, to build and run the tests for Windows.
+# windows-test: Wine and GoogleTest's source, to build and run the tests for Windows,
+# and a virtual display with a window manager for its windows.
 # Asks apt only for what is missing, so a prepared machine starts at once.
 set -euo pipefail
 
@@ -30,7 +31,7 @@ windows=(
   g++-mingw-w64-x86-64-posix imagemagick zip dpkg-dev
 )
 windows_test=(
-  wine wine64 googletest
+  wine wine64 googletest xvfb openbox
 )
 
 # windows: the MinGW-w64 cross compiler and Wine for the Windows build and its tests.

@@ -2,12 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Renders each calculator's window, with a worked example filled in, to
 # docs/screenshots/ through the programs' own --screenshot. Needs a build:
-# scripts/screenshots.sh [build folder, default build/release]
+# scripts/screenshots.sh [BUILD [OUT RUNNER...]]
+# BUILD defaults to build/release; a Windows build's console programs
+# (PROGRAM.com) run through RUNNER, e.g. wine, into OUT (docs/screenshots/windows).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
 bin=$build/bin
-out=docs/screenshots
+out=${2:-docs/screenshots}
+runner=("${@:3}")
 mkdir -p "$out"
 export LC_ALL=C
 mapfile -t programs <"$build/programs.txt"
@@ -17,7 +20,9 @@ shot() {
   local program=$1
   shift
   if [[ " ${programs[*]} " == *" $program "* ]]; then
-    "$bin/$program" "$@" --screenshot "$out/$program.png"
+    local path=$bin/$program
+    if [[ -e $path.com ]]; then path=$path.com; fi
+    "${runner[@]}" "$path" "$@" --screenshot "$out/$program.png"
   fi
 }
 

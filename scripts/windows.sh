@@ -72,7 +72,10 @@ nice cmake --build "$out/cmake" -j"$jobs"
 mkdir -p "$out/bin"
 mapfile -t programs <"$out/cmake/programs.txt"
 for program in "${programs[@]}"; do
-  "$triplet-strip" -o "$out/bin/$program.exe" "$out/cmake/bin/$program.exe"
+  # The windowed program and its console twin (cmake/Win32Programs.cmake).
+  for suffix in exe com; do
+    "$triplet-strip" -o "$out/bin/$program.$suffix" "$out/cmake/bin/$program.$suffix"
+  done
 done
 echo "Windows build: $((SECONDS - started)) s"
 
@@ -81,7 +84,7 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/cmake/CMakeCache.tx
 name=unit-balance-calculators-$version-windows-x86_64
 stage=$out/zip/$name
 rm -rf "$out/zip" && mkdir -p "$stage"
-for program in "${programs[@]}"; do cp "$out/bin/$program.exe" "$stage/"; done
+for program in "${programs[@]}"; do cp "$out/bin/$program.exe" "$out/bin/$program.com" "$stage/"; done
 # Windows' own editors want CRLF in the text files.
 sed 's/$/\r/' LICENSE >"$stage/LICENSE.txt"
 sed "s/@VERSION@/$version/; s/\$/\r/" desktop/windows/README-windows.txt >"$stage/README.txt"
@@ -118,6 +121,11 @@ stage() {  # stage NAME COMMAND...
 stage "unit tests" ctest --test-dir "$out/cmake" -j"$jobs" --output-on-failure
 stage "README examples" scripts/readme-examples.sh "$out/bin" "$wine"
 stage "Linux comparison" scripts/windows-compare.sh "$linux_bin" "$out/bin" "$wine"
+# The six windows on a display of their own, a few minutes at most. Wine's
+# desktop process was started without a display by the runs above: a new
+# server starts one with it.
+/usr/lib/wine/wineserver -k 2>/dev/null || true
+stage "windows" scripts/with-virtual-display.sh 300 "$wine" "$out/cmake/frame/win32/win32_window_test.exe" --gtest_brief=1
 echo "Wine tests: $((SECONDS - started)) s"
 echo "Windows under Wine: ${#passed[@]} passed, ${#failed[@]} failed${failed:+ (${failed[*]})}"
 ((${#failed[@]} == 0))

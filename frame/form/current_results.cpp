@@ -6,7 +6,6 @@
 #include <vector>
 
 namespace calc {
-namespace {
 
 std::unique_ptr<TForm> CopyOf(const ProgramInfo& program, const TForm& form) {
     std::unique_ptr<TForm> copy = program.createForm();
@@ -16,8 +15,6 @@ std::unique_ptr<TForm> CopyOf(const ProgramInfo& program, const TForm& form) {
     }
     return copy;
 }
-
-}  // namespace
 
 std::unique_ptr<TForm> CopyWithCurrentResults(const ProgramInfo& program, const TForm& form) {
     std::unique_ptr<TForm> kept = CopyOf(program, form);

@@ -18,9 +18,27 @@ UINT gConsoleCodePage = 0;
 
 void RestoreConsoleCodePage() { SetConsoleOutputCP(gConsoleCodePage); }
 
+// The windowed PROGRAM.exe run with options from a console, rather than its
+// console twin PROGRAM.com, starts without standard handles: it writes to the
+// console it was started from, though the prompt does not wait for it.
+void UseParentConsoleForMissingStreams() {
+    const bool noOutput = GetStdHandle(STD_OUTPUT_HANDLE) == nullptr;
+    const bool noError = GetStdHandle(STD_ERROR_HANDLE) == nullptr;
+    if ((!noOutput && !noError) || !AttachConsole(ATTACH_PARENT_PROCESS)) {
+        return;
+    }
+    if (noOutput) {
+        std::freopen("CONOUT$", "w", stdout);
+    }
+    if (noError) {
+        std::freopen("CONOUT$", "w", stderr);
+    }
+}
+
 }  // namespace
 
 bool PrepareStandardStreams() {
+    UseParentConsoleForMissingStreams();
     gConsoleCodePage = GetConsoleOutputCP();
     if (gConsoleCodePage != 0 && gConsoleCodePage != CP_UTF8 && SetConsoleOutputCP(CP_UTF8)) {
         std::atexit(RestoreConsoleCodePage);

@@ -1,0 +1,390 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frame/win32/document_window.h"
+
+#include <commctrl.h>
+#include <commdlg.h>
+#include <shellapi.h>
+
+#include <cstring>
+#include <exception>
+#include <optional>
+
+#include "frame/files/field_rows.h"
+#include "frame/files/input_set.h"
+#include "frame/form/current_results.h"
+#include "frame/form/field_listing.h"
+#include "frame/form/field_texts.h"
+#include "frame/win32/batch_window.h"
+#include "frame/win32/goal_seek_window.h"
+#include "frame/win32/menu_bar.h"
+#include "frame/win32/wide_text.h"
+
+namespace calc {
+namespace {
+
+std::wstring FileName(const std::string& path) {
+    const std::wstring wide = Wide(path);
+    const auto slash = wide.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? wide : wide.substr(slash + 1);
+}
+
+enum class ChangesAnswer { Save, DontSave, Cancel };
+
+// Save, Don't save or Cancel, with those words on the buttons; a plain message
+// box with Yes, No and Cancel where the task dialog is missing.
+ChangesAnswer AskAboutChanges(HWND owner, const std::wstring& document) {
+    const std::wstring question = L"Save the changes to " + document + L"?";
+    const TASKDIALOG_BUTTON buttons[] = {{IDYES, L"&Save"}, {IDNO, L"Do&n't save"}};
+    TASKDIALOGCONFIG config = {};
+    config.cbSize = sizeof config;
+    config.hwndParent = owner;
+    config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION;
+    config.dwCommonButtons = TDCBF_CANCEL_BUTTON;
+    config.pszWindowTitle = L"Unsaved changes";
+    config.pszMainIcon = TD_WARNING_ICON;
+    config.pszContent = question.c_str();
+    config.pButtons = buttons;
+    config.cButtons = 2;
+    config.nDefaultButton = IDYES;
+    int answer = 0;
+    if (FAILED(TaskDialogIndirect(&config, &answer, nullptr, nullptr))) {
+        answer = MessageBoxW(owner, question.c_str(), L"Unsaved changes", MB_YESNOCANCEL | MB_ICONWARNING);
+    }
+    return answer == IDYES ? ChangesAnswer::Save : answer == IDNO ? ChangesAnswer::DontSave : ChangesAnswer::Cancel;
+}
+
+}  // namespace
+
+DocumentWindow::DocumentWindow(const ProgramInfo& program, TForm& form)
+    : program_(program), form_(form), settings_(program.executable) {
+    MenuBar bar = BuildMenuBar(form);
+    buttons_ = std::move(bar.buttons);
+    accelerators_ = bar.accelerators;
+    recentMenu_ = bar.recent;
+    calculator_ = std::make_unique<CalculatorWindow>(form, bar.menu);
+    calculator_->SetMessageHook(
+        [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) { return OnMessage(message, wParam, lParam, result); });
+    calculator_->SetAfterPress([this] { UpdateTitle(); });
+    DragAcceptFiles(Handle(), TRUE);
+    PlaceWindow();
+    savedTexts_ = TextsOf(form_);
+    UpdateTitle();
+}
+
+DocumentWindow::~DocumentWindow() {
+    calculator_.reset();
+    if (accelerators_ != nullptr) {
+        DestroyAcceleratorTable(accelerators_);
+    }
+}
+
+bool DocumentWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    switch (message) {
+        case WM_COMMAND:
+            if (lParam == 0) {  // a menu item or its shortcut
+                OnCommand(LOWORD(wParam));
+                return true;
+            }
+            if (HIWORD(wParam) == EN_CHANGE) {
+                UpdateTitle();
+            }
+            return false;
+        case WM_DROPFILES: {
+            auto drop = reinterpret_cast<HDROP>(wParam);
+            std::wstring path;
+            if (DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0) == 1) {
+                path.resize(DragQueryFileW(drop, 0, nullptr, 0) + 1);
+                path.resize(DragQueryFileW(drop, 0, path.data(), static_cast<UINT>(path.size())));
+            }
+            DragFinish(drop);
+            if (!path.empty()) {
+                OpenFile(Utf8(path));
+            }
+            return true;
+        }
+        case WM_INITMENUPOPUP:
+            if (reinterpret_cast<HMENU>(wParam) == recentMenu_) {
+                FillRecentMenu();
+            }
+            return false;
+        case WM_CLOSE: {
+            if (calculator_->Busy()) {
+                return false;  // the calculator window lets the press end first
+            }
+            result = 0;
+            if (!MayDiscardChanges()) {
+                return true;
+            }
+            WINDOWPLACEMENT placement = {};
+            placement.length = sizeof placement;
+            if (GetWindowPlacement(Handle(), &placement)) {
+                settings_.SetPlace({placement.rcNormalPosition.left, placement.rcNormalPosition.top});
+            }
+            return false;
+        }
+        default:
+            return false;
+    }
+}
+
+void DocumentWindow::OnCommand(int command) {
+    if (command >= kRecentFirst && command < kRecentFirst + static_cast<int>(recentShown_.size())) {
+        if (MayDiscardChanges()) {
+            OpenFile(recentShown_[static_cast<std::size_t>(command - kRecentFirst)]);
+        }
+        return;
+    }
+    if (command >= kPressFirst && command < kPressFirst + static_cast<int>(buttons_.size())) {
+        calculator_->Press(buttons_[static_cast<std::size_t>(command - kPressFirst)]);
+        return;
+    }
+    switch (command) {
+        case kOpen: {
+            if (!MayDiscardChanges()) {
+                return;
+            }
+            const std::string path = AskForPath(false);
+            if (!path.empty()) {
+                OpenFile(path);
+            }
+            return;
+        }
+        case kSave: Save(); return;
+        case kSaveAs: SaveAs(); return;
+        case kBatchRun: RunBatchDialog(*this); return;
+        case kQuit: calculator_->Close(); return;
+        case kUndo: UndoOrRedo(true); return;
+        case kRedo: UndoOrRedo(false); return;
+        case kResetFields: {
+            std::vector<std::pair<std::string, std::string>> initial;
+            for (const TEdit* edit : form_.Edits()) {
+                initial.emplace_back(edit->Name(), edit->Layout().text);
+            }
+            ApplyFieldTexts(initial);
+            return;
+        }
+        case kCopyFields: CopyFields(); return;
+        case kPasteRow: PasteRow(); return;
+        case kFieldNames: ShowFieldNames(); return;
+        case kGoalSeek: RunGoalSeekDialog(*this); return;
+        case kAbout: {
+            const std::string text = std::string(form_.Layout().applicationTitle) + " (" +
+                                     std::string(program_.executable) + ")\nVersion " CALC_VERSION
+                                     "\n\nLicence: GPL-3.0-or-later\nWin32";
+            MessageBoxW(Handle(), Wide(text).c_str(),
+                        (L"About " + Wide(form_.Layout().applicationTitle)).c_str(), MB_OK | MB_ICONINFORMATION);
+            return;
+        }
+        default: return;
+    }
+}
+
+void DocumentWindow::ApplyFieldTexts(const std::vector<std::pair<std::string, std::string>>& texts) {
+    calculator_->TakeFieldTexts();
+    FieldTexts before = TextsOf(form_);
+    for (const auto& [name, text] : texts) {
+        form_.Field(name).SetText(text);
+    }
+    calculator_->ShowFormTexts();
+    history_.Record(std::move(before), TextsOf(form_));
+    UpdateTitle();
+}
+
+// Ctrl+Z in a field that can undo its own typing undoes that, as the field
+// itself would; otherwise, and from the menu, the window's last step.
+void DocumentWindow::UndoOrRedo(bool undo) {
+    HWND focus = GetFocus();
+    if (undo && focus != nullptr && GetParent(focus) == Handle() && SendMessageW(focus, EM_CANUNDO, 0, 0)) {
+        SendMessageW(focus, WM_UNDO, 0, 0);
+        SendMessageW(focus, EM_EMPTYUNDOBUFFER, 0, 0);
+        return;
+    }
+    calculator_->TakeFieldTexts();
+    const std::optional<FieldTexts> texts = undo ? history_.Undo(TextsOf(form_)) : history_.Redo();
+    if (texts) {
+        SetTexts(form_, *texts);
+        calculator_->ShowFormTexts();
+        UpdateTitle();
+    }
+}
+
+void DocumentWindow::CopyFields() {
+    calculator_->TakeFieldTexts();
+    const std::wstring rows = Wide(CopiedFieldRows(form_));
+    if (!OpenClipboard(Handle())) {
+        return;
+    }
+    EmptyClipboard();
+    const std::size_t bytes = (rows.size() + 1) * sizeof(wchar_t);
+    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+        std::memcpy(GlobalLock(memory), rows.c_str(), bytes);
+        GlobalUnlock(memory);
+        if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) {
+            GlobalFree(memory);
+        }
+    }
+    CloseClipboard();
+}
+
+void DocumentWindow::PasteRow() {
+    std::wstring clipboard;
+    if (!OpenClipboard(Handle())) {
+        return;
+    }
+    if (HANDLE memory = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* text = static_cast<const wchar_t*>(GlobalLock(memory))) {
+            clipboard = text;
+            GlobalUnlock(memory);
+        }
+    }
+    CloseClipboard();
+    std::string focused;
+    for (const TEdit* edit : form_.Edits()) {
+        if (calculator_->Control(edit->Name()) == GetFocus()) {
+            focused = edit->Name();
+        }
+    }
+    const auto texts = PastedFieldTexts(form_, Utf8(clipboard), InputsToPasteInto(form_, focused));
+    if (!texts.empty()) {
+        ApplyFieldTexts(texts);
+    }
+}
+
+void DocumentWindow::ShowFieldNames() {
+    MessageBoxW(Handle(), Wide(FieldTableMarkdown(form_)).c_str(),
+                (L"Field names - " + Wide(form_.Layout().applicationTitle)).c_str(), MB_OK | MB_ICONINFORMATION);
+}
+
+bool DocumentWindow::OpenFile(const std::string& path) {
+    calculator_->TakeFieldTexts();
+    FieldTexts before = TextsOf(form_);
+    try {
+        LoadInputSetFile(form_, program_.executable, path);
+    } catch (const std::exception& error) {
+        ShowError(error.what());
+        return false;
+    }
+    calculator_->ShowFormTexts();
+    history_.Record(std::move(before), TextsOf(form_));
+    SetFilePath(path);
+    return true;
+}
+
+bool DocumentWindow::SaveFile(const std::string& path) {
+    calculator_->TakeFieldTexts();
+    try {
+        // Results the inputs no longer give are saved empty, as on Linux.
+        SaveInputSetFile(*CopyWithCurrentResults(program_, form_), program_.executable, path);
+    } catch (const std::exception& error) {
+        ShowError(error.what());
+        return false;
+    }
+    SetFilePath(path);
+    return true;
+}
+
+bool DocumentWindow::Save() { return filePath_.empty() ? SaveAs() : SaveFile(filePath_); }
+
+bool DocumentWindow::SaveAs() {
+    const std::string path = AskForPath(true);
+    return !path.empty() && SaveFile(path);
+}
+
+std::string DocumentWindow::AskForPath(bool save) {
+    std::wstring extension = Wide(program_.inputSetExtension);  // ".battleset"
+    if (!extension.empty() && extension.front() == L'.') {
+        extension.erase(0, 1);
+    }
+    std::wstring filter = Wide(form_.Layout().applicationTitle) + L" input sets (*." + extension + L")" +
+                          std::wstring(1, L'\0') + L"*." + extension + std::wstring(1, L'\0') + L"All files (*)" +
+                          std::wstring(1, L'\0') + L"*.*" + std::wstring(2, L'\0');
+    std::wstring path = save ? (filePath_.empty() ? L"unit." + extension : Wide(filePath_)) : std::wstring();
+    path.resize(32768, L'\0');
+    OPENFILENAMEW dialog = {};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = Handle();
+    dialog.lpstrFilter = filter.c_str();
+    dialog.lpstrFile = path.data();
+    dialog.nMaxFile = static_cast<DWORD>(path.size());
+    dialog.lpstrDefExt = extension.c_str();
+    dialog.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
+    const BOOL chosen = save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
+    return chosen ? Utf8(path.c_str()) : std::string();
+}
+
+bool DocumentWindow::Modified() { return !HasTexts(form_, savedTexts_); }
+
+bool DocumentWindow::MayDiscardChanges() {
+    if (!Modified()) {
+        return true;
+    }
+    const std::wstring document = filePath_.empty() ? L"the fields" : FileName(filePath_);
+    switch (AskAboutChanges(Handle(), document)) {
+        case ChangesAnswer::Save: return Save();
+        case ChangesAnswer::DontSave: return true;
+        case ChangesAnswer::Cancel: return false;
+    }
+    return false;
+}
+
+void DocumentWindow::FillRecentMenu() {
+    while (GetMenuItemCount(recentMenu_) > 0) {
+        DeleteMenu(recentMenu_, 0, MF_BYPOSITION);
+    }
+    recentShown_ = settings_.RecentFiles();
+    for (std::size_t i = 0; i < recentShown_.size(); ++i) {
+        const std::wstring text = L"&" + std::to_wstring(i + 1) + L" " + MenuItemText(recentShown_[i]);
+        AppendMenuW(recentMenu_, MF_STRING, kRecentFirst + static_cast<UINT_PTR>(i), text.c_str());
+    }
+    if (recentShown_.empty()) {
+        AppendMenuW(recentMenu_, MF_STRING | MF_GRAYED, 0, L"(none)");
+    }
+}
+
+// Where the window was last, when that still lies on a monitor; else where the
+// layout puts it.
+void DocumentWindow::PlaceWindow() {
+    const std::optional<POINT> place = settings_.Place();
+    if (!place) {
+        return;
+    }
+    RECT frame;
+    GetWindowRect(Handle(), &frame);
+    OffsetRect(&frame, place->x - frame.left, place->y - frame.top);
+    HMONITOR monitor = MonitorFromRect(&frame, MONITOR_DEFAULTTONULL);
+    MONITORINFO info = {};
+    info.cbSize = sizeof info;
+    RECT inside;
+    if (monitor != nullptr && GetMonitorInfoW(monitor, &info) && IntersectRect(&inside, &frame, &info.rcWork) &&
+        EqualRect(&inside, &frame)) {
+        SetWindowPos(Handle(), nullptr, frame.left, frame.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+void DocumentWindow::SetFilePath(const std::string& path) {
+    std::wstring full(MAX_PATH, L'\0');
+    const std::wstring wide = Wide(path);
+    const DWORD length = GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    full.resize(length > 0 && length < full.size() ? length : 0);
+    settings_.AddRecentFile(full.empty() ? path : Utf8(full));
+    filePath_ = path;
+    savedTexts_ = TextsOf(form_);
+    UpdateTitle();
+}
+
+void DocumentWindow::UpdateTitle() {
+    const bool modified = Modified();
+    std::wstring title = Wide(form_.Layout().caption);
+    if (!filePath_.empty()) {
+        title = FileName(filePath_) + (modified ? L"* - " : L" - ") + title;
+    } else if (modified) {
+        title += L"*";
+    }
+    SetWindowTextW(Handle(), title.c_str());
+}
+
+void DocumentWindow::ShowError(const std::string& text) {
+    MessageBoxW(Handle(), Wide(text).c_str(), Wide(form_.Layout().applicationTitle).c_str(), MB_OK | MB_ICONERROR);
+}
+
+}  // namespace calc

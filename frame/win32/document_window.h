@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The calculator as a desktop program on Windows: the calculator window under a
+// menu bar, the open input set file, the title that names it, the question
+// before unsaved changes are lost, and files dropped on the window.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frame/form/program_info.h"
+#include "frame/win32/calculator_window.h"
+#include "frame/win32/registry_settings.h"
+#include "frame/win32/undo_history.h"
+
+namespace calc {
+
+class DocumentWindow {
+public:
+    DocumentWindow(const ProgramInfo& program, TForm& form);
+    ~DocumentWindow();
+
+    CalculatorWindow& Calculator() { return *calculator_; }
+    const ProgramInfo& Program() const { return program_; }
+    HWND Handle() const { return calculator_->Handle(); }
+    HACCEL Accelerators() const { return accelerators_; }
+
+    // Sets field texts (by key or EditN) as one undoable step.
+    void ApplyFieldTexts(const std::vector<std::pair<std::string, std::string>>& texts);
+
+    // Opens an input set, asking first about unsaved changes; false when it did not.
+    bool OpenFile(const std::string& path);
+    bool SaveFile(const std::string& path);
+
+private:
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    void OnCommand(int command);
+    bool Save();
+    bool SaveAs();
+    bool MayDiscardChanges();
+    bool Modified();
+    void SetFilePath(const std::string& path);
+    void FillRecentMenu();
+    void UndoOrRedo(bool undo);
+    void CopyFields();
+    void PasteRow();
+    void ShowFieldNames();
+    void PlaceWindow();
+    void UpdateTitle();
+    void ShowError(const std::string& text);
+    std::string AskForPath(bool save);
+
+    const ProgramInfo& program_;
+    TForm& form_;
+    std::unique_ptr<CalculatorWindow> calculator_;
+    HACCEL accelerators_ = nullptr;
+    HMENU recentMenu_ = nullptr;
+    RegistrySettings settings_;
+    std::vector<std::string> recentShown_;  // the Open Recent entries, by command
+    std::string filePath_;
+    FieldTexts savedTexts_;
+    UndoHistory history_;
+    std::vector<std::string_view> buttons_;  // of the Calculate menu's entries
+};
+
+}  // namespace calc

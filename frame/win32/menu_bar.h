@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The menu bar and its keyboard shortcuts, as the Linux window has them.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frame/form/form.h"
+
+namespace calc {
+
+enum MenuCommand : int {
+    kOpen = 100,
+    kSave,
+    kSaveAs,
+    kQuit,
+    kBatchRun,
+    kRecentFirst = 110,  // kRecentFirst + i: the i-th recent file
+    kUndo = 200,
+    kRedo,
+    kResetFields,
+    kCopyFields,
+    kPasteRow,
+    kPressFirst = 300,  // kPressFirst + i: the i-th button with a handler
+    kGoalSeek = 350,
+    kFieldNames = 400,
+    kAbout,
+};
+
+struct MenuBar {
+    HMENU menu = nullptr;
+    HACCEL accelerators = nullptr;
+    HMENU recent = nullptr;  // File > Open Recent, filled when it opens
+    std::vector<std::string_view> buttons;  // by kPressFirst + index
+};
+
+MenuBar BuildMenuBar(const TForm& form);
+
+// A caption or a file name as a menu item's text: a literal '&' doubled.
+std::wstring MenuItemText(std::string_view caption);
+
+}  // namespace calc

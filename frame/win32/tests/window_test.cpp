@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The six programs' windows as a user meets them, run under Wine: each window
+// from its layout table, the README's battle typed in, the error box and the
+// focus back on the field, an input set saved and opened, the window closed.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "battle/unit1.h"
+#include "color/unit1.h"
+#include "crewloss/unit1.h"
+#include "frame/win32/tests/program_window.h"
+#include "frame/win32/wide_text.h"
+#include "hitpoint/unit1.h"
+#include "output/unit1.h"
+#include "scaling/unit1.h"
+
+namespace calc {
+namespace {
+
+using testkit::ProgramWindow;
+using testkit::TextOf;
+using testkit::WaitUntil;
+
+struct ProgramCase {
+    const char* executable;
+    std::function<std::unique_ptr<TForm>()> createForm;
+};
+
+const ProgramCase kPrograms[] = {
+    {"battlecalc", [] { return std::make_unique<battle::TForm1>(); }},
+    {"scalingcalc", [] { return std::make_unique<scaling::TForm1>(); }},
+    {"outputcalc", [] { return std::make_unique<output::TForm1>(); }},
+    {"crewlosscalc", [] { return std::make_unique<crewloss::TForm1>(); }},
+    {"hitpointcalc", [] { return std::make_unique<hitpoint::TForm1>(); }},
+    {"colorcalc", [] { return std::make_unique<color::TForm1>(); }},
+};
+
+const wchar_t* WindowClassOf(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Edit: return L"Edit";
+        case ControlKind::Label: return L"Static";
+        default: return L"Button";
+    }
+}
+
+// Where a control lies in the window's client area at 96 DPI: a group box's
+// children are placed inside it.
+POINT PlaceOf(const TForm& form, const ControlLayout& layout) {
+    POINT at{layout.left, layout.top};
+    for (std::string_view parent = layout.parent; !parent.empty();) {
+        const ControlLayout& box = form.Find(parent)->Layout();
+        at.x += box.left;
+        at.y += box.top;
+        parent = box.parent;
+    }
+    return at;
+}
+
+HWND Field(const ProgramWindow& window, const TForm& form, std::string_view key) {
+    const POINT at = PlaceOf(form, form.Field(key).Layout());
+    return window.ControlAt(L"Edit", at.x, at.y);
+}
+
+class ProgramWindowTest : public testing::TestWithParam<ProgramCase> {};
+
+TEST_P(ProgramWindowTest, OpensItsLayoutTitledAsOnLinuxAndEndsWhenClosed) {
+    const std::unique_ptr<TForm> form = GetParam().createForm();
+    ProgramWindow window(GetParam().executable);
+    EXPECT_EQ(window.Title(), Wide(form->Layout().caption));
+    const int dpi = static_cast<int>(window.Dpi());
+    for (const auto& control : form->Controls()) {
+        const ControlLayout& layout = control->Layout();
+        const POINT at = PlaceOf(*form, layout);
+        HWND handle = window.ControlAt(WindowClassOf(layout.kind), at.x, at.y);
+        ASSERT_NE(handle, nullptr) << layout.name;
+        RECT size;
+        GetWindowRect(handle, &size);
+        EXPECT_EQ(size.bottom - size.top, MulDiv(layout.height, dpi, 96)) << layout.name;
+        // A label may grow to fit its caption in the system font; nothing shrinks.
+        EXPECT_GE(size.right - size.left, MulDiv(layout.width, dpi, 96)) << layout.name;
+        const std::string text = layout.kind == ControlKind::Edit ? static_cast<const TEdit&>(*control).Text()
+                                                                  : std::string(layout.text);
+        EXPECT_EQ(TextOf(handle), Wide(text)) << layout.name;
+    }
+    EXPECT_EQ(window.CloseAndWait(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramWindowTest, testing::ValuesIn(kPrograms),
+                         [](const auto& program) { return std::string(program.param.executable); });
+
+TEST(BattleWindow, TheReadmeBattleTypedInAndF5GiveTheLinuxDigits) {
+    battle::TForm1 form;
+    ProgramWindow window("battlecalc");
+    const std::pair<const char*, const wchar_t*> inputs[] = {
+        {"unit1.weapon1.damage", L"100"}, {"unit1.weapon1.reload", L"10"}, {"unit1.weapon1.hit_chance", L"1"},
+        {"unit1.hull", L"150"},           {"unit1.shields", L"50"},        {"unit2.weapon1.damage", L"50"},
+        {"unit2.weapon1.reload", L"5"},   {"unit2.weapon1.hit_chance", L"1"}, {"unit2.hull", L"200"},
+        {"unit2.shields", L"100"},
+    };
+    for (const auto& [key, text] : inputs) {
+        window.Type(Field(window, form, key), text);
+    }
+    window.PressKey(VK_F5);
+    HWND last = Field(window, form, "unit2.destroyed");
+    ASSERT_TRUE(WaitUntil([&] { return TextOf(last) == L"---"; })) << Utf8(TextOf(last));
+    EXPECT_EQ(TextOf(Field(window, form, "unit1.shields_down")), L"0.5");
+    EXPECT_EQ(TextOf(Field(window, form, "unit1.destroyed")), L"20");
+    EXPECT_EQ(TextOf(Field(window, form, "unit2.shields_down")), L"0.5");
+    EXPECT_EQ(window.Title(), L"Battle Calculator*");  // typed fields are unsaved changes
+}
+
+TEST(ColorWindow, ABadFieldShowsTheErrorBoxThenHasTheFocusWithItsTextSelected) {
+    color::TForm1 form;
+    ProgramWindow window("colorcalc");
+    HWND red = Field(window, form, "rgb255.red");
+    window.Type(red, L"1x");
+    window.PressKey(VK_F5);
+    HWND box = window.WaitForBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(TextOf(box), L"Color Calculator");
+    EXPECT_EQ(TextOf(GetDlgItem(box, 0xFFFF)), Wide("'1x' ist kein gültiger Gleitkommawert."));
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
+    ASSERT_TRUE(WaitUntil([&] { return window.FocusedControl() == red; }));
+    DWORD start = 1, end = 0;
+    SendMessageW(red, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, 2u);
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(HitPointWindow, AnInputSetOpensSavesAndOpensAgain) {
+    char folder[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, folder);
+    const std::string path = std::string(folder) + "window-test.hitpointset";
+    {
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        file << "# hitpointcalc input set, version 0.1.0, decimal separator \".\"\nhull=1000000\n";
+    }
+    hitpoint::TForm1 form;
+    {
+        ProgramWindow window("hitpointcalc", L"\"" + Wide(path) + L"\"");
+        ASSERT_TRUE(WaitUntil([&] { return TextOf(Field(window, form, "hull")) == L"1000000"; }));
+        EXPECT_EQ(window.Title(), L"window-test.hitpointset - HitPoint Calculator");
+        window.Type(Field(window, form, "shields.percent"), L"0.7");
+        window.PressKey(VK_F5);
+        ASSERT_TRUE(WaitUntil([&] { return TextOf(Field(window, form, "shields.hit_points")) == L"7000"; }));
+        window.Command(101);  // File > Save, to the file it opened
+        ASSERT_TRUE(WaitUntil([&] { return window.Title() == L"window-test.hitpointset - HitPoint Calculator"; }));
+        EXPECT_EQ(window.CloseAndWait(), 0);  // saved: no question
+    }
+    const std::string saved = ReadAll(path);
+    EXPECT_NE(saved.find("\nshields.percent=0.7\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\nshields.hit_points=7000\n"), std::string::npos) << saved;
+    ProgramWindow again("hitpointcalc", L"\"" + Wide(path) + L"\"");
+    ASSERT_TRUE(WaitUntil([&] { return TextOf(Field(again, form, "shields.hit_points")) == L"7000"; }));
+    EXPECT_EQ(TextOf(Field(again, form, "shields.percent")), L"0.7");
+    EXPECT_EQ(again.CloseAndWait(), 0);
+    std::remove(path.c_str());
+}
+
+}  // namespace
+}  // namespace calc
