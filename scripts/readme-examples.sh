@@ -3,7 +3,7 @@
 # Runs every command-line example of the README (the "$ " lines of its sh
 # blocks) against built programs and checks each prints what the README shows.
 #   scripts/readme-examples.sh BIN_DIR [RUNNER...]
-# BIN_DIR holds the programs (PROGRAM or PROGRAM.exe); RUNNER is put before each
+# BIN_DIR holds the programs (PROGRAM, PROGRAM.com or PROGRAM.exe); RUNNER is put before each
 # (e.g. wine64 for the Windows build). Standard error is shown with standard
 # output, as in a terminal; a "…" line ends what is compared of an output.
 # Prints one line per example and "N passed, N failed"; exit status 1 on any failure.
@@ -23,6 +23,8 @@ trap 'rm -rf "$work"' EXIT
 # Each program name runs the build's program through the runner.
 for program in battlecalc scalingcalc outputcalc crewlosscalc hitpointcalc colorcalc; do
   executable=$bin/$program
+  # On Windows the console twin is what a command line runs (PROGRAM.com).
+  [[ -e $executable ]] || executable=$bin/$program.com
   [[ -e $executable ]] || executable=$bin/$program.exe
   eval "$program() { ${runner[*]@Q} ${executable@Q} \"\$@\"; }"
 done

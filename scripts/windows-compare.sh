@@ -34,7 +34,11 @@ check() {  # check DESCRIPTION COMMAND...: passes when the command succeeds
   fi
 }
 on_linux() { local program=$1; shift; "$linux/$program" "$@"; }
-on_windows() { local program=$1; shift; "${runner[@]}" "$windows/$program.exe" "$@"; }
+# The console twin (PROGRAM.com) is what a command line runs; it has the console
+# that Ctrl+C reaches. A build without windows has PROGRAM.exe only.
+suffix=com
+[[ -e $windows/battlecalc.com ]] || suffix=exe
+on_windows() { local program=$1; shift; "${runner[@]}" "$windows/$program.$suffix" "$@"; }
 # The same printed lines from both, CRs aside; the exit status must agree too.
 same_output() {
   local a b status_a=0 status_b=0
@@ -90,7 +94,7 @@ check "saving over an existing file replaces it" cmp -s <(sed -n 2p sub/back.set
 # Ctrl+C (Wine turns SIGINT into the console's Ctrl+C event) once rows are being written.
 echo old >kept.csv
 # The program itself in the background (not a function's subshell), so the signal reaches it.
-"${runner[@]}" "$windows/battlecalc.exe" --sweep unit1.hull=1:3000000:1 --output kept.csv 2>/dev/null &
+"${runner[@]}" "$windows/battlecalc.$suffix" --sweep unit1.hull=1:3000000:1 --output kept.csv 2>/dev/null &
 run=$!
 for _ in {1..100}; do
   if compgen -G '.kept.csv.*.tmp' >/dev/null; then break; fi

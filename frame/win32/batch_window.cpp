@@ -61,6 +61,7 @@ public:
         Add(L"STATIC", L"Each row &starts from:", SS_LEFT, 10, 137, 140, 16);
         base_ = Add(L"COMBOBOX", L"", CBS_DROPDOWNLIST | WS_TABSTOP, 160, 134, 170, 120, kBase);
         AddItems(base_, {L"The window's current texts", L"The initial texts", L"An input set file"});
+        SendMessageW(base_, CB_SETCURSEL, kInitialTexts, 0);  // as on the command line: rows depend on nothing unseen
         baseFile_ = Add(L"EDIT", L"", ES_AUTOHSCROLL | WS_TABSTOP, 335, 134, 175, 22, kBaseFile);
 
         Add(L"STATIC", L"&Presses, in order:", SS_LEFT, 10, 167, 140, 16);
@@ -225,6 +226,13 @@ private:
             return;
         }
         outputPath_ = request.output;
+        const std::wstring output = Wide(outputPath_);
+        if (GetFileAttributesW(output.c_str()) != INVALID_FILE_ATTRIBUTES &&
+            MessageBoxW(Handle(), (output + L" already exists.\nDo you want to replace it?").c_str(), L"Replace file",
+                        MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) {
+            SetWindowTextW(summary_, (L"Not run: " + output + L" is kept as it was.").c_str());
+            return;
+        }
         SetWindowTextW(summary_, L"Running...");
         worker_ = std::make_unique<BatchWorker>(window_.Program(), request);
         SetTimer(Handle(), kPollTimer, kPollMilliseconds, &BatchDialog::OnTimer);
