@@ -88,7 +88,9 @@ check "a drive letter path saves there" cmp -s <(sed -n 2p sub/drive.set) <(echo
 check "a drive letter path loads" same_output outputcalc --load sub/drive.set --print weapon1.damage
 # Wine hands arguments over in the Unix locale's character set.
 LC_ALL=C.UTF-8 on_windows outputcalc --set weapon1.damage=9 --save 'gültiger Satz.set'
-check "a non-ASCII file name" cmp -s <(sed -n 2p 'gültiger Satz.set') <(echo weapon1.damage=9)
+check "a non-ASCII file name saves" cmp -s <(sed -n 2p 'gültiger Satz.set') <(echo weapon1.damage=9)
+check "a non-ASCII file name loads" test "$(LC_ALL=C.UTF-8 on_windows outputcalc --load 'gültiger Satz.set' \
+  --print weapon1.damage | tr -d '\r')" = weapon1.damage=9
 on_windows outputcalc --set weapon1.damage=10 --save sub/back.set
 check "saving over an existing file replaces it" cmp -s <(sed -n 2p sub/back.set) <(echo weapon1.damage=10)
 # Ctrl+C (Wine turns SIGINT into the console's Ctrl+C event) once rows are being written.

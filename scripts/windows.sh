@@ -108,7 +108,7 @@ fi
 export WINEPREFIX=$out/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=
 wine=/usr/lib/wine/wine64
 started=$SECONDS
-"$wine" wineboot --init >/dev/null 2>&1
+"$wine" wineboot --init </dev/null >/dev/null 2>&1  # its services must not hold our output open
 echo "Wine prefix ready: $((SECONDS - started)) s"
 # One Wine server for all the runs, instead of one started per program.
 /usr/lib/wine/wineserver -p 2>/dev/null || true  # already running: that one serves

@@ -59,6 +59,9 @@ TEST_F(WindowsFiles, EverySpellingOfAPathSavesThere) {
         SCOPED_TRACE(c.what);
         Save("7", c.path);
         EXPECT_EQ(Read(c.landsAt), SavedSet("7"));
+        Multiplier loaded;  // read back through the C library, in the manifest's UTF-8 code page
+        LoadInputSetFile(loaded, "multiplier", c.path);
+        EXPECT_EQ(loaded.Field("number").Text(), "7");
     }
     const std::vector<std::string> expected{"c.set", "g\xC3\xBCltiger Satz.set", "sub"};
     EXPECT_EQ(Entries(), expected);  // no temporary file stays behind
