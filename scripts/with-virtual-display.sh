@@ -15,6 +15,8 @@ Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 manager=
 stop() {
+  # Wine's desktop process outlives the programs: end it before its display.
+  if [[ -n ${WINEPREFIX:-} ]]; then /usr/lib/wine/wineserver -k 2>/dev/null || true; fi
   if [[ -n $manager ]]; then kill "$manager" 2>/dev/null || true; fi
   kill "$xvfb" 2>/dev/null || true
 }

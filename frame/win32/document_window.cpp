@@ -68,6 +68,7 @@ DocumentWindow::DocumentWindow(const ProgramInfo& program, TForm& form)
     DragAcceptFiles(Handle(), TRUE);
     PlaceWindow();
     savedTexts_ = TextsOf(form_);
+    typingFrom_ = savedTexts_;
     UpdateTitle();
 }
 
@@ -87,6 +88,8 @@ bool DocumentWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESU
             }
             if (HIWORD(wParam) == EN_CHANGE) {
                 UpdateTitle();
+            } else if (HIWORD(wParam) == EN_SETFOCUS || HIWORD(wParam) == EN_KILLFOCUS) {
+                EndTypingStep();  // typing is one step per visit to a field
             }
             return false;
         case WM_DROPFILES: {
@@ -180,30 +183,35 @@ void DocumentWindow::OnCommand(int command) {
 }
 
 void DocumentWindow::ApplyFieldTexts(const std::vector<std::pair<std::string, std::string>>& texts) {
-    calculator_->TakeFieldTexts();
+    EndTypingStep();
     FieldTexts before = TextsOf(form_);
     for (const auto& [name, text] : texts) {
         form_.Field(name).SetText(text);
     }
     calculator_->ShowFormTexts();
     history_.Record(std::move(before), TextsOf(form_));
+    typingFrom_ = TextsOf(form_);
     UpdateTitle();
 }
 
-// Ctrl+Z in a field that can undo its own typing undoes that, as the field
-// itself would; otherwise, and from the menu, the window's last step.
-void DocumentWindow::UndoOrRedo(bool undo) {
-    HWND focus = GetFocus();
-    if (undo && focus != nullptr && GetParent(focus) == Handle() && SendMessageW(focus, EM_CANUNDO, 0, 0)) {
-        SendMessageW(focus, WM_UNDO, 0, 0);
-        SendMessageW(focus, EM_EMPTYUNDOBUFFER, 0, 0);
-        return;
+// What was typed since the field was entered (or since the last step) becomes a
+// step of its own; results a press wrote since are part of it.
+void DocumentWindow::EndTypingStep() {
+    if (!typingFrom_.empty() && !HasTexts(form_, typingFrom_)) {
+        history_.Record(std::move(typingFrom_), TextsOf(form_));
     }
-    calculator_->TakeFieldTexts();
+    typingFrom_ = TextsOf(form_);
+}
+
+// Ctrl+Z and Ctrl+Y in a field are the window's, as on Linux: the typing in the
+// field is the last step.
+void DocumentWindow::UndoOrRedo(bool undo) {
+    EndTypingStep();
     const std::optional<FieldTexts> texts = undo ? history_.Undo(TextsOf(form_)) : history_.Redo();
     if (texts) {
         SetTexts(form_, *texts);
         calculator_->ShowFormTexts();
+        typingFrom_ = TextsOf(form_);
         UpdateTitle();
     }
 }
@@ -256,7 +264,7 @@ void DocumentWindow::ShowFieldNames() {
 }
 
 bool DocumentWindow::OpenFile(const std::string& path) {
-    calculator_->TakeFieldTexts();
+    EndTypingStep();
     FieldTexts before = TextsOf(form_);
     try {
         LoadInputSetFile(form_, program_.executable, path);
@@ -266,6 +274,7 @@ bool DocumentWindow::OpenFile(const std::string& path) {
     }
     calculator_->ShowFormTexts();
     history_.Record(std::move(before), TextsOf(form_));
+    typingFrom_ = TextsOf(form_);
     SetFilePath(path);
     return true;
 }

@@ -45,6 +45,7 @@ private:
     void SetFilePath(const std::string& path);
     void FillRecentMenu();
     void UndoOrRedo(bool undo);
+    void EndTypingStep();
     void CopyFields();
     void PasteRow();
     void ShowFieldNames();
@@ -63,6 +64,7 @@ private:
     std::string filePath_;
     FieldTexts savedTexts_;
     UndoHistory history_;
+    FieldTexts typingFrom_;  // the texts when the focused field was entered
     std::vector<std::string_view> buttons_;  // of the Calculate menu's entries
 };
 

@@ -53,7 +53,7 @@ MenuBar BuildMenuBar(const TForm& form) {
 
     HMENU edit = CreatePopupMenu();
     Add(edit, kUndo, L"&Undo\tCtrl+Z");
-    Add(edit, kRedo, L"&Redo\tCtrl+Y");
+    Add(edit, kRedo, L"&Redo\tCtrl+Y");  // Ctrl+Shift+Z too
     AppendMenuW(edit, MF_SEPARATOR, 0, nullptr);
     Add(edit, kResetFields, L"Re&set fields");
     AppendMenuW(edit, MF_SEPARATOR, 0, nullptr);

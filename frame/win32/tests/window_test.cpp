@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The six programs' windows as a user meets them, run under Wine: each window
-// from its layout table, the README's battle typed in, the error box and the
-// focus back on the field, an input set saved and opened, the window closed.
+// from its layout table, the README's battle typed in (and undone), the error
+// box and the focus back on the field, an input set saved and opened, the
+// window closed.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -113,6 +114,15 @@ TEST(BattleWindow, TheReadmeBattleTypedInAndF5GiveTheLinuxDigits) {
     EXPECT_EQ(TextOf(Field(window, form, "unit1.destroyed")), L"20");
     EXPECT_EQ(TextOf(Field(window, form, "unit2.shields_down")), L"0.5");
     EXPECT_EQ(window.Title(), L"Battle Calculator*");  // typed fields are unsaved changes
+
+    // Typing is on the window's undo list, with the results written since.
+    window.Command(200);  // Edit > Undo
+    ASSERT_TRUE(WaitUntil([&] { return TextOf(last) == L"0"; })) << Utf8(TextOf(last));
+    EXPECT_EQ(TextOf(Field(window, form, "unit1.weapon1.damage")), L"0");
+    EXPECT_EQ(window.Title(), L"Battle Calculator");
+    window.Command(201);  // Edit > Redo
+    ASSERT_TRUE(WaitUntil([&] { return TextOf(last) == L"---"; })) << Utf8(TextOf(last));
+    EXPECT_EQ(TextOf(Field(window, form, "unit1.weapon1.damage")), L"100");
 }
 
 TEST(ColorWindow, ABadFieldShowsTheErrorBoxThenHasTheFocusWithItsTextSelected) {
