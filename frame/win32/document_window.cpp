@@ -12,9 +12,9 @@
 #include "frame/files/field_rows.h"
 #include "frame/files/input_set.h"
 #include "frame/form/current_results.h"
-#include "frame/form/field_listing.h"
 #include "frame/form/field_texts.h"
 #include "frame/win32/batch_window.h"
+#include "frame/win32/field_names_window.h"
 #include "frame/win32/goal_seek_window.h"
 #include "frame/win32/menu_bar.h"
 #include "frame/win32/wide_text.h"
@@ -168,7 +168,7 @@ void DocumentWindow::OnCommand(int command) {
         }
         case kCopyFields: CopyFields(); return;
         case kPasteRow: PasteRow(); return;
-        case kFieldNames: ShowFieldNames(); return;
+        case kFieldNames: RunFieldNamesDialog(*this); return;
         case kGoalSeek: RunGoalSeekDialog(*this); return;
         case kAbout: {
             const std::string text = std::string(form_.Layout().applicationTitle) + " (" +
@@ -256,11 +256,6 @@ void DocumentWindow::PasteRow() {
     if (!texts.empty()) {
         ApplyFieldTexts(texts);
     }
-}
-
-void DocumentWindow::ShowFieldNames() {
-    MessageBoxW(Handle(), Wide(FieldTableMarkdown(form_)).c_str(),
-                (L"Field names - " + Wide(form_.Layout().applicationTitle)).c_str(), MB_OK | MB_ICONINFORMATION);
 }
 
 bool DocumentWindow::OpenFile(const std::string& path) {

@@ -48,7 +48,6 @@ private:
     void EndTypingStep();
     void CopyFields();
     void PasteRow();
-    void ShowFieldNames();
     void PlaceWindow();
     void UpdateTitle();
     void ShowError(const std::string& text);

@@ -58,17 +58,45 @@ bool WaitUntil(const std::function<bool()>& condition) {
     return true;
 }
 
-ProgramWindow::ProgramWindow(const std::string& program, const std::wstring& arguments) {
-    std::wstring commandLine = L"\"" + WinePath(CALC_BIN_DIR "/" + program + ".exe") + L"\"";
+namespace {
+
+PROCESS_INFORMATION Start(const std::string& file, const std::wstring& arguments) {
+    std::wstring commandLine = L"\"" + WinePath(CALC_BIN_DIR "/" + file) + L"\"";
     if (!arguments.empty()) {
         commandLine += L" " + arguments;
     }
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
-    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process_)) {
-        throw std::runtime_error("cannot start " + program);
+    PROCESS_INFORMATION process = {};
+    // Wine once refused a start right after another program of the run ended
+    // (one run in several); a second try a moment later starts it.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                           &process)) {
+            return process;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
+    throw std::runtime_error("cannot start " + file + " (error " + std::to_string(GetLastError()) + ")");
+}
+
+}  // namespace
+
+int RunConsoleProgram(const std::string& program, const std::wstring& arguments) {
+    const PROCESS_INFORMATION process = Start(program + ".com", arguments);
+    DWORD code = static_cast<DWORD>(-1);
+    if (WaitForSingleObject(process.hProcess, 30000) == WAIT_OBJECT_0) {
+        GetExitCodeProcess(process.hProcess, &code);
+    } else {
+        TerminateProcess(process.hProcess, 99);
+    }
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return static_cast<int>(code);
+}
+
+ProgramWindow::ProgramWindow(const std::string& program, const std::wstring& arguments) {
+    process_ = Start(program + ".exe", arguments);
     WaitForInputIdle(process_.hProcess, 10000);
     WaitUntil([this] { return (window_ = TopLevelOf(process_.dwProcessId, nullptr)) != nullptr; });
     if (window_ == nullptr) {

@@ -43,6 +43,10 @@ private:
 
 std::wstring TextOf(HWND window);
 
+// Runs PROGRAM.com (the console twin) from the build to its end; its exit code,
+// -1 when it could not start or did not end in time.
+int RunConsoleProgram(const std::string& program, const std::wstring& arguments);
+
 // Polls until the condition holds or five seconds pass; returns whether it held.
 bool WaitUntil(const std::function<bool()>& condition);
 

@@ -181,5 +181,51 @@ TEST(HitPointWindow, AnInputSetOpensSavesAndOpensAgain) {
     std::remove(path.c_str());
 }
 
+// File > Batch run... runs a sweep on its worker thread into the file the
+// console twin writes for the same sweep, byte for byte.
+TEST(ColorWindow, TheBatchDialogWritesWhatTheCommandLineWrites) {
+    char folder[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, folder);
+    const std::string fromWindow = std::string(folder) + "window-batch.csv";
+    const std::string fromCommandLine = std::string(folder) + "command-line-batch.csv";
+    std::remove(fromWindow.c_str());
+    ASSERT_EQ(testkit::RunConsoleProgram("colorcalc", L"--sweep rgb255.red=0:255:51 --output \"" +
+                                                          Wide(fromCommandLine) + L"\""),
+              0);
+
+    ProgramWindow window("colorcalc");
+    window.Command(104);  // File > Batch run...
+    HWND dialog = window.WaitForBox();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(TextOf(dialog), L"Batch Run");
+    SendMessageW(GetDlgItem(dialog, 10), BM_SETCHECK, BST_UNCHECKED, 0);  // not from a CSV file
+    SendMessageW(GetDlgItem(dialog, 11), BM_SETCHECK, BST_CHECKED, 0);    // but from sweeps
+    SetWindowTextW(GetDlgItem(dialog, 13), L"rgb255.red=0:255:51");
+    SetWindowTextW(GetDlgItem(dialog, 14), Wide(fromWindow).c_str());
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(60, BN_CLICKED), 0);  // Run
+    HWND summary = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+            if (TextOf(child).starts_with(L"6 rows, all calculated.")) {
+                summary = child;
+            }
+        }
+        return summary != nullptr;
+    })) << [&] {
+        std::string texts;  // what the dialog says instead
+        for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+            texts += Utf8(TextOf(child)) + " | ";
+        }
+        return texts;
+    }();
+    EXPECT_EQ(ReadAll(fromWindow), ReadAll(fromCommandLine));
+    EXPECT_NE(ReadAll(fromWindow).find("\n255,1,"), std::string::npos) << ReadAll(fromWindow);
+    PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(dialog); }));
+    EXPECT_EQ(window.CloseAndWait(), 0);
+    std::remove(fromWindow.c_str());
+    std::remove(fromCommandLine.c_str());
+}
+
 }  // namespace
 }  // namespace calc
