@@ -78,6 +78,10 @@ for locale in C de_DE.UTF-8; do
 done
 export LC_ALL=C
 
+for program in battlecalc scalingcalc outputcalc crewlosscalc hitpointcalc colorcalc; do
+  check "$program --list-fields" same_output "$program" --list-fields
+done
+
 # Windows' own spellings of paths reach the same files.
 mkdir -p sub
 on_windows outputcalc --set weapon1.damage=7 --save 'sub\back.set'

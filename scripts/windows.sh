@@ -62,12 +62,15 @@ if ((run_tests)) && [[ ! -f $prefix/lib/libgtest.a ]]; then
 fi
 
 # --- the programs ------------------------------------------------------------
+# ccache, where the machine has it, shares objects between builds.
+launcher=()
+if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 tests=OFF
 if ((run_tests)); then tests=ON; fi
 started=$SECONDS
 cmake -S "$root" -B "$out/cmake" --toolchain "$toolchain" -DCMAKE_BUILD_TYPE=Release -DCALC_GUI=OFF \
   -DCALC_WINDOWS_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCALC_BUILD_TESTS=$tests \
-  -DCALC_WARNINGS_AS_ERRORS=ON -DCALC_MAN_PAGES=OFF -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
+  -DCALC_WARNINGS_AS_ERRORS=ON -DCALC_MAN_PAGES=OFF "${launcher[@]}" >/dev/null
 nice cmake --build "$out/cmake" -j"$jobs"
 mkdir -p "$out/bin"
 mapfile -t programs <"$out/cmake/programs.txt"
@@ -100,7 +103,7 @@ echo "Windows zip: build/windows/$name.zip"
 linux_bin=${CALC_LINUX_BIN:-}
 if [[ -z $linux_bin ]]; then
   cmake -S "$root" -B "$out/linux" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALC_GUI=OFF -DCALC_BUILD_TESTS=OFF \
-    -DCALC_WARNINGS_AS_ERRORS=ON -DCALC_MAN_PAGES=OFF -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
+    -DCALC_WARNINGS_AS_ERRORS=ON -DCALC_MAN_PAGES=OFF "${launcher[@]}" >/dev/null
   nice cmake --build "$out/linux" -j"$jobs" --target "${programs[@]}" >/dev/null
   linux_bin=$out/linux/bin
 fi
