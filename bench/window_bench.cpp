@@ -1,18 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window with a 10 MB text in a field: a keystroke (the field relaid out and
-// repainted) and the error box its text brings (built and laid out, not run).
+// repainted) and the error box its text brings (built and laid out, not run);
+// and the time View > Chart takes to open battlecalc's chart window.
 // Qt's offscreen platform, so it runs without a display.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <climits>
+#include <memory>
+#include <string>
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 
+#include "battle_chart.h"
+#include "chart_window.h"
 #include "field_edit.h"
+#include "main_window.h"
 #include "qtwindow.h"
+#include "readme_battle.h"
+#include "unit1.h"
 
 namespace calc {
 namespace {
@@ -67,11 +76,47 @@ void BM_ErrorBoxFor10MBField(benchmark::State& state) {
 }
 BENCHMARK(BM_ErrorBoxFor10MBField)->Unit(benchmark::kMillisecond);
 
+// From Ctrl+G to the chart window shown and painted, a new window each time (the
+// first open of a session is the one a user waits for; Qt Charts' own start-up
+// is counted in the first iteration only, hence the manual timing of each).
+void BM_ChartWindowOpens(benchmark::State& state) {
+    const Program program{{"battlecalc", [] { return std::make_unique<battle::TForm1>(); }, "Battle Calculator"},
+                          battle::BattleChart()};
+    battle::TForm1 form;
+    for (const auto& [key, text] : testkit::kReadmeBattleInputs) {
+        form.Field(std::string(key)).SetText(std::string(text));
+    }
+    CalculatorMainWindow window(program, form, [](QWidget*, const QString&, const QString&) {});
+    window.show();
+    double first = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        program.chart->Show(window);
+        auto* chart = window.findChild<ChartWindow*>();
+        if (!QTest::qWaitForWindowExposed(chart)) {
+            state.SkipWithError("the chart window was never shown");
+            break;
+        }
+        chart->repaint();
+        QApplication::processEvents();
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count() / 1000);
+        if (first == 0) {
+            first = took.count();
+        }
+        delete chart;
+    }
+    state.counters["first_open_ms"] = first;
+}
+BENCHMARK(BM_ChartWindowOpens)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
 }  // namespace
 }  // namespace calc
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");  // QT_QPA_PLATFORM=xcb under Xvfb measures a real display
+    }
     QApplication app(argc, argv);
     calc::ApplyCalculatorLook();
     benchmark::Initialize(&argc, argv);
