@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPushButton>
 #include <QUndoStack>
 
 #include "batch_dialog.h"
@@ -74,9 +75,16 @@ WindowPrompts StandardPrompts() {
                                                                                         : QString();
     };
     prompts.saveChanges = [](QWidget* parent, const QString& document) {
-        return QMessageBox::warning(parent, QObject::tr("Unsaved changes"),
-                                    QObject::tr("Save the changes to %1?").arg(document),
-                                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+        QMessageBox box(QMessageBox::Warning, QObject::tr("Unsaved changes"),
+                        QObject::tr("Save the changes to “%1”?").arg(document),
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+        box.setTextFormat(Qt::PlainText);  // a file name is never markup
+        box.setDefaultButton(QMessageBox::Save);
+        // Access keys: the platform's captions for these buttons have none.
+        box.button(QMessageBox::Save)->setText(QObject::tr("&Save"));
+        box.button(QMessageBox::Discard)->setText(QObject::tr("&Discard"));
+        box.button(QMessageBox::Cancel)->setText(QObject::tr("&Cancel"));
+        return static_cast<QMessageBox::StandardButton>(box.exec());
     };
     return prompts;
 }
@@ -158,6 +166,13 @@ void CalculatorMainWindow::FillRecentMenu(QMenu* menu) {
                         this, [this, path] { OpenFile(path); })
             ->setToolTip(path);
     }
+    if (!files.isEmpty()) {
+        menu->addSeparator();
+        menu->addAction(tr("&Clear list"), this, [this, menu] {
+            settings_->ClearRecentFiles();
+            FillRecentMenu(menu);
+        });
+    }
     menu->setEnabled(!files.isEmpty());
 }
 
@@ -189,7 +204,7 @@ void CalculatorMainWindow::BuildCalculateMenu() {
         if (layout.kind != ControlKind::Button || !form_.HasHandler(layout.name)) {
             continue;
         }
-        QAction* action = calculate->addAction(ActionText(layout.text), this,
+        QAction* action = calculate->addAction(ActionText(form_.ActionName(layout.name)), this,
                                                [this, name = Q(layout.name)] { calculator_->Press(name); });
         action->setObjectName(Q(layout.name));
         if (next < std::size(keys)) {
@@ -302,7 +317,7 @@ bool CalculatorMainWindow::MayDiscardChanges() {
     if (!isWindowModified()) {
         return true;
     }
-    const QString document = filePath_.isEmpty() ? tr("the fields") : QFileInfo(filePath_).fileName();
+    const QString document = filePath_.isEmpty() ? tr("Untitled") : QFileInfo(filePath_).fileName();
     switch (prompts_.saveChanges(this, document)) {
         case QMessageBox::Save: return Save();
         case QMessageBox::Discard: return true;

@@ -221,7 +221,8 @@ TEST_F(MainWindowTest, CopiedRowsPasteBackByKey) {
     Field("Edit5")->SetFullText("a\tb");
     QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QString copied = QApplication::clipboard()->text();
-    EXPECT_EQ(copied, "weapon.damage\tweapon.reload\tweapon.hit_chance\toutput\thull\n3\t0\t1\t0\ta\\tb\n");
+    // Inputs in the table's order, then the results, whatever order the layout creates them in.
+    EXPECT_EQ(copied, "weapon.damage\tweapon.reload\tweapon.hit_chance\thull\toutput\n3\t0\t1\ta\\tb\t0\n");
     window->ResetFields();
     Field("Edit3")->setFocus();
     window->PasteRow(copied);
@@ -284,9 +285,33 @@ TEST_F(MainWindowTest, OpenRecentListsTheLastEightMostRecentFirst) {
     for (QAction* action : recent->actions()) {
         names << action->text();
     }
-    EXPECT_EQ(names.size(), 8);
+    EXPECT_EQ(names.size(), 10);  // eight files, a separator and Clear list
     EXPECT_EQ(names.first(), "&1 f9.testset");
-    EXPECT_EQ(names.last(), "&8 f2.testset");
+    EXPECT_EQ(names.at(7), "&8 f2.testset");
+    ASSERT_EQ(names.last(), "&Clear list");
+    recent->actions().last()->trigger();
+    emit recent->aboutToShow();
+    EXPECT_TRUE(recent->actions().isEmpty());
+    EXPECT_FALSE(recent->isEnabled());
+}
+
+// The real question box: it names the file and its buttons have access keys.
+TEST_F(MainWindowTest, TheUnsavedChangesQuestionNamesTheFileWithAccessKeys) {
+    QString text;
+    QStringList buttons;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        for (QAbstractButton* button : box->buttons()) {
+            buttons << button->text();
+        }
+        box->button(QMessageBox::Cancel)->click();
+    });
+    EXPECT_EQ(StandardPrompts().saveChanges(window.get(), "u.testset"), QMessageBox::Cancel);
+    EXPECT_EQ(text, "Save the changes to “u.testset”?");
+    buttons.sort();
+    EXPECT_EQ(buttons, QStringList({"&Cancel", "&Discard", "&Save"}));
 }
 
 TEST_F(MainWindowTest, ClosingWithUnsavedChangesAsksSaveDiscardOrCancel) {
@@ -298,7 +323,7 @@ TEST_F(MainWindowTest, ClosingWithUnsavedChangesAsksSaveDiscardOrCancel) {
     Type("Edit1", "9");
     answer = QMessageBox::Cancel;
     EXPECT_FALSE(window->close());
-    EXPECT_EQ(questions, QStringList{"the fields"});
+    EXPECT_EQ(questions, QStringList{"Untitled"});
     answer = QMessageBox::Save;
     chosenPath = Path("kept.testset");
     EXPECT_TRUE(window->close());
