@@ -7,5 +7,6 @@
 
 int main(int argc, char** argv) {
     return calc::RunCalculator(
-        argc, argv, {{"battlecalc", [] { return std::make_unique<calc::battle::TForm1>(); }, "Battle Calculator"}, calc::battle::BattleChart()});
+        argc, argv, {{"battlecalc", [] { return std::make_unique<calc::battle::TForm1>(); }, "Battle Calculator", CALC_PROGRAM_SUMMARY},
+                    calc::battle::BattleChart()});
 }

@@ -10,6 +10,7 @@ function(calc_add_calculator name)
 
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${ARG_CORE} calc_frame)
+  target_compile_definitions(${name} PRIVATE CALC_PROGRAM_SUMMARY="${CALC_SUMMARY_${name}}")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 

@@ -5,5 +5,5 @@
 #include "unit1.h"
 
 int main(int argc, char** argv) {
-    return calc::RunCalculator(argc, argv, {"colorcalc", [] { return std::make_unique<calc::color::TForm1>(); }, "Color Calculator"});
+    return calc::RunCalculator(argc, argv, {"colorcalc", [] { return std::make_unique<calc::color::TForm1>(); }, "Color Calculator", CALC_PROGRAM_SUMMARY});
 }

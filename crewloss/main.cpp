@@ -8,5 +8,6 @@
 int main(int argc, char** argv) {
     return calc::RunCalculator(
         argc, argv,
-        {{"crewlosscalc", [] { return std::make_unique<calc::crewloss::TForm1>(); }, "Crew Loss Calculator"}, calc::crewloss::CrewLossChart()});
+        {{"crewlosscalc", [] { return std::make_unique<calc::crewloss::TForm1>(); }, "Crew Loss Calculator", CALC_PROGRAM_SUMMARY},
+         calc::crewloss::CrewLossChart()});
 }

@@ -16,6 +16,8 @@ struct ProgramInfo {
     std::function<std::unique_ptr<TForm>()> createForm;
     // Caption of an error box when the window itself cannot be created.
     std::string_view applicationTitle = {};
+    // What the program answers, for Help > About: "when each of two units' shields go down ...".
+    std::string_view summary = {};
 };
 
 }  // namespace calc

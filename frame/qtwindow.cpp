@@ -21,6 +21,7 @@
 #include "exceptions.h"
 #include "field_edit.h"
 #include "locale_settings.h"
+#include "message_box_width.h"
 #include "numbers.h"
 
 namespace calc {
@@ -58,6 +59,7 @@ QString ErrorBoxDisplayText(const QString& text) {
 void ShowErrorBox(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Critical, title, ErrorBoxDisplayText(text), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);  // a field's text is quoted as typed, never read as markup
+    WidenToTitle(box);
     box.exec();
 }
 

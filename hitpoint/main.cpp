@@ -7,5 +7,5 @@
 int main(int argc, char** argv) {
     return calc::RunCalculator(argc, argv, calc::Program{"hitpointcalc", [] {
         return std::make_unique<calc::hitpoint::TForm1>();
-    }});
+    }, {}, CALC_PROGRAM_SUMMARY});
 }

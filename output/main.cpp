@@ -8,5 +8,6 @@
 int main(int argc, char** argv) {
     return calc::RunCalculator(
         argc, argv,
-        calc::Program{{"outputcalc", [] { return std::make_unique<calc::output::TForm1>(); }}, calc::output::OutputChart()});
+        calc::Program{{"outputcalc", [] { return std::make_unique<calc::output::TForm1>(); }, {}, CALC_PROGRAM_SUMMARY},
+                      calc::output::OutputChart()});
 }

@@ -19,6 +19,7 @@
 #include "clipboard_rows.h"
 #include "field_edit.h"
 #include "field_texts_command.h"
+#include "field_tooltips.h"
 #include "goal_seek_dialog.h"
 #include "help_dialogs.h"
 #include "input_set.h"
@@ -110,6 +111,7 @@ CalculatorMainWindow::CalculatorMainWindow(const Program& program, TForm& form, 
     for (const QString& name : calculator_->FieldsInTabOrder()) {
         calculator_->Field(name)->installEventFilter(this);  // a file dropped on a field opens too
     }
+    InstallFieldTooltips(*calculator_, form_);
 
     // The menu bar sits above the canvas: the window grows by its height.
     const QRect wanted(canvas.topLeft(), canvas.size() + QSize(0, menuBar()->sizeHint().height()));
@@ -219,7 +221,7 @@ void CalculatorMainWindow::BuildCalculateMenu() {
 void CalculatorMainWindow::BuildHelpMenu() {
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(tr("&Field names"), this, [this] { ShowFieldNames(this, form_); });
-    help->addAction(tr("&About"), this, [this] { ShowAbout(this, form_, Q(program_.executable)); })
+    help->addAction(tr("&About"), this, [this] { ShowAbout(this, form_, program_); })
         ->setMenuRole(QAction::AboutRole);
 }
 

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
@@ -15,6 +16,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QUndoStack>
 #include <QUrl>
 
@@ -22,6 +25,7 @@
 
 #include "chart_provider.h"
 #include "field_edit.h"
+#include "help_dialogs.h"
 #include "isolated_settings.h"
 #include "main_window.h"
 #include "window_test_form.h"
@@ -230,6 +234,22 @@ TEST_F(MainWindowTest, CopiedRowsPasteBackByKey) {
     EXPECT_EQ(Field("Edit5")->text(), "a\tb");
 }
 
+// A tooltip names the field's key, and shows a text the field cuts in whole.
+TEST_F(MainWindowTest, FieldTooltipsShowTheKeyAndACutTextInWhole) {
+    const auto tooltip = [this](const char* field, const QString& text) {
+        Field(field)->SetFullText(text);
+        QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), Field(field)->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(Field(field), &help);
+        return QToolTip::text();
+    };
+    EXPECT_EQ(tooltip("Edit1", "4"), "weapon.damage");
+    EXPECT_EQ(tooltip("Edit4", "80.6666641235352"), "output\n80.6666641235352");  // wider than the 65-pixel field
+    // Never megabytes in a tooltip: a text the field holds in part keeps its length hint.
+    const QString tip = tooltip("Edit5", QString(FieldEdit::kShownLength + 1, QLatin1Char('1')));
+    EXPECT_EQ(tip, "hull\n" + Field("Edit5")->toolTip());
+    EXPECT_LT(tip.size(), 100);
+}
+
 TEST_F(MainWindowTest, SavedFileNamesTheTitleAndADroppedFileOpens) {
     Type("Edit1", "42");
     EXPECT_TRUE(window->isWindowModified());
@@ -385,7 +405,55 @@ TEST_F(MainWindowTest, HelpShowsTheFieldTable) {
     EXPECT_EQ(model->index(3, 1).data().toString(), "Edit4");
     EXPECT_EQ(model->index(3, 2).data().toString(), "result");
     EXPECT_EQ(model->index(0, 2).data().toString(), "input");
+
+    // The filter keeps the rows whose key or name holds the text; Copy all copies those.
+    auto* filter = dialog->findChild<QLineEdit*>("FieldNamesFilter");
+    ASSERT_NE(filter, nullptr);
+    QTest::keyClicks(filter, "WEAPON.");
+    EXPECT_EQ(model->rowCount(), 3);
+    QPushButton* copyAll = nullptr;
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        if (button->text() == "&Copy all") {
+            copyAll = button;
+        }
+    }
+    ASSERT_NE(copyAll, nullptr);
+    copyAll->click();
+    const QStringList lines = QApplication::clipboard()->text().split('\n');
+    ASSERT_EQ(lines.size(), 5);  // header, three rows, and the last line's end
+    EXPECT_EQ(lines.at(0), "key\tfield\tkind\tname");
+    EXPECT_TRUE(lines.at(2).startsWith("weapon.reload\tEdit2\tinput\t")) << lines.at(2).toStdString();
+
+    // Ctrl+A then Ctrl+C copies whole rows, not the current cell.
+    filter->clear();
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().count('\n'), 6);
+    EXPECT_TRUE(QApplication::clipboard()->text().contains("output\tEdit4\tresult\t"));
     dialog->close();
+}
+
+TEST_F(MainWindowTest, AboutSaysWhatTheProgramAnswersAndWhereTheManualIs) {
+    ProgramInfo info = program;
+    info.summary = "what a window test answers";
+    const QString text = AboutText(form, info);
+    for (const QString& part : {QString("Window Test"), QString("what a window test answers"), QString(CALC_VERSION),
+                                QString("GPL-3.0-or-later"), QString("man testcalc"), QString("README")}) {
+        EXPECT_TRUE(text.contains(part)) << part.toStdString() << " in " << text.toStdString();
+    }
+    QString title;
+    int width = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        width = box->width();
+        box->button(QMessageBox::Close)->click();
+    });
+    ShowAbout(window.get(), form, info);
+    EXPECT_EQ(title, "About Window Test");
+    EXPECT_GE(width, QFontMetrics(QApplication::font()).horizontalAdvance(title) + 100);  // the title is not cut
 }
 
 class MainWindowWithChartTest : public MainWindowTest {
