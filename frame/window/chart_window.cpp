@@ -153,8 +153,8 @@ QAbstractAxis* MakeXAxis(const ChartModel& model, bool logarithmic) {
         axis->setMinorTickCount(8);
         const double from = std::max(model.x.from, 0.5);
         axis->setRange(from, std::max(model.x.to, 1.0));
-        // The labels are powers of ten; below 1 they need decimals.
-        axis->setLabelFormat(QStringLiteral("%.%1f").arg(std::max(0, -static_cast<int>(std::floor(std::log10(from))))));
+        // The labels are the powers of ten from `from` on; those below 1 need decimals.
+        axis->setLabelFormat(QStringLiteral("%.%1f").arg(std::max(0, -static_cast<int>(std::ceil(std::log10(from))))));
         axis->setTitleText(Q(model.xTitle));
         return axis;
     }

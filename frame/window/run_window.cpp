@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "color_scheme.h"
 #include "display_check.h"
 #include "locale_settings.h"
 #include "main_window.h"
@@ -41,6 +42,7 @@ int RunWindow(int argc, char** argv, const Program& program) {
     QApplication::setDesktopFileName(Q(program.executable));  // Wayland shells match it to the launcher
     QApplication::setWindowIcon(QIcon(":/icons/unit-balance-calculators.png"));
     ApplyCalculatorLook();
+    FollowColorScheme();
     // QApplication has set the C library's locale from the environment; our own
     // number rules never consult it, only the separator read here.
     const std::string separator = SystemDecimalSeparator();
