@@ -9,6 +9,7 @@
 #include <climits>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -86,6 +87,12 @@ void BM_ChartWindowOpens(benchmark::State& state) {
     for (const auto& [key, text] : testkit::kReadmeBattleInputs) {
         form.Field(std::string(key)).SetText(std::string(text));
     }
+    if (state.range(0) == 1) {  // a battle of months: curves of 4000 points each
+        for (const auto& [key, text] : {std::pair{"unit1.hull", "1e8"}, std::pair{"unit1.shields", "5e7"},
+                                        std::pair{"unit2.hull", "1e8"}, std::pair{"unit2.shields", "1e7"}}) {
+            form.Field(key).SetText(text);
+        }
+    }
     CalculatorMainWindow window(program, form, [](QWidget*, const QString&, const QString&) {});
     window.show();
     double first = 0;
@@ -108,7 +115,8 @@ void BM_ChartWindowOpens(benchmark::State& state) {
     }
     state.counters["first_open_ms"] = first;
 }
-BENCHMARK(BM_ChartWindowOpens)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+// Argument 0: the README's 20-second battle; 1: a battle of months.
+BENCHMARK(BM_ChartWindowOpens)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 }  // namespace calc

@@ -39,6 +39,7 @@
 #include "chart_palette.h"
 #include "chart_ticks.h"
 #include "csv_writer.h"
+#include "curve_thinning.h"
 #include "duration_text.h"
 #include "main_window.h"
 #include "numbers.h"
@@ -72,15 +73,26 @@ QLocale LocaleFor(const std::string& separator) {
     return locale;
 }
 
-QList<QPointF> ToQt(const ChartCurve& curve, bool logarithmic) {
-    const std::vector<ChartPoint> drawn = DrawnPoints(curve);
-    QList<QPointF> points;
-    points.reserve(static_cast<qsizetype>(drawn.size()));
-    for (const ChartPoint& point : drawn) {
-        if (logarithmic && !(point.x > 0)) {
-            continue;  // a log axis has no place for it
+// More slices than a plot is pixels wide, even on a wide screen.
+constexpr std::size_t kDrawnColumns = 1600;
+
+QList<QPointF> ToQt(const ChartCurve& curve, const ChartRange& range, bool logarithmic) {
+    std::vector<ChartPoint> drawn = DrawnPoints(curve);
+    ChartRange axis = range;
+    if (logarithmic) {
+        std::erase_if(drawn, [](const ChartPoint& point) { return !(point.x > 0); });  // no place on a log axis
+        axis = {std::log10(std::max(range.from, 0.5)), std::log10(std::max(range.to, 1.0))};
+    }
+    // Thinned where the axis puts them: by decades on a log axis.
+    std::vector<ChartPoint> placed = drawn;
+    if (logarithmic) {
+        for (ChartPoint& point : placed) {
+            point.x = std::log10(point.x);
         }
-        points.append({point.x, point.y});
+    }
+    QList<QPointF> points;
+    for (const std::size_t index : PointsToDraw(placed, axis, kDrawnColumns)) {
+        points.append({drawn[index].x, drawn[index].y});
     }
     return points;
 }
@@ -203,7 +215,7 @@ std::vector<LegendEntry> AddCurves(QChart& chart, const ChartModel& model, const
     for (std::size_t index = 0; index < model.curves.size(); ++index) {
         const ChartCurve& curve = model.curves[index];
         auto* line = new QLineSeries;
-        line->replace(ToQt(curve, logarithmic));
+        line->replace(ToQt(curve, model.x, logarithmic));
         const QString name = Q(curve.name);
         QObject::connect(line, &QXYSeries::hovered, line, [shared, index](const QPointF& point, bool state) {
             if (state) {

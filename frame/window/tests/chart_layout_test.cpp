@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The chart's reading aids without a window: round tick steps, long times in
-// words, and answer labels kept in the plot and off each other.
+// words, answer labels kept in the plot and off each other, and long curves
+// thinned for drawing without losing their outline.
 #include <gtest/gtest.h>
 
 #include <QRectF>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "chart_ticks.h"
+#include "curve_thinning.h"
 #include "duration_text.h"
 #include "marker_labels.h"
 
@@ -99,6 +102,43 @@ TEST_F(MarkerLabelsTest, MarkersCloseTogetherGetLabelsThatDoNotOverlap) {
 TEST_F(MarkerLabelsTest, MarkersAtTheTopEdgeStackDownward) {
     const std::vector<QPointF> anchors{{200, 21}, {200, 21}, {200, 21}};
     ExpectInsideAndApart(PlaceMarkerLabels(anchors, std::vector<QSizeF>(3, label_), area_));
+}
+
+TEST(PointsToDraw, AShortCurveIsDrawnWhole) {
+    const std::vector<ChartPoint> points{{0, 0}, {1, 5}, {2, 1}, {3, 4}};
+    EXPECT_EQ(PointsToDraw(points, {0, 3}, 1), (std::vector<std::size_t>{0, 1, 2, 3}));
+}
+
+// A saw-tooth of 100000 points in 100 slices: at most four points a slice, the
+// ends kept, and each slice's highest and lowest value still drawn.
+TEST(PointsToDraw, ALongCurveKeepsItsOutlineInEachSlice) {
+    std::vector<ChartPoint> points;
+    for (int i = 0; i < 100000; ++i) {
+        points.push_back({i * 0.001, static_cast<double>((i * 7919) % 1000)});
+    }
+    const std::vector<std::size_t> kept = PointsToDraw(points, {0, 100}, 100);
+    ASSERT_LE(kept.size(), 400u);
+    EXPECT_TRUE(std::is_sorted(kept.begin(), kept.end()));
+    EXPECT_EQ(kept.front(), 0u);
+    EXPECT_EQ(kept.back(), points.size() - 1);
+    for (int slice = 0; slice < 100; ++slice) {
+        const auto inSlice = [&](std::size_t i) { return static_cast<int>(points[i].x) == slice; };
+        double low = HUGE_VAL, high = -HUGE_VAL, keptLow = HUGE_VAL, keptHigh = -HUGE_VAL;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            if (inSlice(i)) {
+                low = std::min(low, points[i].y);
+                high = std::max(high, points[i].y);
+            }
+        }
+        for (const std::size_t i : kept) {
+            if (inSlice(i)) {
+                keptLow = std::min(keptLow, points[i].y);
+                keptHigh = std::max(keptHigh, points[i].y);
+            }
+        }
+        EXPECT_EQ(keptLow, low) << "slice " << slice;
+        EXPECT_EQ(keptHigh, high) << "slice " << slice;
+    }
 }
 
 }  // namespace
