@@ -245,6 +245,8 @@ std::vector<LegendEntry> AddCurves(QChart& chart, const ChartModel& model, const
             pen.setStyle(DashOf(dashed++));
         }
         line->setPen(pen);
+        // A curve of one point (a spread of one damage value) draws no line: show the point.
+        line->setPointsVisible(curve.points.size() == 1);
         legend.push_back({name, pen});
     }
     return legend;
