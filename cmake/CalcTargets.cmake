@@ -16,6 +16,7 @@ function(calc_add_calculator name)
   endif()
   add_executable(${name} main.cpp)
   target_compile_definitions(${name} PRIVATE CALC_EXECUTABLE="${name}" CALC_TITLE="${CALC_TITLE_${name}}"
+    CALC_PROGRAM_SUMMARY="${CALC_SUMMARY_${name}}"
     CALC_INPUT_SET_EXTENSION="${CALC_EXTENSION_${name}}" CALC_HAS_CHART=$<BOOL:${has_chart}>)
   target_link_libraries(${name} PRIVATE calc_entry ${ARG_CORE})
   if(NOT CALC_GUI)

@@ -2,6 +2,7 @@
 // --chart through the built program: a PNG and an SVG that Qt reads back.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QSvgRenderer>
 
@@ -42,6 +43,11 @@ TEST(ChartOption, WritesAPngAndAnSvgOfTheBattle) {
     QSvgRenderer renderer(QString::fromStdString(svg));
     EXPECT_TRUE(renderer.isValid());
     EXPECT_GE(renderer.viewBox().width(), 800);
+    QFile file(QString::fromStdString(svg));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    // The legend's longest note whole in the export, never elided.
+    EXPECT_TRUE(file.readAll().contains(">Unit 2: destroyed after 30 s (not shown: Unit 1 is destroyed first)<"));
+    file.close();
     std::remove(png.c_str());
     std::remove(svg.c_str());
 }

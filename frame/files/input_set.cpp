@@ -109,7 +109,12 @@ std::vector<FieldAssignment> ParseInputSet(const TForm& form, std::string_view p
             // The header counts before the first field only; later it is a comment.
             if (const auto header = ReadHeader(line); header && assignments.empty()) {
                 if (header->program != program) {
-                    throw fail("this is a " + header->program + " input set, not a " + std::string(program) + " one");
+                    // "an outputcalc input set", "a colorcalc input set"
+                    const auto named = [](std::string_view name) {
+                        return std::string(name.find_first_of("aeiou") == 0 ? "an " : "a ") + std::string(name) +
+                               " input set";
+                    };
+                    throw fail("this is " + named(header->program) + ", not " + named(program));
                 }
                 fileSeparator = header->decimalSeparator.value_or(fileSeparator);
             }

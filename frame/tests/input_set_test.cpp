@@ -96,7 +96,9 @@ TEST(InputSet, ABadFileNamesItsLineAndWhy) {
         {"\n\nnumber=1\\q\n", "f.set:3: bad escape '\\q' (a backslash starts \\\\, \\r, \\n, \\t or \\xHH)"},
         {"number=\xFF\n", "f.set:1: not UTF-8 text (write other bytes as \\xHH)"},
         {"# scalingcalc input set, version 0.1.0, decimal separator \".\"\nnumber=1\n",
-         "f.set:1: this is a scalingcalc input set, not a multiplier one"},
+         "f.set:1: this is a scalingcalc input set, not a multiplier input set"},
+        {"# outputcalc input set, version 0.1.0, decimal separator \".\"\nnumber=1\n",
+         "f.set:1: this is an outputcalc input set, not a multiplier input set"},
     };
     for (const auto& [contents, message] : cases) {
         Multiplier form;

@@ -35,9 +35,22 @@ bool AllNameFields(const TForm& form, const QStringList& names) {
 QString FieldRows(const TForm& form) {
     QStringList keys;
     QStringList texts;
+    // The inputs, then the results, each in the field table's order: a unit's
+    // weapons, hull and shields, then the next unit's, whatever order the layout
+    // creates the fields in.
+    for (const FieldRole role : {FieldRole::Input, FieldRole::Result}) {
+        for (const FieldEntry& entry : form.Fields()) {
+            if (entry.role == role) {
+                keys << Q(entry.key);
+                texts << Q(EscapeFieldText(form.Edit(entry.edit).Text()));
+            }
+        }
+    }
     for (const TEdit* edit : form.Edits()) {
-        keys << Q(form.KeyOf(*edit));
-        texts << Q(EscapeFieldText(edit->Text()));
+        if (FindFieldEntry(form.Fields(), edit->Name()) == nullptr) {  // a window without a full table
+            keys << Q(edit->Name());
+            texts << Q(EscapeFieldText(edit->Text()));
+        }
     }
     return keys.join(QLatin1Char('\t')) + QLatin1Char('\n') + texts.join(QLatin1Char('\t')) + QLatin1Char('\n');
 }

@@ -14,7 +14,8 @@ namespace calc {
 
 class TForm;
 
-// A header row of every field's key and a row of their texts.
+// A header row of every field's key and a row of their texts, in reading order:
+// the inputs in the field table's order, then the results.
 QString FieldRows(const TForm& form);
 
 // What a pasted clipboard text sets. A row of keys followed by a row of texts

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPushButton>
 #include <QUndoStack>
 
 #include "frame/window/batch_dialog.h"
@@ -26,6 +27,7 @@
 #include "frame/window/window_settings.h"
 #include "frame/form/current_results.h"
 #include "frame/window/field_typing_command.h"
+#include "frame/window/field_tooltips.h"
 
 namespace calc {
 namespace {
@@ -74,9 +76,16 @@ WindowPrompts StandardPrompts() {
                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
     };
     prompts.saveChanges = [](QWidget* parent, const QString& document) {
-        return QMessageBox::warning(parent, QObject::tr("Unsaved changes"),
-                                    QObject::tr("Save the changes to %1?").arg(document),
-                                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+        QMessageBox box(QMessageBox::Warning, QObject::tr("Unsaved changes"),
+                        QObject::tr("Save the changes to “%1”?").arg(document),
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+        box.setTextFormat(Qt::PlainText);  // a file name is never markup
+        box.setDefaultButton(QMessageBox::Save);
+        // Access keys: the platform's captions for these buttons have none.
+        box.button(QMessageBox::Save)->setText(QObject::tr("&Save"));
+        box.button(QMessageBox::Discard)->setText(QObject::tr("&Discard"));
+        box.button(QMessageBox::Cancel)->setText(QObject::tr("&Cancel"));
+        return static_cast<QMessageBox::StandardButton>(box.exec());
     };
     return prompts;
 }
@@ -106,6 +115,7 @@ CalculatorMainWindow::CalculatorMainWindow(const Program& program, TForm& form, 
         field->installEventFilter(this);  // a file dropped on a field opens too; leaving it ends a typing step
         connect(field, &QLineEdit::textEdited, this, [this, name] { RecordTyping(name); });
     }
+    InstallFieldTooltips(*calculator_, form_);
 
     // The menu bar sits above the canvas: the window grows by its height.
     const QRect wanted(canvas.topLeft(), canvas.size() + QSize(0, menuBar()->sizeHint().height()));
@@ -162,6 +172,13 @@ void CalculatorMainWindow::FillRecentMenu(QMenu* menu) {
                         this, [this, path] { OpenFile(path); })
             ->setToolTip(path);
     }
+    if (!files.isEmpty()) {
+        menu->addSeparator();
+        menu->addAction(tr("&Clear list"), this, [this, menu] {
+            settings_->ClearRecentFiles();
+            FillRecentMenu(menu);
+        });
+    }
     menu->setEnabled(!files.isEmpty());
 }
 
@@ -201,7 +218,7 @@ void CalculatorMainWindow::BuildCalculateMenu() {
         if (layout.kind != ControlKind::Button || !form_.HasHandler(layout.name)) {
             continue;
         }
-        QAction* action = calculate->addAction(ActionText(layout.text), this,
+        QAction* action = calculate->addAction(ActionText(form_.ActionName(layout.name)), this,
                                                [this, name = Q(layout.name)] { calculator_->Press(name); });
         action->setObjectName(Q(layout.name));
         if (next < std::size(keys)) {
@@ -216,7 +233,7 @@ void CalculatorMainWindow::BuildCalculateMenu() {
 void CalculatorMainWindow::BuildHelpMenu() {
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(tr("&Field names"), this, [this] { ShowFieldNames(this, form_); });
-    help->addAction(tr("&About"), this, [this] { ShowAbout(this, form_, Q(program_.executable)); })
+    help->addAction(tr("&About"), this, [this] { ShowAbout(this, form_, program_); })
         ->setMenuRole(QAction::AboutRole);
 }
 
@@ -316,7 +333,7 @@ bool CalculatorMainWindow::MayDiscardChanges() {
     if (!isWindowModified()) {
         return true;
     }
-    const QString document = filePath_.isEmpty() ? tr("the fields") : QFileInfo(filePath_).fileName();
+    const QString document = filePath_.isEmpty() ? tr("Untitled") : QFileInfo(filePath_).fileName();
     switch (prompts_.saveChanges(this, document)) {
         case QMessageBox::Save: return Save();
         case QMessageBox::Discard: return true;

@@ -22,6 +22,7 @@
 #include "frame/window/field_edit.h"
 #include "frame/platform/decimal_separator.h"
 #include "frame/numbers/numbers.h"
+#include "frame/window/message_box_width.h"
 
 namespace calc {
 namespace {
@@ -58,6 +59,7 @@ QString ErrorBoxDisplayText(const QString& text) {
 void ShowErrorBox(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Critical, title, ErrorBoxDisplayText(text), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);  // a field's text is quoted as typed, never read as markup
+    WidenToTitle(box);
     box.exec();
 }
 
