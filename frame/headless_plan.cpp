@@ -131,7 +131,9 @@ private:
 
     void AddLoad(const std::string& path) {
         try {
-            plan_.actions.emplace_back(LoadSet{ReadInputSetFile(form_, program_.executable, path)});
+            // A script may load from a pipe (--load <(...)); Ctrl+C ends the wait as usual.
+            plan_.actions.emplace_back(
+                LoadSet{ReadInputSetFile(form_, program_.executable, path, InputSetReading{.streams = true})});
         } catch (const InputSetError& error) {
             throw UsageError(error.what());
         }

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QAreaSeries>
+#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QCursor>
@@ -34,6 +35,7 @@
 #include <limits>
 #include <memory>
 
+#include "atomic_file.h"
 #include "csv_writer.h"
 #include "main_window.h"
 #include "numbers.h"
@@ -223,14 +225,18 @@ bool EndsWith(const std::string& text, const std::string& end) {
            });
 }
 
-// Draws the chart as it stands in its scene into a PNG or an SVG file.
+// Draws the chart as it stands in its scene into a PNG or an SVG file. The
+// image is made in memory and written by the atomic writer, so a full disk
+// fails with the target's name and leaves the old file whole.
 std::string SaveChartImage(QChart& chart, const std::string& path, qreal pixelRatio) {
     const QRectF source = chart.sceneBoundingRect();
     const QSize size = source.size().toSize();
-    const QString file = QString::fromStdString(path);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     if (EndsWith(path, ".svg")) {
         QSvgGenerator svg;
-        svg.setFileName(file);
+        svg.setOutputDevice(&buffer);
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
         svg.setTitle(chart.title());
@@ -240,23 +246,27 @@ std::string SaveChartImage(QChart& chart, const std::string& path, qreal pixelRa
         }
         chart.scene()->render(&painter, QRectF(QPointF(0, 0), size), source);
         painter.end();
-        return {};
-    }
-    if (!EndsWith(path, ".png")) {
+    } else if (EndsWith(path, ".png")) {
+        QImage image(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(pixelRatio);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            chart.scene()->render(&painter, QRectF(QPointF(0, 0), size), source);
+        }
+        QImageWriter writer(&buffer, "png");
+        if (!writer.write(image)) {
+            return "cannot write the chart to '" + path + "': " + writer.errorString().toStdString();
+        }
+    } else {
         return "a chart file must end in .png or .svg: '" + path + "'";
     }
-    QImage image(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(pixelRatio);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        chart.scene()->render(&painter, QRectF(QPointF(0, 0), size), source);
-    }
-    QImageWriter writer(file, "png");
-    if (!writer.write(image)) {
-        return "cannot write the chart to '" + path + "': " + writer.errorString().toStdString();
+    try {
+        WriteFileAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    } catch (const FileWriteError& error) {
+        return error.what();
     }
     return {};
 }

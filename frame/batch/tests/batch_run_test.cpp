@@ -55,8 +55,8 @@ TEST(BatchRun, TurnsEachInputFileIntoItsTable) {
         {"a failed row has no results, not the previous row's nor the initial ones",
          "term.a,term.b\n1,2\n1,x\n", "term.a,term.b,sum,error\n1,2,3,\n1,x,," + kBadX + "\n", 1},
         {"a dot decimal fails under a comma separator instead of reading as something else",
-         "term.a;term.b\n1.5;1\n", "term.a;term.b;sum;error\n1.5;1;;Sum Calculator: " + ConvertErrorText("1.5") + "\n", 1,
-         ","},
+         "term.a;term.b\n1.5;1\n1;1\n", "term.a;term.b;sum;error\n1.5;1;;Sum Calculator: " + ConvertErrorText("1.5") +
+         "\n1;1;2;\n", 1, ","},
         {"presses in order, printed fields as named", "term.a,term.b\n2,3\n", "term.a,term.b,product,Edit3,error\n2,3,6,5,\n",
          0, ".", {}, {"Button2", "Button1"}, {"product", "Edit3"}},
         {"default prints follow every pressed button", "term.a,term.b\n2,3\n", "term.a,term.b,sum,product,error\n2,3,5,6,\n",
@@ -82,6 +82,34 @@ TEST(BatchRun, TurnsEachInputFileIntoItsTable) {
         EXPECT_EQ(summary.failed, test.failed);
         EXPECT_EQ(folder.Names(), (std::vector<std::string>{"in.csv", "out.csv"}));
     }
+}
+
+// Game data written with dots, read under a comma separator: every row would
+// fail, so the run writes nothing, keeps the earlier output and names the fix.
+TEST(BatchRun, RowsThatAllFailOnTheDecimalSeparatorWriteNothing) {
+    TempFolder folder;
+    BatchRequest request;
+    request.input = folder.Write("in.csv", "name;term.a;term.b\nx;1.5;2\ny;;0.25\n");
+    request.output = folder.Write("out.csv", "earlier good output");
+    request.decimalSeparator = ",";
+    std::ostringstream out;
+    BatchSummary summary = RunBatch(SumProgram(), request, out);
+    EXPECT_EQ(summary.decimalSeparatorFix, ".");
+    EXPECT_EQ(summary.failed, 2u);
+    EXPECT_EQ(TempFolder::Read(request.output), "earlier good output");
+    EXPECT_THAT(folder.Names(), ElementsAre("in.csv", "out.csv"));
+
+    request.output.clear();
+    summary = RunBatch(SumProgram(), request, out);
+    EXPECT_EQ(summary.decimalSeparatorFix, ".");
+    EXPECT_EQ(out.str(), "");
+
+    // One row that fails for another reason is an ordinary failed run.
+    request.input = folder.Write("in.csv", "term.a;term.b\n1.5;2\nx;1\n");
+    summary = RunBatch(SumProgram(), request, out);
+    EXPECT_EQ(summary.decimalSeparatorFix, "");
+    EXPECT_EQ(summary.failed, 2u);
+    EXPECT_THAT(out.str(), HasSubstr("x;1;;"));
 }
 
 TEST(BatchRun, ReportsTheFirstFailuresByRow) {
@@ -126,6 +154,13 @@ TEST(BatchRun, RefusesBadRequestsBeforeWritingAnything) {
          [](BatchRequest& request, const TempFolder&) { request.presses = {"Button7"}; }},
         {"an unreadable base set", "term.a", "missing.set",
          [](BatchRequest& request, const TempFolder& folder) { request.load = folder.Path("missing.set"); }},
+        {"a header that names no field", "a,128", "the header row names no field (it holds 'a', '128')"},
+        {"a field name with spaces around it", "unit, term.a", "header column 2: ' term.a' has spaces around a field name"},
+        {"field names joined by another delimiter", "unit;term.a,x",
+         "header column 1: 'unit;term.a' joins field names with ';', not the file's delimiter"},
+        {"a field named twice", "term.a,unit,Edit1", "header columns 1 and 3 both name 'term.a'"},
+        {"a result fed as an input", "term.a,sum", "header column 2: 'sum' is a result, written by Button1"},
+        {"a quote in the header that never closes", "\"term.a", "line 1: a quoted cell starts here"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
