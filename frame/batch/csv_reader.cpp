@@ -71,8 +71,13 @@ bool CsvReader::Open(char delimiter) {
     std::string chunk(kChunk, '\0');
     // Each byte is looked at once, so a header without a line end costs linear
     // time up to the cap, not a rescan per chunk.
+    // The byte order mark is no text of the header, however the reads cut it.
+    for (std::size_t got = 1; start_.size() < kByteOrderMark.size() && got > 0;) {
+        got = Fill(chunk);
+        start_.append(chunk, 0, got);
+    }
     std::size_t lineEnd = std::string::npos;
-    std::size_t scanned = 0;
+    std::size_t scanned = start_.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
     bool quoted = false;
     bool text = false;  // blank lines before the header are skipped
     LineCount lines;
@@ -178,6 +183,9 @@ void CsvReader::Feed(csv_parser& parser, std::string_view bytes) {
         const std::size_t end = bytes.find_first_of("\r\n");
         const std::size_t length = end == std::string_view::npos ? bytes.size() : end + 1;
         ParseLine(parser, bytes.substr(0, length));
+        if (length > 1) {
+            lines_.See(bytes[0]);  // text between a CR and the next line end: that CR ended its own line
+        }
         lines_.See(bytes[length - 1]);
         bytes.remove_prefix(length);
     }

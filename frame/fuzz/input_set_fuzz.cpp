@@ -42,6 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(std::string_view(error.what()).substr(0, 9) == "fuzz.set:");
         return 0;
     }
+    // Saved files escape NUL and CR: raw ones are a damaged file, never field text.
+    Require(contents.find('\0') == std::string_view::npos);
+    for (std::size_t cr = contents.find('\r'); cr != std::string_view::npos; cr = contents.find('\r', cr + 1)) {
+        Require(cr + 1 == contents.size() || contents[cr + 1] == '\n');
+    }
     const std::string saved = calc::FormatInputSet(form, "multiplier");
     calc::fuzz::RequireCleanLines(saved);
     Multiplier again;

@@ -196,6 +196,16 @@ TEST_F(HeadlessFaults, PathsWithInvalidUtf8AreUsedAsGiven) {
     EXPECT_EQ(RunProgram("battlecalc", {"--load", set, "--print", "unit1.hull"}).out, "unit1.hull=7\n");
 }
 
+// Printed output loads back into its own program and is refused by another.
+TEST_F(HeadlessFaults, AnotherProgramsPrintedOutputIsRefused) {
+    Write(Path("printed.txt"), RunProgram("scalingcalc", {"--set", "scale_sod=2"}).out);
+    const auto own = RunProgram("scalingcalc", {"--load", Path("printed.txt"), "--print", "scale_sod"});
+    EXPECT_EQ(own.out, "scale_sod=2\n");
+    const auto other = RunProgram("colorcalc", {"--load", Path("printed.txt")});
+    EXPECT_EQ(other.exitCode, 2);
+    EXPECT_EQ(other.err.rfind("colorcalc: " + Path("printed.txt") + ":1: no field named", 0), 0u) << other.err;
+}
+
 // An option's value that looks like help is the value.
 TEST_F(HeadlessFaults, AValueThatLooksLikeHelpIsTheValue) {
     ProcessSetup here;
