@@ -12,6 +12,8 @@
 #include <memory>
 #include <system_error>
 
+#include "temporary_cleanup.h"
+
 namespace calc {
 namespace {
 
@@ -100,6 +102,7 @@ AtomicFile::AtomicFile(std::string path) : path_(std::move(path)), target_(Resol
         temporary_.clear();
         Fail(error);
     }
+    RemoveOnFatalSignal(temporary_.c_str());
     if (exists) {
         fchmod(fd_, status.st_mode & 07777);  // a saved file keeps its permissions
     }
@@ -113,6 +116,7 @@ void AtomicFile::Discard() noexcept {
         fd_ = -1;
     }
     if (!temporary_.empty()) {
+        Forget(temporary_.c_str());
         unlink(temporary_.c_str());
         temporary_.clear();
     }
@@ -158,6 +162,7 @@ void AtomicFile::Commit() {
     if (rename(temporary_.c_str(), target_.c_str()) != 0) {
         Fail(errno);
     }
+    Forget(temporary_.c_str());
     temporary_.clear();
     // The rename itself reaches the disk with the folder.
     const int folder = open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -4,10 +4,13 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
 
 #include <thread>
 
+#include "atomic_file.h"
 #include "input_set.h"
 #include "keyed_form.h"
 #include "temp_folder.h"
@@ -239,6 +242,24 @@ TEST_F(InputSetFiles, AFailedWriteLosesNeitherTheOldFileNorTheFolder) {
     EXPECT_EQ(message, Path("u.set") + ": cannot write: File too large");
     EXPECT_EQ(Read(Path("u.set")), "old");
     EXPECT_EQ(Entries(), std::vector<std::string>{"u.set"});
+}
+
+// A closed terminal or a kill while a file is half written: the program ends as
+// the signal says, and its temporary file goes with it.
+TEST_F(InputSetFiles, AFatalSignalMidWriteLeavesNoTemporaryFile) {
+    for (const int signal : {SIGHUP, SIGTERM}) {
+        const pid_t child = fork();
+        if (child == 0) {
+            AtomicFile file(Path("u.set"));
+            file.Write("half");
+            raise(signal);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        EXPECT_EQ(Entries(), std::vector<std::string>{});
+    }
 }
 
 TEST_F(InputSetFiles, DevicesAreWrittenInPlaceAndTheirErrorsReported) {

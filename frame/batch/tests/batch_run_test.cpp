@@ -3,11 +3,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <sstream>
+#include <thread>
 
 #include "batch_run.h"
+#include "batch_worker.h"
 #include "box_texts.h"
 #include "sum_program.h"
 #include "temp_folder.h"
@@ -215,6 +219,26 @@ TEST(BatchRun, CancelledRunLeavesNoOutputFile) {
     EXPECT_TRUE(summary.cancelled);
     EXPECT_EQ(summary.rows, 2u);
     EXPECT_THAT(folder.Names(), ElementsAre("in.csv"));
+}
+
+// The window's Cancel reaches a worker that waits on a pipe nobody writes to.
+TEST(BatchRun, CancelEndsAWorkerWaitingForInput) {
+    TempFolder folder;
+    BatchRequest request;
+    request.input = folder.Path("fifo");
+    ASSERT_EQ(mkfifo(request.input.c_str(), 0600), 0);
+    request.output = folder.Path("out.csv");
+    const ProgramInfo program = SumProgram();  // outlives the worker
+    BatchWorker worker(program, request);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    worker.Cancel();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!worker.Finished() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(worker.Finished());
+    EXPECT_TRUE(worker.Summary().cancelled);
+    EXPECT_THAT(folder.Names(), ElementsAre("fifo"));
 }
 
 TEST(BatchRun, ProgressKnowsTheTotalWhenAskedToCount) {
