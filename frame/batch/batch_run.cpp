@@ -38,8 +38,8 @@ std::unique_ptr<InputFile> OpenInput(const std::string& path, int stopFd) {
     try {
         return std::make_unique<InputFile>(path, stopFd);
     } catch (const std::system_error& error) {
-        throw BatchUsageError("cannot read '" + path + "': " +
-                              (error.code().value() == EISDIR ? std::string("it is a folder") : SystemErrorText(error.code().value())));
+        const int code = error.code().value();
+        throw BatchUsageError("cannot read '" + path + "': " + (code == EISDIR ? "it is a folder" : SystemErrorText(code)));
     }
 }
 
@@ -256,12 +256,15 @@ BatchSummary RunFromFile(BatchRow& row, const BatchRequest& request, RowSink& si
             return StoppedBeforeAnyRow();
         }
         runner->Stop();
-    } catch (const CsvFormatError& error) {
-        // Before the header is read nothing has been written: the file is unusable.
+    } catch (const std::runtime_error& error) {
+        const std::string message = dynamic_cast<const CsvFormatError*>(&error) != nullptr
+                                        ? "'" + request.input + "' " + error.what()  // "line N: ..."
+                                        : error.what();
+        // Before the header is read nothing has been written: the input is unusable.
         if (header) {
-            throw BatchUsageError("'" + request.input + "' " + error.what());
+            throw BatchUsageError(message);
         }
-        throw std::runtime_error("'" + request.input + "' " + error.what());
+        throw std::runtime_error(message);
     }
     return runner->Finish();
 }

@@ -69,8 +69,6 @@ std::size_t CsvReader::Fill(std::string& chunk) { return source_(chunk.data(), c
 
 bool CsvReader::Open(char delimiter) {
     std::string chunk(kChunk, '\0');
-    // Each byte is looked at once, so a header without a line end costs linear
-    // time up to the cap, not a rescan per chunk.
     // The byte order mark is no text of the header, however the reads cut it.
     for (std::size_t got = 1; start_.size() < kByteOrderMark.size() && got > 0;) {
         got = Fill(chunk);
@@ -82,6 +80,8 @@ bool CsvReader::Open(char delimiter) {
     bool text = false;  // blank lines before the header are skipped
     LineCount lines;
     std::uint64_t quoteLine = 0;
+    // Each byte is looked at once, so a header without a line end costs linear
+    // time up to the cap, not a rescan per chunk.
     for (;;) {
         for (; scanned < start_.size() && lineEnd == std::string::npos; ++scanned) {
             const char c = start_[scanned];
