@@ -180,8 +180,9 @@ void CsvReader::ParseLine(csv_parser& parser, std::string_view piece) {
 
 void CsvReader::Feed(csv_parser& parser, std::string_view bytes) {
     while (!bytes.empty() && !stopped_) {
-        const std::size_t end = bytes.find_first_of("\r\n");
-        const std::size_t length = end == std::string_view::npos ? bytes.size() : end + 1;
+        const std::size_t end = static_cast<std::size_t>(
+            std::ranges::find_if(bytes, [](char c) { return c == '\n' || c == '\r'; }) - bytes.begin());
+        const std::size_t length = std::min(end + 1, bytes.size());
         ParseLine(parser, bytes.substr(0, length));
         if (length > 1) {
             lines_.See(bytes[0]);  // text between a CR and the next line end: that CR ended its own line
