@@ -74,7 +74,7 @@ PreparedForm Prepare(const ProgramInfo& program, const BatchRequest& request, in
     }
     try {
         if (!request.load.empty()) {
-            LoadInputSetFile(form, program.executable, request.load, InputSetReading{true, stopFd});
+            LoadInputSetFile(form, program.executable, request.load, InputSetReading{.streams = true, .stopFd = stopFd});
         }
         for (const auto& [name, text] : request.sets) {
             form.Field(name).SetText(text);
