@@ -191,6 +191,21 @@ TEST(BatchProgram, UsageErrorsWriteNothing) {
     EXPECT_THAT(missing.err, HasSubstr("cannot read '/nonexistent/in.csv'"));
 }
 
+// Dot-decimal game data under a German locale: the earlier good output stays,
+// and one sentence names the fix.
+TEST(BatchProgram, RowsThatAllFailOnTheDecimalSeparatorKeepTheEarlierOutput) {
+    TempFolder folder;
+    const std::string input = folder.Write("in.csv", "rgb1.red,rgb1.green\n0.5,0.25\n0.1,0.2\n");
+    const std::string output = folder.Write("out.csv", "earlier good output");
+    const ProgramRun run = RunProgram("colorcalc", {"--batch", input, "--output", output, "--press", "Button2"},
+                                      {"LC_ALL=de_DE.UTF-8"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "colorcalc: every row failed because its numbers are written with '.' as decimal separator, "
+                       "so nothing was written; run again with --decimal .\n");
+    EXPECT_EQ(TempFolder::Read(output), "earlier good output");
+    EXPECT_THAT(folder.Names(), ElementsAre("in.csv", "out.csv"));
+}
+
 TEST(BatchProgram, SweepsAUnitsHullAsSingleRunsWould) {
     const std::vector<std::string> base{"--set", "unit1.hull=100", "--set", "unit2.weapon1.damage=50", "--set",
                                         "unit2.weapon1.reload=5", "--set", "unit2.weapon1.hit_chance=1",
