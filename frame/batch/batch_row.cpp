@@ -64,8 +64,11 @@ std::string_view Trimmed(std::string_view text) {
 // with spaces around it, or names joined by another delimiter than the file's
 // (a header typed with ';' in a ',' file). Empty when it is a note or a name.
 std::string MisspeltField(const TForm& form, std::string_view name) {
+    // Built by appending: GCC 12 at -O3 sees a false overlap in "'" + std::string.
+    std::string problem(1, '\'');
+    problem.append(name).append("' ");
     if (Trimmed(name) != name && form.FindField(Trimmed(name)) != nullptr) {
-        return "'" + std::string(name) + "' has spaces around a field name";
+        return problem.append("has spaces around a field name");
     }
     for (const char delimiter : {',', ';', '\t'}) {
         std::string_view rest = name;
@@ -73,9 +76,13 @@ std::string MisspeltField(const TForm& form, std::string_view name) {
             const std::string_view part = rest.substr(0, rest.find(delimiter));
             rest.remove_prefix(part.size() + 1);
             if (form.FindField(Trimmed(part)) != nullptr || form.FindField(Trimmed(rest)) != nullptr) {
-                return "'" + std::string(name) + "' joins field names with " +
-                       (delimiter == '\t' ? std::string("a tab") : "'" + std::string(1, delimiter) + "'") +
-                       ", not the file's delimiter (give --delimiter)";
+                problem.append("joins field names with ");
+                if (delimiter == '\t') {
+                    problem.append("a tab");
+                } else {
+                    problem.append(1, '\'').append(1, delimiter).append(1, '\'');
+                }
+                return problem.append(", not the file's delimiter (give --delimiter)");
             }
         }
     }
