@@ -190,6 +190,23 @@ TEST(BatchRun, RefusesBadRequestsBeforeWritingAnything) {
     }
 }
 
+// One stray quote would swallow every later row into one cell: the run stops,
+// names the line, and leaves no output file.
+TEST(BatchRun, AQuoteThatNeverClosesStopsTheRunWithoutOutput) {
+    TempFolder folder;
+    BatchRequest request;
+    request.input = folder.Write("in.csv", "term.a\n1\n\"2\n3\n4\n");
+    request.output = folder.Path("out.csv");
+    std::ostringstream out;
+    try {
+        RunBatch(SumProgram(), request, out);
+        ADD_FAILURE() << "the run went on";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(error.what(), "'" + request.input + "' line 3: a quoted cell starts here and its closing quote never comes");
+    }
+    EXPECT_THAT(folder.Names(), ElementsAre("in.csv"));
+}
+
 TEST(BatchRun, SweepsTheCartesianProductInDecimalSteps) {
     BatchRequest request;
     request.sweeps = {"term.a=0.1:0.3:0.1", "term.b=-1:1:2"};
