@@ -4,10 +4,8 @@
 #include <QByteArray>
 
 #include <fcntl.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <streambuf>
