@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Locales, ColorProgram, BothSeparators(), SeparatorName)
 TEST(ColorHeadless, WithoutPrintEveryFieldIsListedInOrder) {
     const auto run = RunProgram("colorcalc", {"--set", "Edit6= 7 "});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, "Edit1=0\nEdit2=0\nEdit3=0\nEdit4=0\nEdit5=0\nEdit6= 7 \n");
+    EXPECT_EQ(run.out, "rgb255.red=0\nrgb255.green=0\nrgb255.blue=0\nrgb1.red=0\nrgb1.green=0\nrgb1.blue= 7 \n");
 }
 
 TEST(ColorHeadless, UsageErrorsExitWithTwoAndRunNothing) {

@@ -3,7 +3,6 @@
 
 #include <unistd.h>
 
-#include <csignal>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -11,40 +10,9 @@
 #include "frame/batch/batch_run.h"
 #include "frame/batch/progress_bar.h"
 #include "frame/command_line/message_line.h"
+#include "frame/batch/stop_signals.h"
 
 namespace calc {
-namespace {
-
-volatile std::sig_atomic_t gInterrupted = 0;  // the signal that asked the run to stop
-
-extern "C" void OnInterrupt(int signal) { gInterrupted = signal; }
-
-// Ctrl+C (or a polite kill) asks the run to stop between rows, so it can remove
-// its temporary file.
-class InterruptFlag {
-public:
-    InterruptFlag() {
-        gInterrupted = 0;
-        struct sigaction action {};
-        action.sa_handler = OnInterrupt;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
-        sigaction(SIGINT, &action, &previous_);
-        sigaction(SIGTERM, &action, &previousTerm_);
-    }
-    ~InterruptFlag() {
-        sigaction(SIGINT, &previous_, nullptr);
-        sigaction(SIGTERM, &previousTerm_, nullptr);
-    }
-    InterruptFlag(const InterruptFlag&) = delete;
-    InterruptFlag& operator=(const InterruptFlag&) = delete;
-
-private:
-    struct sigaction previous_ {};
-    struct sigaction previousTerm_ {};
-};
-
-}  // namespace
 
 int RunBatchCommand(const ProgramInfo& program, const BatchRequest& request, std::ostream& out, std::ostream& err) {
     const bool terminal = &err == &std::cerr && isatty(STDERR_FILENO) == 1;
@@ -52,9 +20,10 @@ int RunBatchCommand(const ProgramInfo& program, const BatchRequest& request, std
     if (terminal) {
         bar.emplace(err);
     }
-    InterruptFlag interrupt;
+    StopSignals stop;
     BatchControl control;
-    control.cancelled = [] { return gInterrupted != 0; };
+    control.cancelled = [&stop] { return stop.Signal() != 0; };
+    control.stopFd = stop.WakeFd();
     control.countRows = terminal;
     if (bar) {
         control.progress = [&bar](std::uint64_t done, std::uint64_t total) { bar->Update(done, total); };
@@ -82,7 +51,12 @@ int RunBatchCommand(const ProgramInfo& program, const BatchRequest& request, std
     if (summary.cancelled) {
         report("interrupted after " + std::to_string(summary.rows) + " rows" +
                (request.output.empty() ? "" : "; '" + request.output + "' was not written"));
-        return 128 + gInterrupted;  // what a shell reports for a run ended by the signal: 130 for Ctrl+C
+        return 128 + stop.Signal();  // what a shell reports for a run ended by the signal: 130 for Ctrl+C
+    }
+    if (!summary.decimalSeparatorFix.empty()) {
+        report("every row failed because its numbers are written with '" + summary.decimalSeparatorFix +
+               "' as decimal separator, so nothing was written; run again with --decimal " + summary.decimalSeparatorFix);
+        return 1;
     }
     if (summary.failed > 0) {
         const BatchFailure& first = summary.firstFailures.front();

@@ -37,6 +37,10 @@ struct BatchSummary {
     std::uint64_t failed = 0;
     std::vector<BatchFailure> firstFailures;  // at most kFirstFailures
     bool cancelled = false;                   // stopped early; no output file was written
+    // Not empty when every row failed only because its numbers are written with
+    // this decimal separator, not the run's: then nothing was written, and the
+    // fix is to run again with it (--decimal, the dialog's Decimal separator).
+    std::string decimalSeparatorFix;
 
     static constexpr std::size_t kFirstFailures = 5;
 };
@@ -46,6 +50,9 @@ struct BatchControl {
     // After each row; total is 0 while unknown.
     std::function<void(std::uint64_t done, std::uint64_t total)> progress;
     bool countRows = false;  // count an input file's rows first so progress knows the total
+    // Readable once the run should stop: ends a read that waits for input (an
+    // idle pipe), where asking `cancelled` between rows would never come.
+    int stopFd = -1;
 };
 
 // A bad request, found before anything is written.

@@ -35,17 +35,29 @@ struct FieldAssignment {
 std::string FormatInputSet(const TForm& form, std::string_view program);
 
 // Reads a file's contents without touching the form. fileName is for messages.
+// A field named twice takes its last text, so memory stays within the contents.
 std::vector<FieldAssignment> ParseInputSet(const TForm& form, std::string_view program, std::string_view contents,
                                            std::string_view fileName);
 
+// Where an input set may come from. A window must never wait, so by default
+// only a regular file is read. A script may also read a pipe or device
+// (--load <(...)); it then waits for the writer until stopFd, when not -1,
+// becomes readable (InputFile throws ReadStopped).
+struct InputSetReading {
+    bool streams = false;
+    int stopFd = -1;
+};
+
 // ParseInputSet of the file at path (bytes, opened as given).
-std::vector<FieldAssignment> ReadInputSetFile(const TForm& form, std::string_view program, const std::string& path);
+std::vector<FieldAssignment> ReadInputSetFile(const TForm& form, std::string_view program, const std::string& path,
+                                              const InputSetReading& reading = {});
 
 void ApplyInputSet(TForm& form, const std::vector<FieldAssignment>& assignments);
 
 // Sets the named fields, all or nothing: on any error no field changes. Number
 // texts written under another decimal separator are converted to the form's.
-void LoadInputSetFile(TForm& form, std::string_view program, const std::string& path);
+void LoadInputSetFile(TForm& form, std::string_view program, const std::string& path,
+                      const InputSetReading& reading = {});
 
 // Writes every field by key, inputs and results, atomically: a failed write
 // leaves the old file as it was.

@@ -112,7 +112,7 @@ TEST(Headless, FilesAreWrittenAfterThePressesAndAFailedWriteIsAnError) {
                                      options);
     EXPECT_EQ(run.status, kHeadlessOk);
     EXPECT_EQ(run.files, (std::vector<std::string>{"screenshot:a.png:6", "chart:c.SVG:6"}));
-    EXPECT_EQ(run.out, "Edit1=3\nEdit2=2\nEdit3=6\n");  // without --print: every field by its number
+    EXPECT_EQ(run.out, "number=3\nfactor=2\nproduct=6\n");  // without --print: every field by key, in number order
     EXPECT_EQ(Headless({"--chart", "c.pdf"}, options).err,
               "multiplier: --chart needs a file name ending in .png or .svg, got 'c.pdf' (try --help)\n");
 

@@ -4,12 +4,15 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 
 #include "frame/files/input_set.h"
 #include "frame/tests/keyed_form.h"
 #include "frame/tests/temp_folder.h"
+#include <thread>
+#include "frame/files/atomic_file.h"
 
 namespace calc {
 namespace {
@@ -99,6 +102,14 @@ TEST(InputSet, ABadFileNamesItsLineAndWhy) {
          "f.set:1: this is a scalingcalc input set, not a multiplier input set"},
         {"# outputcalc input set, version 0.1.0, decimal separator \".\"\nnumber=1\n",
          "f.set:1: this is an outputcalc input set, not a multiplier input set"},
+        // "1" as separator would read 15 as .5.
+        {"# multiplier input set, version 0.1.0, decimal separator \"1\"\nnumber=15\n",
+         "f.set:1: the decimal separator must be \".\" or \",\""},
+        {"# multiplier input set, decimal separator \"\"\n", "f.set:1: the decimal separator must be"},
+        {"number=1\r5\n", "f.set:1: a carriage return inside the line (write it as \\r)"},
+        {"number=1\nfactor=a" + std::string(1, '\0') + "b\n", "f.set:2: a NUL byte (write it as \\x00)"},
+        // Printed output of another program names fields by its own keys.
+        {"unit1.hull=5\n", "f.set:1: no field named 'unit1.hull'"},
     };
     for (const auto& [contents, message] : cases) {
         Multiplier form;
@@ -109,6 +120,18 @@ TEST(InputSet, ABadFileNamesItsLineAndWhy) {
             EXPECT_EQ(std::string(error.what()).substr(0, message.size()), message);
         }
     }
+}
+
+TEST(InputSet, AFieldNamedOnManyLinesTakesTheLastText) {
+    Multiplier form;
+    std::string contents;
+    for (int i = 0; i < 1000; ++i) {
+        contents += "number=" + std::to_string(i) + "\nEdit1=x\n";
+    }
+    const std::vector<FieldAssignment> assignments = ParseInputSet(form, "multiplier", contents + "factor=2\n", "m.set");
+    ASSERT_EQ(assignments.size(), 2u);
+    EXPECT_EQ(assignments[0].text, "x");
+    EXPECT_EQ(assignments[1].text, "2");
 }
 
 TEST_F(InputSetFiles, LoadingIsAllOrNothing) {
@@ -129,6 +152,49 @@ TEST_F(InputSetFiles, AFileThatCannotBeReadIsNamed) {
             EXPECT_EQ(std::string(error.what()).rfind(path + ": cannot", 0), 0u) << error.what();
         }
     }
+}
+
+// A window must never wait on a pipe; a script may read one.
+TEST_F(InputSetFiles, APipeIsReadOnlyWhenStreamsAreAllowed) {
+    ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0600), 0);
+    Multiplier form;
+    try {
+        LoadInputSetFile(form, "multiplier", Path("fifo"));  // nobody writes: this would block
+        ADD_FAILURE() << "a pipe was read";
+    } catch (const InputSetError& error) {
+        EXPECT_EQ(std::string(error.what()).rfind(Path("fifo") + ": cannot open: not a regular file", 0), 0u)
+            << error.what();
+    }
+    std::thread writer([this] { Write(Path("fifo"), "number=7\n"); });
+    LoadInputSetFile(form, "multiplier", Path("fifo"), InputSetReading{.streams = true});
+    writer.join();
+    EXPECT_EQ(form.Field("number").Text(), "7");
+}
+
+// What a careful editor does: a read-only file stays; a hard link's other names
+// keep the old contents (the save is a new file under this name); a link to a
+// file not there yet creates that file and stays a link.
+TEST_F(InputSetFiles, SavingOverReadOnlyFilesLinksAndDanglingLinks) {
+    Multiplier form;
+    const std::string saved = FormatInputSet(form, "multiplier");
+    Write(Path("ro.set"), "old");
+    chmod(Path("ro.set").c_str(), 0444);
+    EXPECT_THROW(SaveInputSetFile(form, "multiplier", Path("ro.set")), InputSetError);
+    EXPECT_EQ(Read(Path("ro.set")), "old");
+
+    Write(Path("one.set"), "old");
+    ASSERT_EQ(link(Path("one.set").c_str(), Path("two.set").c_str()), 0);
+    SaveInputSetFile(form, "multiplier", Path("two.set"));
+    EXPECT_EQ(Read(Path("two.set")), saved);
+    EXPECT_EQ(Read(Path("one.set")), "old");
+
+    ASSERT_EQ(symlink("new.set", Path("dangling.set").c_str()), 0);
+    SaveInputSetFile(form, "multiplier", Path("dangling.set"));
+    EXPECT_EQ(Read(Path("new.set")), saved);
+    struct stat status {};
+    ASSERT_EQ(lstat(Path("dangling.set").c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"dangling.set", "new.set", "one.set", "ro.set", "two.set"}));
 }
 
 TEST_F(InputSetFiles, SavingReplacesTheFileWholeAndKeepsItsPermissions) {
@@ -177,6 +243,24 @@ TEST_F(InputSetFiles, AFailedWriteLosesNeitherTheOldFileNorTheFolder) {
     EXPECT_EQ(message, Path("u.set") + ": cannot write: File too large");
     EXPECT_EQ(Read(Path("u.set")), "old");
     EXPECT_EQ(Entries(), std::vector<std::string>{"u.set"});
+}
+
+// A closed terminal or a kill while a file is half written: the program ends as
+// the signal says, and its temporary file goes with it.
+TEST_F(InputSetFiles, AFatalSignalMidWriteLeavesNoTemporaryFile) {
+    for (const int signal : {SIGHUP, SIGTERM}) {
+        const pid_t child = fork();
+        if (child == 0) {
+            AtomicFile file(Path("u.set"));
+            file.Write("half");
+            raise(signal);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        EXPECT_EQ(Entries(), std::vector<std::string>{});
+    }
 }
 
 TEST_F(InputSetFiles, DevicesAreWrittenInPlaceAndTheirErrorsReported) {

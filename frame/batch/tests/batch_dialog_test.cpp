@@ -110,6 +110,19 @@ TEST_F(BatchDialogTest, AnExistingOutputIsReplacedOnlyAfterAsking) {
     EXPECT_EQ(questions.size(), 3u);
 }
 
+// Dot-decimal game data read with the window's comma: every row fails on the
+// separator, so the earlier output stays and the summary names the choice to make.
+TEST_F(BatchDialogTest, RowsThatAllFailOnTheSeparatorWriteNothingAndNameTheFix) {
+    dialog->InputEdit().setText(QString::fromStdString(folder.Write("dots.csv", "term.a\n1.25\n2.5\n")));
+    dialog->SeparatorBox().setCurrentIndex(dialog->SeparatorBox().findData(QStringLiteral(",")));
+    folder.Write("out.csv", "earlier output\n");
+    replace = true;
+    ASSERT_TRUE(Run());
+    EXPECT_EQ(Output(), "earlier output\n");
+    EXPECT_THAT(Summary(), HasSubstr("Nothing was written"));
+    EXPECT_THAT(Summary(), HasSubstr("Decimal separator"));
+}
+
 TEST_F(BatchDialogTest, ExplainsWhatIsMissingInsteadOfRunning) {
     dialog->OutputEdit().clear();
     EXPECT_FALSE(Run());

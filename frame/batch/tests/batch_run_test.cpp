@@ -3,14 +3,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <sstream>
+#include <thread>
 
 #include "frame/batch/batch_run.h"
 #include "frame/testing/box_texts.h"
 #include "frame/batch/tests/sum_program.h"
 #include "frame/batch/tests/temp_folder.h"
+#include "frame/batch/batch_worker.h"
 
 namespace calc {
 namespace {
@@ -55,8 +59,8 @@ TEST(BatchRun, TurnsEachInputFileIntoItsTable) {
         {"a failed row has no results, not the previous row's nor the initial ones",
          "term.a,term.b\n1,2\n1,x\n", "term.a,term.b,sum,error\n1,2,3,\n1,x,," + kBadX + "\n", 1},
         {"a dot decimal fails under a comma separator instead of reading as something else",
-         "term.a;term.b\n1.5;1\n", "term.a;term.b;sum;error\n1.5;1;;Sum Calculator: " + ConvertErrorText("1.5") + "\n", 1,
-         ","},
+         "term.a;term.b\n1.5;1\n1;1\n", "term.a;term.b;sum;error\n1.5;1;;Sum Calculator: " + ConvertErrorText("1.5") +
+         "\n1;1;2;\n", 1, ","},
         {"presses in order, printed fields as named", "term.a,term.b\n2,3\n", "term.a,term.b,product,Edit3,error\n2,3,6,5,\n",
          0, ".", {}, {"Button2", "Button1"}, {"product", "Edit3"}},
         {"default prints follow every pressed button", "term.a,term.b\n2,3\n", "term.a,term.b,sum,product,error\n2,3,5,6,\n",
@@ -82,6 +86,34 @@ TEST(BatchRun, TurnsEachInputFileIntoItsTable) {
         EXPECT_EQ(summary.failed, test.failed);
         EXPECT_EQ(folder.Names(), (std::vector<std::string>{"in.csv", "out.csv"}));
     }
+}
+
+// Game data written with dots, read under a comma separator: every row would
+// fail, so the run writes nothing, keeps the earlier output and names the fix.
+TEST(BatchRun, RowsThatAllFailOnTheDecimalSeparatorWriteNothing) {
+    TempFolder folder;
+    BatchRequest request;
+    request.input = folder.Write("in.csv", "name;term.a;term.b\nx;1.5;2\ny;;0.25\n");
+    request.output = folder.Write("out.csv", "earlier good output");
+    request.decimalSeparator = ",";
+    std::ostringstream out;
+    BatchSummary summary = RunBatch(SumProgram(), request, out);
+    EXPECT_EQ(summary.decimalSeparatorFix, ".");
+    EXPECT_EQ(summary.failed, 2u);
+    EXPECT_EQ(TempFolder::Read(request.output), "earlier good output");
+    EXPECT_THAT(folder.Names(), ElementsAre("in.csv", "out.csv"));
+
+    request.output.clear();
+    summary = RunBatch(SumProgram(), request, out);
+    EXPECT_EQ(summary.decimalSeparatorFix, ".");
+    EXPECT_EQ(out.str(), "");
+
+    // One row that fails for another reason is an ordinary failed run.
+    request.input = folder.Write("in.csv", "term.a;term.b\n1.5;2\nx;1\n");
+    summary = RunBatch(SumProgram(), request, out);
+    EXPECT_EQ(summary.decimalSeparatorFix, "");
+    EXPECT_EQ(summary.failed, 2u);
+    EXPECT_THAT(out.str(), HasSubstr("x;1;;"));
 }
 
 TEST(BatchRun, ReportsTheFirstFailuresByRow) {
@@ -126,6 +158,13 @@ TEST(BatchRun, RefusesBadRequestsBeforeWritingAnything) {
          [](BatchRequest& request, const TempFolder&) { request.presses = {"Button7"}; }},
         {"an unreadable base set", "term.a", "missing.set",
          [](BatchRequest& request, const TempFolder& folder) { request.load = folder.Path("missing.set"); }},
+        {"a header that names no field", "a,128", "the header row names no field (it holds 'a', '128')"},
+        {"a field name with spaces around it", "unit, term.a", "header column 2: ' term.a' has spaces around a field name"},
+        {"field names joined by another delimiter", "unit;term.a,x",
+         "header column 1: 'unit;term.a' joins field names with ';', not the file's delimiter"},
+        {"a field named twice", "term.a,unit,Edit1", "header columns 1 and 3 both name 'term.a'"},
+        {"a result fed as an input", "term.a,sum", "header column 2: 'sum' is a result, written by Button1"},
+        {"a quote in the header that never closes", "\"term.a", "line 1: a quoted cell starts here"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
@@ -149,6 +188,23 @@ TEST(BatchRun, RefusesBadRequestsBeforeWritingAnything) {
         EXPECT_EQ(TempFolder::Read(folder.Path("in.csv")), input);
         EXPECT_EQ(out.str(), "");
     }
+}
+
+// One stray quote would swallow every later row into one cell: the run stops,
+// names the line, and leaves no output file.
+TEST(BatchRun, AQuoteThatNeverClosesStopsTheRunWithoutOutput) {
+    TempFolder folder;
+    BatchRequest request;
+    request.input = folder.Write("in.csv", "term.a\n1\n\"2\n3\n4\n");
+    request.output = folder.Path("out.csv");
+    std::ostringstream out;
+    try {
+        RunBatch(SumProgram(), request, out);
+        ADD_FAILURE() << "the run went on";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(error.what(), "'" + request.input + "' line 3: a quoted cell starts here and its closing quote never comes");
+    }
+    EXPECT_THAT(folder.Names(), ElementsAre("in.csv"));
 }
 
 TEST(BatchRun, SweepsTheCartesianProductInDecimalSteps) {
@@ -180,6 +236,26 @@ TEST(BatchRun, CancelledRunLeavesNoOutputFile) {
     EXPECT_TRUE(summary.cancelled);
     EXPECT_EQ(summary.rows, 2u);
     EXPECT_THAT(folder.Names(), ElementsAre("in.csv"));
+}
+
+// The window's Cancel reaches a worker that waits on a pipe nobody writes to.
+TEST(BatchRun, CancelEndsAWorkerWaitingForInput) {
+    TempFolder folder;
+    BatchRequest request;
+    request.input = folder.Path("fifo");
+    ASSERT_EQ(mkfifo(request.input.c_str(), 0600), 0);
+    request.output = folder.Path("out.csv");
+    const ProgramInfo program = SumProgram();  // outlives the worker
+    BatchWorker worker(program, request);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    worker.Cancel();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!worker.Finished() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(worker.Finished());
+    EXPECT_TRUE(worker.Summary().cancelled);
+    EXPECT_THAT(folder.Names(), ElementsAre("fifo"));
 }
 
 TEST(BatchRun, ProgressKnowsTheTotalWhenAskedToCount) {
