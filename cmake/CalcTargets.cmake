@@ -48,6 +48,8 @@ function(calc_add_window_module name core chart)
   install(TARGETS ${module} LIBRARY DESTINATION ${CALC_VIEW_MODULE_DIR}
     PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 
+  # The whole archives: the module calls parts of the core that the program
+  # itself never does (the dialogs' batch runs and goal seek, a chart's series).
   target_link_libraries(${name} PRIVATE calc_view_module)
   set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON
     LINK_LIBRARY_OVERRIDE_calc_frame_core WHOLE_ARCHIVE LINK_LIBRARY_OVERRIDE_${core} WHOLE_ARCHIVE)
