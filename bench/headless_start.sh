@@ -6,9 +6,9 @@
 # The yardstick is bench/bare_qt_window (an empty QWidget shown and the event
 # loop turned once); both run on Qt's offscreen platform, as a script would.
 #   bench/headless_start.sh [BIN_DIR] [BARE_WINDOW] [RUNS]
-# BIN_DIR defaults to build/release/bin, BARE_WINDOW to BIN_DIR/../bench/bare_qt_window.
+# BIN_DIR defaults to build/package/bin (the test command's build), BARE_WINDOW to BIN_DIR/../bench/bare_qt_window.
 set -euo pipefail
-bin=${1:-build/release/bin}
+bin=${1:-build/package/bin}
 bare=${2:-$bin/../bench/bare_qt_window}
 runs=${3:-21}
 export LC_ALL=C QT_QPA_PLATFORM=offscreen
