@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt view that the command line asks for: the window, screenshots and charts.
+// It is the entry of each program's window module.
 #include <QApplication>
 #include <QBuffer>
 #include <QByteArray>
@@ -107,8 +108,6 @@ private:
 
 }  // namespace
 
-const char* WhyNoWindow() { return nullptr; }
-
-std::unique_ptr<View> LoadView(const ProgramInfo& program) { return std::make_unique<QtView>(program); }
-
 }  // namespace calc
+
+calc::View* calc_create_view(const calc::ProgramInfo* program) { return new calc::QtView(*program); }
