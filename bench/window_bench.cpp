@@ -111,8 +111,13 @@ BENCHMARK(BM_MainWindowKeystrokeBesideA10MBField)->Unit(benchmark::kMillisecond)
 // first open of a session is the one a user waits for; Qt Charts' own start-up
 // is counted in the first iteration only, hence the manual timing of each).
 void BM_ChartWindowOpens(benchmark::State& state) {
-    const Program program{{"battlecalc", [] { return std::make_unique<battle::TForm1>(); }, "Battle Calculator"},
-                          battle::BattleChart()};
+    // Filled member by member: GCC 12 at -O3 mistakes the aggregate's std::function
+    // for uninitialised (-Wmaybe-uninitialized).
+    Program program;
+    program.executable = "battlecalc";
+    program.createForm = [] { return std::make_unique<battle::TForm1>(); };
+    program.applicationTitle = "Battle Calculator";
+    program.chart = battle::BattleChart();
     battle::TForm1 form;
     for (const auto& [key, text] : testkit::kReadmeBattleInputs) {
         form.Field(std::string(key)).SetText(std::string(text));
