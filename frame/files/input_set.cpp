@@ -70,19 +70,6 @@ std::optional<std::string> KnownSeparator(std::string_view quoted, const std::st
     return std::nullopt;
 }
 
-// A number text of the file's separator, rewritten with the form's; any other
-// text stays as it is.
-std::string ConvertSeparator(std::string text, const std::string& from, const std::string& to) {
-    if (from == to || !ParseNumber(text, from).valid) {
-        return text;
-    }
-    const std::size_t at = text.find(from);
-    if (at != std::string::npos) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
-}
-
 }  // namespace
 
 std::string FormatInputSet(const TForm& form, std::string_view program) {

@@ -226,13 +226,7 @@ std::vector<std::pair<std::string, std::string>> BatchDialog::WindowTexts(const 
     const std::string& windowSeparator = form.Settings().decimalSeparator;
     std::vector<std::pair<std::string, std::string>> texts;
     for (const TEdit* edit : form.Edits()) {
-        std::string text = edit->Text();
-        if (separator != windowSeparator && ParseNumber(text, windowSeparator).valid) {
-            if (const std::size_t at = text.find(windowSeparator); at != std::string::npos) {
-                text.replace(at, windowSeparator.size(), separator);
-            }
-        }
-        texts.emplace_back(std::string(edit->Name()), std::move(text));
+        texts.emplace_back(std::string(edit->Name()), ConvertSeparator(edit->Text(), windowSeparator, separator));
     }
     return texts;
 }
