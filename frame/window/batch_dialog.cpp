@@ -221,12 +221,10 @@ void BatchDialog::UpdateControls() {
 
 // The window's texts under the run's separator: a number typed with the
 // window's separator reads the same under the run's.
-std::vector<std::pair<std::string, std::string>> BatchDialog::WindowTexts(const std::string& separator) const {
-    const TForm& form = window_.Form();
-    const std::string& windowSeparator = form.Settings().decimalSeparator;
-    std::vector<std::pair<std::string, std::string>> texts;
-    for (const TEdit* edit : form.Edits()) {
-        texts.emplace_back(std::string(edit->Name()), ConvertSeparator(edit->Text(), windowSeparator, separator));
+FieldSnapshot BatchDialog::WindowTexts(const std::string& separator) const {
+    FieldSnapshot texts = TakeFieldSnapshot(window_.Form());
+    for (auto& [name, text] : texts) {
+        text = ConvertSeparator(std::move(text), window_.Form().Settings().decimalSeparator, separator);
     }
     return texts;
 }
