@@ -6,7 +6,7 @@
 
 #include "frame/command_line/headless.h"
 #include "frame/tests/keyed_form.h"
-#include "frame/tests/temp_folder.h"
+#include "frame/testing/temp_folder.h"
 #include "frame/tests/headless_run.h"
 
 namespace calc {
@@ -183,10 +183,10 @@ TEST(Headless, HelpNamesEveryOptionAndTheExitStatus) {
     }
 }
 
-using HeadlessFiles = testkit::TempFolder;
+using HeadlessFiles = testkit::TempFolderTest;
 
 TEST_F(HeadlessFiles, LoadAppliesInOrderWithSetAndSaveComesLast) {
-    Write(Path("base.set"), "number=5\nfactor=7\n");
+    Write("base.set", "number=5\nfactor=7\n");
     const HeadlessRun run = Headless({"--save", Path("out.set"), "--set", "number=1", "--set", "factor=2", "--load",
                                       Path("base.set"), "--set", "factor=3", "--press", "Button1"});
     EXPECT_EQ(run.status, kHeadlessOk) << run.err;
@@ -201,7 +201,7 @@ TEST_F(HeadlessFiles, LoadAppliesInOrderWithSetAndSaveComesLast) {
 
 // The options are right, so the message does not send the user to --help.
 TEST_F(HeadlessFiles, ABadOrMissingSetIsAUsageErrorAndNothingRuns) {
-    Write(Path("bad.set"), "number=5\nfactr=7\n");
+    Write("bad.set", "number=5\nfactr=7\n");
     const HeadlessRun run = Headless({"--save", Path("out.set"), "--load", Path("bad.set")});
     EXPECT_EQ(run.status, kHeadlessUsage);
     EXPECT_EQ(run.err, "multiplier: " + Path("bad.set") + ":2: no field named 'factr' (did you mean 'factor'?)\n");

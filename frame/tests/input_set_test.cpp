@@ -10,7 +10,7 @@
 
 #include "frame/files/input_set.h"
 #include "frame/tests/keyed_form.h"
-#include "frame/tests/temp_folder.h"
+#include "frame/testing/temp_folder.h"
 #include <thread>
 #include "frame/files/atomic_file.h"
 
@@ -27,7 +27,7 @@ std::string Texts(const TForm& form) {
     return texts;
 }
 
-using InputSetFiles = testkit::TempFolder;
+using InputSetFiles = testkit::TempFolderTest;
 
 TEST(InputSet, SavesAHeaderAndEveryFieldByKeyExactlyAsItStands) {
     Multiplier form;
@@ -135,7 +135,7 @@ TEST(InputSet, AFieldNamedOnManyLinesTakesTheLastText) {
 }
 
 TEST_F(InputSetFiles, LoadingIsAllOrNothing) {
-    Write(Path("bad.set"), "number=5\nfactor=6\nproduct=7\nnonsense\n");
+    Write("bad.set", "number=5\nfactor=6\nproduct=7\nnonsense\n");
     Multiplier form;
     const std::string before = Texts(form);
     EXPECT_THROW(LoadInputSetFile(form, "multiplier", Path("bad.set")), InputSetError);
@@ -144,7 +144,7 @@ TEST_F(InputSetFiles, LoadingIsAllOrNothing) {
 
 TEST_F(InputSetFiles, AFileThatCannotBeReadIsNamed) {
     Multiplier form;
-    for (const std::string& path : {Path("missing.set"), folder_}) {
+    for (const std::string& path : {Path("missing.set"), Root()}) {
         try {
             LoadInputSetFile(form, "multiplier", path);
             ADD_FAILURE() << path;
@@ -165,7 +165,7 @@ TEST_F(InputSetFiles, APipeIsReadOnlyWhenStreamsAreAllowed) {
         EXPECT_EQ(std::string(error.what()).rfind(Path("fifo") + ": cannot open: not a regular file", 0), 0u)
             << error.what();
     }
-    std::thread writer([this] { Write(Path("fifo"), "number=7\n"); });
+    std::thread writer([this] { Write("fifo", "number=7\n"); });
     LoadInputSetFile(form, "multiplier", Path("fifo"), InputSetReading{.streams = true});
     writer.join();
     EXPECT_EQ(form.Field("number").Text(), "7");
@@ -177,12 +177,12 @@ TEST_F(InputSetFiles, APipeIsReadOnlyWhenStreamsAreAllowed) {
 TEST_F(InputSetFiles, SavingOverReadOnlyFilesLinksAndDanglingLinks) {
     Multiplier form;
     const std::string saved = FormatInputSet(form, "multiplier");
-    Write(Path("ro.set"), "old");
+    Write("ro.set", "old");
     chmod(Path("ro.set").c_str(), 0444);
     EXPECT_THROW(SaveInputSetFile(form, "multiplier", Path("ro.set")), InputSetError);
     EXPECT_EQ(Read(Path("ro.set")), "old");
 
-    Write(Path("one.set"), "old");
+    Write("one.set", "old");
     ASSERT_EQ(link(Path("one.set").c_str(), Path("two.set").c_str()), 0);
     SaveInputSetFile(form, "multiplier", Path("two.set"));
     EXPECT_EQ(Read(Path("two.set")), saved);
@@ -194,25 +194,25 @@ TEST_F(InputSetFiles, SavingOverReadOnlyFilesLinksAndDanglingLinks) {
     struct stat status {};
     ASSERT_EQ(lstat(Path("dangling.set").c_str(), &status), 0);
     EXPECT_TRUE(S_ISLNK(status.st_mode));
-    EXPECT_EQ(Entries(), (std::vector<std::string>{"dangling.set", "new.set", "one.set", "ro.set", "two.set"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"dangling.set", "new.set", "one.set", "ro.set", "two.set"}));
 }
 
 TEST_F(InputSetFiles, SavingReplacesTheFileWholeAndKeepsItsPermissions) {
     Multiplier form;
     form.Field("number").SetText("42");
-    Write(Path("u.set"), "old");
+    Write("u.set", "old");
     chmod(Path("u.set").c_str(), 0640);
     SaveInputSetFile(form, "multiplier", Path("u.set"));
     EXPECT_EQ(Read(Path("u.set")), FormatInputSet(form, "multiplier"));
     struct stat status {};
     stat(Path("u.set").c_str(), &status);
     EXPECT_EQ(status.st_mode & 0777, 0640u);
-    EXPECT_EQ(Entries(), std::vector<std::string>{"u.set"});  // no temporary file left
+    EXPECT_EQ(Names(), std::vector<std::string>{"u.set"});  // no temporary file left
 }
 
 TEST_F(InputSetFiles, SavingThroughALinkReplacesTheFileItPointsTo) {
     Multiplier form;
-    Write(Path("real.set"), "old");
+    Write("real.set", "old");
     ASSERT_EQ(symlink("real.set", Path("link.set").c_str()), 0);
     SaveInputSetFile(form, "multiplier", Path("link.set"));
     struct stat status {};
@@ -225,7 +225,7 @@ TEST_F(InputSetFiles, SavingThroughALinkReplacesTheFileItPointsTo) {
 TEST_F(InputSetFiles, AFailedWriteLosesNeitherTheOldFileNorTheFolder) {
     Multiplier form;
     form.Field("number").SetText(std::string(4096, '7'));
-    Write(Path("u.set"), "old");
+    Write("u.set", "old");
     rlimit saved{};
     getrlimit(RLIMIT_FSIZE, &saved);
     const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
@@ -242,7 +242,7 @@ TEST_F(InputSetFiles, AFailedWriteLosesNeitherTheOldFileNorTheFolder) {
     signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(message, Path("u.set") + ": cannot write: File too large");
     EXPECT_EQ(Read(Path("u.set")), "old");
-    EXPECT_EQ(Entries(), std::vector<std::string>{"u.set"});
+    EXPECT_EQ(Names(), std::vector<std::string>{"u.set"});
 }
 
 // A closed terminal or a kill while a file is half written: the program ends as
@@ -259,7 +259,7 @@ TEST_F(InputSetFiles, AFatalSignalMidWriteLeavesNoTemporaryFile) {
         int status = 0;
         waitpid(child, &status, 0);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
-        EXPECT_EQ(Entries(), std::vector<std::string>{});
+        EXPECT_EQ(Names(), std::vector<std::string>{});
     }
 }
 
@@ -282,7 +282,7 @@ TEST_F(InputSetFiles, PathsAreBytesOpenedAsGiven) {
     form.Field("number").SetText("9");
     const std::string name = "bad\xFF name.set";
     SaveInputSetFile(form, "multiplier", Path(name));
-    EXPECT_EQ(Entries(), std::vector<std::string>{name});
+    EXPECT_EQ(Names(), std::vector<std::string>{name});
     Multiplier loaded;
     LoadInputSetFile(loaded, "multiplier", Path(name));
     EXPECT_EQ(loaded.Field("number").Text(), "9");

@@ -16,7 +16,7 @@
 #include "frame/window/main_window.h"
 #include "frame/window/program.h"
 #include "frame/batch/tests/sum_program.h"
-#include "frame/batch/tests/temp_folder.h"
+#include "frame/testing/temp_folder.h"
 #include <memory>
 
 namespace calc::testkit {

@@ -13,7 +13,7 @@
 #include "frame/batch/batch_run.h"
 #include "frame/testing/box_texts.h"
 #include "frame/batch/tests/sum_program.h"
-#include "frame/batch/tests/temp_folder.h"
+#include "frame/testing/temp_folder.h"
 #include "frame/batch/batch_worker.h"
 
 namespace calc {

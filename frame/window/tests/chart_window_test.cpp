@@ -5,9 +5,7 @@
 
 #include <sys/stat.h>
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
 
@@ -17,6 +15,7 @@
 #include "frame/window/chart_window.h"
 #include "frame/window/field_edit.h"
 #include "frame/window/tests/isolated_settings.h"
+#include "frame/testing/temp_folder.h"
 #include "frame/window/main_window.h"
 #include "frame/window/tests/window_test_form.h"
 
@@ -63,7 +62,7 @@ protected:
         edit->selectAll();
         QTest::keyClicks(edit, text);
     }
-    QString Path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+    QString Path(const QString& name) const { return QString::fromStdString(folder.Path(name.toStdString())); }
     static QByteArray Read(const QString& path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -76,7 +75,7 @@ protected:
 
     testkit::TestForm form;
     Program program = testkit::TestProgram();
-    QTemporaryDir dir;
+    testkit::TempFolder folder;
     std::unique_ptr<CalculatorMainWindow> window;
     ChartWindow* chart = nullptr;  // the window's child
     QStringList errors;
