@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "frame/files/input_set.h"
-#include "frame/tests/keyed_form.h"
+#include "frame/testing/multiplier.h"
 #include "frame/fuzz/output_lines.h"
 
 namespace {

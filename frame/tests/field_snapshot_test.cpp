@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/form/field_snapshot.h"
-#include "frame/tests/keyed_form.h"
+#include "frame/testing/multiplier.h"
 
 namespace calc {
 namespace {
@@ -18,7 +18,7 @@ protected:
 };
 
 TEST_F(FieldSnapshotTest, TakesEveryFieldByEditNAndNoticesAnyChange) {
-    EXPECT_EQ(taken, (FieldSnapshot{{"Edit1", "3"}, {"Edit2", "1"}, {"Edit3", "0"}}));
+    EXPECT_EQ(taken, (FieldSnapshot{{"Edit1", "3"}, {"Edit2", "1"}, {"Edit3", "0"}, {"Edit4", "0"}}));
     EXPECT_TRUE(HoldsFieldSnapshot(form, taken));
     form.Field("product").SetText("0 ");
     EXPECT_FALSE(HoldsFieldSnapshot(form, taken));
@@ -30,7 +30,7 @@ TEST_F(FieldSnapshotTest, TakesEveryFieldByEditNAndNoticesAnyChange) {
 TEST_F(FieldSnapshotTest, AppliesByKeyOrEditNAndLeavesOtherFieldsAlone) {
     form.Field("factor").SetText("9");
     ApplyFieldSnapshot(form, {{"number", "4"}, {"Edit3", "x"}});
-    EXPECT_EQ(TakeFieldSnapshot(form), (FieldSnapshot{{"Edit1", "4"}, {"Edit2", "9"}, {"Edit3", "x"}}));
+    EXPECT_EQ(TakeFieldSnapshot(form), (FieldSnapshot{{"Edit1", "4"}, {"Edit2", "9"}, {"Edit3", "x"}, {"Edit4", "0"}}));
     EXPECT_THROW(ApplyFieldSnapshot(form, {{"numbr", "1"}}), std::out_of_range);
 }
 

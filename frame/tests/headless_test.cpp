@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "frame/command_line/headless.h"
-#include "frame/tests/keyed_form.h"
+#include "frame/testing/multiplier.h"
 #include "frame/testing/temp_folder.h"
 #include "frame/tests/headless_run.h"
 
@@ -112,7 +112,7 @@ TEST(Headless, FilesAreWrittenAfterThePressesAndAFailedWriteIsAnError) {
                                      options);
     EXPECT_EQ(run.status, kHeadlessOk);
     EXPECT_EQ(run.files, (std::vector<std::string>{"screenshot:a.png:6", "chart:c.SVG:6"}));
-    EXPECT_EQ(run.out, "number=3\nfactor=2\nproduct=6\n");  // without --print: every field by key, in number order
+    EXPECT_EQ(run.out, "number=3\nfactor=2\nproduct=6\nsum=0\n");  // without --print: every field by key, in number order
     EXPECT_EQ(Headless({"--chart", "c.pdf"}, options).err,
               "multiplier: --chart needs a file name ending in .png or .svg, got 'c.pdf' (try --help)\n");
 
@@ -147,7 +147,8 @@ TEST(Headless, ListFieldsPrintsTheTableTheReadmeHolds) {
               "|---|---|---|---|\n"
               "| number | Edit1 | input | Number |\n"
               "| factor | Edit2 | input | Factor |\n"
-              "| product | Edit3 | result | Product |\n");
+              "| product | Edit3 | result | Product |\n"
+              "| sum | Edit4 | result | Sum |\n");
 }
 
 TEST(Headless, WithoutPrintFieldsAreListedByTheirNumberNotTheirCreationOrder) {
@@ -193,7 +194,7 @@ TEST_F(HeadlessFiles, LoadAppliesInOrderWithSetAndSaveComesLast) {
     EXPECT_EQ(run.out, "");  // the saved file is the output
     EXPECT_EQ(Read(Path("out.set")),
               "# multiplier input set, version " CALC_VERSION ", decimal separator \".\"\n"
-              "number=5\nfactor=3\nproduct=15\n");
+              "number=5\nfactor=3\nproduct=15\nsum=0\n");
 
     const HeadlessRun again = Headless({"--load", Path("out.set"), "--print", "product"});
     EXPECT_EQ(again.out, "product=15\n");

@@ -9,7 +9,7 @@
 
 
 #include "frame/files/input_set.h"
-#include "frame/tests/keyed_form.h"
+#include "frame/testing/multiplier.h"
 #include "frame/testing/temp_folder.h"
 #include <thread>
 #include "frame/files/atomic_file.h"
@@ -36,7 +36,7 @@ TEST(InputSet, SavesAHeaderAndEveryFieldByKeyExactlyAsItStands) {
     form.Field("factor").SetText("a\\b\nc");
     EXPECT_EQ(FormatInputSet(form, "multiplier"),
               "# multiplier input set, version " CALC_VERSION ", decimal separator \",\"\n"
-              "number=2,5\nfactor=a\\\\b\\nc\nproduct=0\n");
+              "number=2,5\nfactor=a\\\\b\\nc\nproduct=0\nsum=0\n");
 }
 
 TEST(InputSet, ARoundTripUnderEitherSeparatorGivesBackEveryText) {
@@ -87,7 +87,7 @@ TEST(InputSet, PrintedOutputLoadsBackAndOnlyTheNamedFieldsChange) {
         "# multiplier input set, decimal separator \".\"\n"  // a header after the first field is a comment
         "Edit1=2,5";
     ApplyInputSet(form, ParseInputSet(form, "multiplier", contents, "p.txt"));
-    EXPECT_EQ(Texts(form), "Edit1=2,5;Edit2= 4;Edit3=kept;");
+    EXPECT_EQ(Texts(form), "Edit1=2,5;Edit2= 4;Edit3=kept;Edit4=0;");
 }
 
 TEST(InputSet, ABadFileNamesItsLineAndWhy) {
