@@ -49,7 +49,7 @@ TEST(InputSet, ARoundTripUnderEitherSeparatorGivesBackEveryText) {
             saved.Field("product").SetText(std::string("3") + separator + "25");
             Multiplier loaded;
             loaded.Settings().decimalSeparator = separator;
-            ApplyInputSet(loaded, ParseInputSet(loaded, "multiplier", FormatInputSet(saved, "multiplier"), "u.set"));
+            ApplyFieldSnapshot(loaded, ParseInputSet(loaded, "multiplier", FormatInputSet(saved, "multiplier"), "u.set"));
             EXPECT_EQ(Texts(loaded), Texts(saved)) << separator << " " << text;
         }
     }
@@ -69,7 +69,7 @@ TEST(InputSet, AcrossSeparatorsOnlyTextsThatReadAsNumbersChange) {
         saved.Settings().decimalSeparator = ",";
         saved.Field("number").SetText(row.saved);
         Multiplier loaded;
-        ApplyInputSet(loaded, ParseInputSet(loaded, "multiplier", FormatInputSet(saved, "multiplier"), "u.set"));
+        ApplyFieldSnapshot(loaded, ParseInputSet(loaded, "multiplier", FormatInputSet(saved, "multiplier"), "u.set"));
         EXPECT_EQ(loaded.Field("number").Text(), row.loaded) << row.saved;
     }
 }
@@ -86,7 +86,7 @@ TEST(InputSet, PrintedOutputLoadsBackAndOnlyTheNamedFieldsChange) {
         "  factor = 4\n"  // spaces around a name are no part of it; the text keeps its own
         "# multiplier input set, decimal separator \".\"\n"  // a header after the first field is a comment
         "Edit1=2,5";
-    ApplyInputSet(form, ParseInputSet(form, "multiplier", contents, "p.txt"));
+    ApplyFieldSnapshot(form, ParseInputSet(form, "multiplier", contents, "p.txt"));
     EXPECT_EQ(Texts(form), "Edit1=2,5;Edit2= 4;Edit3=kept;Edit4=0;");
 }
 
@@ -128,10 +128,8 @@ TEST(InputSet, AFieldNamedOnManyLinesTakesTheLastText) {
     for (int i = 0; i < 1000; ++i) {
         contents += "number=" + std::to_string(i) + "\nEdit1=x\n";
     }
-    const std::vector<FieldAssignment> assignments = ParseInputSet(form, "multiplier", contents + "factor=2\n", "m.set");
-    ASSERT_EQ(assignments.size(), 2u);
-    EXPECT_EQ(assignments[0].text, "x");
-    EXPECT_EQ(assignments[1].text, "2");
+    EXPECT_EQ(ParseInputSet(form, "multiplier", contents + "factor=2\n", "m.set"),
+              (FieldSnapshot{{"Edit1", "x"}, {"Edit2", "2"}}));
 }
 
 TEST_F(InputSetFiles, LoadingIsAllOrNothing) {
