@@ -12,8 +12,13 @@ FieldSnapshot TakeFieldSnapshot(const TForm& form) {
 }
 
 void ApplyFieldSnapshot(TForm& form, const FieldSnapshot& snapshot) {
-    for (const auto& [name, text] : snapshot) {
-        form.Field(name).SetText(text);
+    const std::vector<TEdit*> edits = form.Edits();
+    for (std::size_t i = 0; i < snapshot.size(); ++i) {
+        const auto& [name, text] = snapshot[i];
+        // A whole form's snapshot lines up with its fields, so a batch row's
+        // restore needs no lookup by name; a partial one is looked up.
+        TEdit& edit = i < edits.size() && edits[i]->Name() == name ? *edits[i] : form.Field(name);
+        edit.SetText(text);
     }
 }
 
