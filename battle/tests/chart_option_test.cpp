@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "frame/testing/run_program.h"
+#include "frame/testing/temp_folder.h"
 
 namespace calc::testkit {
 namespace {
@@ -25,11 +26,11 @@ std::vector<std::string> ReadmeBattleThen(const std::vector<std::string>& more) 
     return args;
 }
 
-std::string TempPath(const char* name) { return ::testing::TempDir() + name; }
+using ChartOption = testkit::TempFolderTest;
 
-TEST(ChartOption, WritesAPngAndAnSvgOfTheBattle) {
-    const std::string png = TempPath("battle-chart.png");
-    const std::string svg = TempPath("battle-chart.svg");
+TEST_F(ChartOption, WritesAPngAndAnSvgOfTheBattle) {
+    const std::string png = Path("battle-chart.png");
+    const std::string svg = Path("battle-chart.svg");
     const ProgramRun run = RunProgram("battlecalc", ReadmeBattleThen({"--chart", png, "--chart", svg}));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "Edit78=20\n");
@@ -52,8 +53,8 @@ TEST(ChartOption, WritesAPngAndAnSvgOfTheBattle) {
     std::remove(svg.c_str());
 }
 
-TEST(ChartOption, UnderACommaLocaleTheChartStillRenders) {
-    const std::string png = TempPath("battle-chart-de.png");
+TEST_F(ChartOption, UnderACommaLocaleTheChartStillRenders) {
+    const std::string png = Path("battle-chart-de.png");
     const ProgramRun run =
         RunProgram("battlecalc", ReadmeBattleThen({"--chart", png}), {"LC_ALL=de_DE.UTF-8"});
     ASSERT_EQ(run.exitCode, 0) << run.err;

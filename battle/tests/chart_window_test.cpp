@@ -30,6 +30,7 @@
 #include "frame/window/chart_window.h"
 #include "frame/window/main_window.h"
 #include "battle/unit1.h"
+#include "frame/testing/temp_folder.h"
 #include "frame/window/answer_markers.h"
 #include "frame/window/chart_legend.h"
 #include "frame/window/chart_palette.h"
@@ -68,13 +69,14 @@ protected:
     }
 
     std::string Csv(ChartWindow& chart) {
-        const std::string path = ::testing::TempDir() + "chart.csv";
+        const std::string path = folder_.Path("chart.csv");
         EXPECT_EQ(chart.Export(path), "");
         QFile file(QString::fromStdString(path));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return file.readAll().toStdString();
     }
 
+    testkit::TempFolder folder_;
     Program program_;
     TForm1 form_;
     std::unique_ptr<CalculatorMainWindow> window_;

@@ -40,6 +40,8 @@ private:
     bool HasOtherSeparatorNumber(std::span<const std::string> cells) const;
 
     TForm& form_;
+    // The texts every row starts from, held by field so that the restore before
+    // each row looks nothing up: it is the batch run's inner loop.
     std::vector<std::pair<TEdit*, std::string>> base_;
     std::vector<std::string> presses_;
     std::vector<std::string> printNames_;

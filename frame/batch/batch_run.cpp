@@ -75,9 +75,7 @@ PreparedForm Prepare(const ProgramInfo& program, const BatchRequest& request, in
         if (!request.load.empty()) {
             LoadInputSetFile(form, program.executable, request.load, InputSetReading{.streams = true, .stopFd = stopFd});
         }
-        for (const auto& [name, text] : request.sets) {
-            form.Field(name).SetText(text);
-        }
+        ApplyFieldSnapshot(form, request.sets);
         prepared.row.emplace(form, request.presses, request.prints);
     } catch (const InputSetError& error) {
         throw BatchUsageError(error.what());

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame/form/field_snapshot.h"
 #include "frame/form/program_info.h"
 
 namespace calc {
@@ -20,7 +21,7 @@ struct BatchRequest {
     std::vector<std::string> sweeps;   // NAME=FROM:TO:STEP, the first varying slowest
     std::string output;                // empty: the stream RunBatch is given
     std::string load;                  // an input set file every row starts from
-    std::vector<std::pair<std::string, std::string>> sets;  // applied after load
+    FieldSnapshot sets;                // applied after load
     std::vector<std::string> presses;  // none: Button1
     std::vector<std::string> prints;   // none: every field a pressed button writes
     char delimiter = 0;                // 0: the input's (detected), for sweeps ',' or ';' after a comma decimal

@@ -27,7 +27,7 @@ bool RunActions(const ProgramInfo& program, TForm& form, const Plan& plan, std::
                 status = kHeadlessFailed;
             }
         } else if (const auto* load = std::get_if<LoadSet>(&action)) {
-            ApplyInputSet(form, load->assignments);
+            ApplyFieldSnapshot(form, load->assignments);
         } else if (const auto* solve = std::get_if<Solve>(&action)) {
             SeekOutcome outcome;
             try {

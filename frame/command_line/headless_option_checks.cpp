@@ -38,7 +38,7 @@ std::pair<std::string, std::string> FieldAndText(const TForm& form, const std::s
     return {std::string(edit.Name()), value.substr(equals + 1)};
 }
 
-std::vector<FieldAssignment> LoadedFields(const TForm& form, std::string_view program, const std::string& path) {
+FieldSnapshot LoadedFields(const TForm& form, std::string_view program, const std::string& path) {
     try {
         // A script may load from a pipe (--load <(...)); Ctrl+C ends the wait as usual.
         return ReadInputSetFile(form, program, path, InputSetReading{.streams = true});

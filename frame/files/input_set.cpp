@@ -70,19 +70,6 @@ std::optional<std::string> KnownSeparator(std::string_view quoted, const std::st
     return std::nullopt;
 }
 
-// A number text of the file's separator, rewritten with the form's; any other
-// text stays as it is.
-std::string ConvertSeparator(std::string text, const std::string& from, const std::string& to) {
-    if (from == to || !ParseNumber(text, from).valid) {
-        return text;
-    }
-    const std::size_t at = text.find(from);
-    if (at != std::string::npos) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
-}
-
 }  // namespace
 
 std::string FormatInputSet(const TForm& form, std::string_view program) {
@@ -94,13 +81,13 @@ std::string FormatInputSet(const TForm& form, std::string_view program) {
     return contents;
 }
 
-std::vector<FieldAssignment> ParseInputSet(const TForm& form, std::string_view program, std::string_view contents,
+FieldSnapshot ParseInputSet(const TForm& form, std::string_view program, std::string_view contents,
                                            std::string_view fileName) {
     if (contents.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
         contents.remove_prefix(kByteOrderMark.size());
     }
     std::string fileSeparator = form.Settings().decimalSeparator;
-    std::vector<FieldAssignment> assignments;
+    FieldSnapshot assignments;
     std::unordered_map<const TEdit*, std::size_t> assigned;  // the field's place in assignments
     std::size_t lineNumber = 0;
     const auto fail = [&fileName, &lineNumber](const std::string& reason) {
@@ -170,22 +157,15 @@ std::vector<FieldAssignment> ParseInputSet(const TForm& form, std::string_view p
                        "' (a backslash starts \\\\, \\r, \\n, \\t or \\xHH)");
         }
         if (const auto [place, added] = assigned.try_emplace(edit, assignments.size()); !added) {
-            assignments[place->second].text = std::move(*text);
+            assignments[place->second].second = std::move(*text);
         } else {
-            assignments.push_back({std::string(edit->Name()), std::move(*text)});
+            assignments.emplace_back(edit->Name(), std::move(*text));
         }
     }
-    for (FieldAssignment& assignment : assignments) {
-        assignment.text =
-            ConvertSeparator(std::move(assignment.text), fileSeparator, form.Settings().decimalSeparator);
+    for (auto& [name, text] : assignments) {
+        text = ConvertSeparator(std::move(text), fileSeparator, form.Settings().decimalSeparator);
     }
     return assignments;
-}
-
-void ApplyInputSet(TForm& form, const std::vector<FieldAssignment>& assignments) {
-    for (const FieldAssignment& assignment : assignments) {
-        form.Edit(assignment.edit).SetText(assignment.text);
-    }
 }
 
 }  // namespace calc

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/form/field_snapshot.h"
 #include "frame/form/form.h"
 
 namespace calc {
@@ -25,18 +26,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-struct FieldAssignment {
-    std::string edit;  // EditN
-    std::string text;  // converted to the form's decimal separator
-};
-
 // The file's contents: the header, then every field by key, inputs and results,
 // in field number order, texts exactly as they stand.
 std::string FormatInputSet(const TForm& form, std::string_view program);
 
-// Reads a file's contents without touching the form. fileName is for messages.
-// A field named twice takes its last text, so memory stays within the contents.
-std::vector<FieldAssignment> ParseInputSet(const TForm& form, std::string_view program, std::string_view contents,
+// Reads a file's contents without touching the form: the fields it names, by
+// EditN in the order first named, number texts converted to the form's decimal
+// separator. fileName is for messages. A field named twice takes its last text,
+// so memory stays within the contents.
+FieldSnapshot ParseInputSet(const TForm& form, std::string_view program, std::string_view contents,
                                            std::string_view fileName);
 
 // Where an input set may come from. A window must never wait, so by default
@@ -49,10 +47,8 @@ struct InputSetReading {
 };
 
 // ParseInputSet of the file at path (bytes, opened as given).
-std::vector<FieldAssignment> ReadInputSetFile(const TForm& form, std::string_view program, const std::string& path,
+FieldSnapshot ReadInputSetFile(const TForm& form, std::string_view program, const std::string& path,
                                               const InputSetReading& reading = {});
-
-void ApplyInputSet(TForm& form, const std::vector<FieldAssignment>& assignments);
 
 // Sets the named fields, all or nothing: on any error no field changes. Number
 // texts written under another decimal separator are converted to the form's.

@@ -42,14 +42,14 @@ std::string ReadWholeFile(const std::string& path, const InputSetReading& readin
 
 }  // namespace
 
-std::vector<FieldAssignment> ReadInputSetFile(const TForm& form, std::string_view program, const std::string& path,
-                                              const InputSetReading& reading) {
+FieldSnapshot ReadInputSetFile(const TForm& form, std::string_view program, const std::string& path,
+                               const InputSetReading& reading) {
     return ParseInputSet(form, program, ReadWholeFile(path, reading), path);
 }
 
 void LoadInputSetFile(TForm& form, std::string_view program, const std::string& path,
                       const InputSetReading& reading) {
-    ApplyInputSet(form, ReadInputSetFile(form, program, path, reading));
+    ApplyFieldSnapshot(form, ReadInputSetFile(form, program, path, reading));
 }
 
 void SaveInputSetFile(const TForm& form, std::string_view program, const std::string& path) {

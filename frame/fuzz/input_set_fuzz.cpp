@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "frame/files/input_set.h"
-#include "frame/tests/keyed_form.h"
+#include "frame/testing/multiplier.h"
 #include "frame/fuzz/output_lines.h"
 
 namespace {
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Multiplier form;
     form.Settings().decimalSeparator = separator;
     try {
-        calc::ApplyInputSet(form, calc::ParseInputSet(form, "multiplier", contents, "fuzz.set"));
+        calc::ApplyFieldSnapshot(form, calc::ParseInputSet(form, "multiplier", contents, "fuzz.set"));
     } catch (const calc::InputSetError& error) {
         Require(std::string_view(error.what()).substr(0, 9) == "fuzz.set:");
         return 0;
@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     calc::fuzz::RequireCleanLines(saved);
     Multiplier again;
     again.Settings().decimalSeparator = separator;
-    calc::ApplyInputSet(again, calc::ParseInputSet(again, "multiplier", saved, "saved.set"));
+    calc::ApplyFieldSnapshot(again, calc::ParseInputSet(again, "multiplier", saved, "saved.set"));
     Require(Texts(again) == Texts(form));
     return 0;
 }

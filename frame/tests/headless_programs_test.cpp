@@ -7,7 +7,7 @@
 
 #include "frame/tests/program_process.h"
 #include "frame/testing/run_program.h"
-#include "frame/tests/temp_folder.h"
+#include "frame/testing/temp_folder.h"
 
 namespace calc {
 namespace {
@@ -52,7 +52,7 @@ void PrintTo(const RoundTrip& trip, std::ostream* out) {
 
 char SeparatorOf(const char* locale) { return std::string(locale) == "C" ? '.' : ','; }
 
-class InputSetRoundTrip : public testkit::TempFolder, public ::testing::WithParamInterface<RoundTrip> {};
+class InputSetRoundTrip : public testkit::TempFolderTest, public ::testing::WithParamInterface<RoundTrip> {};
 
 // Every field gets a number text of its own (and the first a text that is no
 // number); the file holds them by key, and loading converts the numbers only.
@@ -120,7 +120,7 @@ TEST(HeadlessPrograms, KeysAndFieldNumbersNameTheSameField) {
     EXPECT_EQ(typo.err, "battlecalc: no field named 'unit1.hul' (did you mean 'unit1.hull'?) (try --help)\n");
 }
 
-class HeadlessFaults : public testkit::TempFolder {};
+class HeadlessFaults : public testkit::TempFolderTest {};
 
 // A line break in a field text forges no output line; control bytes are not echoed raw.
 TEST_F(HeadlessFaults, FieldTextsCannotForgeLines) {
@@ -159,7 +159,7 @@ TEST_F(HeadlessFaults, FailedFileWritesAreReported) {
         EXPECT_EQ(run.err, "battlecalc: " + Path(target) + ": cannot write: File too large\n");
         EXPECT_EQ(Read(Path(target)), "old");
     }
-    EXPECT_EQ(Entries(), (std::vector<std::string>{"c.png", "c.svg", "u.set"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"c.png", "c.svg", "u.set"}));
     const auto chart = RunProcess("battlecalc", {"--chart", Path("no/c.svg")});
     EXPECT_EQ(chart.exitCode, 1);
     EXPECT_EQ(chart.err, "battlecalc: " + Path("no/c.svg") + ": cannot write: No such file or directory\n");
@@ -196,7 +196,7 @@ TEST_F(HeadlessFaults, PathsWithInvalidUtf8AreUsedAsGiven) {
     const auto run = RunProgram("battlecalc", {"--set", "unit1.hull=7", "--screenshot", shot, "--chart", chart,
                                                "--save", set});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(Entries(), (std::vector<std::string>{"chart\xFE.svg", "set\xFD.set", "shot\xFF.png"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"chart\xFE.svg", "set\xFD.set", "shot\xFF.png"}));
     EXPECT_EQ(Read(shot).substr(1, 3), "PNG");
     EXPECT_NE(Read(chart).find("<svg"), std::string::npos);
     EXPECT_EQ(RunProgram("battlecalc", {"--load", set, "--print", "unit1.hull"}).out, "unit1.hull=7\n");
@@ -204,7 +204,7 @@ TEST_F(HeadlessFaults, PathsWithInvalidUtf8AreUsedAsGiven) {
 
 // Printed output loads back into its own program and is refused by another.
 TEST_F(HeadlessFaults, AnotherProgramsPrintedOutputIsRefused) {
-    Write(Path("printed.txt"), RunProgram("scalingcalc", {"--set", "scale_sod=2"}).out);
+    Write("printed.txt", RunProgram("scalingcalc", {"--set", "scale_sod=2"}).out);
     const auto own = RunProgram("scalingcalc", {"--load", Path("printed.txt"), "--print", "scale_sod"});
     EXPECT_EQ(own.out, "scale_sod=2\n");
     const auto other = RunProgram("colorcalc", {"--load", Path("printed.txt")});
@@ -218,7 +218,7 @@ TEST_F(HeadlessFaults, AValueThatLooksLikeHelpIsTheValue) {
         GTEST_SKIP() << "this build has no window to render";
     }
     ProcessSetup here;
-    here.folder = folder_;
+    here.folder = Root();
     const auto shot = RunProcess("colorcalc", {"--screenshot", "-h"}, here);
     EXPECT_EQ(shot.exitCode, 0) << shot.err;
     EXPECT_EQ(shot.out.find("Usage"), std::string::npos);

@@ -9,8 +9,8 @@
 
 
 #include "frame/files/input_set.h"
-#include "frame/tests/keyed_form.h"
-#include "frame/tests/temp_folder.h"
+#include "frame/testing/multiplier.h"
+#include "frame/testing/temp_folder.h"
 #include <thread>
 #include "frame/files/atomic_file.h"
 
@@ -27,7 +27,7 @@ std::string Texts(const TForm& form) {
     return texts;
 }
 
-using InputSetFiles = testkit::TempFolder;
+using InputSetFiles = testkit::TempFolderTest;
 
 TEST(InputSet, SavesAHeaderAndEveryFieldByKeyExactlyAsItStands) {
     Multiplier form;
@@ -36,7 +36,7 @@ TEST(InputSet, SavesAHeaderAndEveryFieldByKeyExactlyAsItStands) {
     form.Field("factor").SetText("a\\b\nc");
     EXPECT_EQ(FormatInputSet(form, "multiplier"),
               "# multiplier input set, version " CALC_VERSION ", decimal separator \",\"\n"
-              "number=2,5\nfactor=a\\\\b\\nc\nproduct=0\n");
+              "number=2,5\nfactor=a\\\\b\\nc\nproduct=0\nsum=0\n");
 }
 
 TEST(InputSet, ARoundTripUnderEitherSeparatorGivesBackEveryText) {
@@ -49,7 +49,7 @@ TEST(InputSet, ARoundTripUnderEitherSeparatorGivesBackEveryText) {
             saved.Field("product").SetText(std::string("3") + separator + "25");
             Multiplier loaded;
             loaded.Settings().decimalSeparator = separator;
-            ApplyInputSet(loaded, ParseInputSet(loaded, "multiplier", FormatInputSet(saved, "multiplier"), "u.set"));
+            ApplyFieldSnapshot(loaded, ParseInputSet(loaded, "multiplier", FormatInputSet(saved, "multiplier"), "u.set"));
             EXPECT_EQ(Texts(loaded), Texts(saved)) << separator << " " << text;
         }
     }
@@ -69,7 +69,7 @@ TEST(InputSet, AcrossSeparatorsOnlyTextsThatReadAsNumbersChange) {
         saved.Settings().decimalSeparator = ",";
         saved.Field("number").SetText(row.saved);
         Multiplier loaded;
-        ApplyInputSet(loaded, ParseInputSet(loaded, "multiplier", FormatInputSet(saved, "multiplier"), "u.set"));
+        ApplyFieldSnapshot(loaded, ParseInputSet(loaded, "multiplier", FormatInputSet(saved, "multiplier"), "u.set"));
         EXPECT_EQ(loaded.Field("number").Text(), row.loaded) << row.saved;
     }
 }
@@ -86,8 +86,8 @@ TEST(InputSet, PrintedOutputLoadsBackAndOnlyTheNamedFieldsChange) {
         "  factor = 4\n"  // spaces around a name are no part of it; the text keeps its own
         "# multiplier input set, decimal separator \".\"\n"  // a header after the first field is a comment
         "Edit1=2,5";
-    ApplyInputSet(form, ParseInputSet(form, "multiplier", contents, "p.txt"));
-    EXPECT_EQ(Texts(form), "Edit1=2,5;Edit2= 4;Edit3=kept;");
+    ApplyFieldSnapshot(form, ParseInputSet(form, "multiplier", contents, "p.txt"));
+    EXPECT_EQ(Texts(form), "Edit1=2,5;Edit2= 4;Edit3=kept;Edit4=0;");
 }
 
 TEST(InputSet, ABadFileNamesItsLineAndWhy) {
@@ -128,14 +128,12 @@ TEST(InputSet, AFieldNamedOnManyLinesTakesTheLastText) {
     for (int i = 0; i < 1000; ++i) {
         contents += "number=" + std::to_string(i) + "\nEdit1=x\n";
     }
-    const std::vector<FieldAssignment> assignments = ParseInputSet(form, "multiplier", contents + "factor=2\n", "m.set");
-    ASSERT_EQ(assignments.size(), 2u);
-    EXPECT_EQ(assignments[0].text, "x");
-    EXPECT_EQ(assignments[1].text, "2");
+    EXPECT_EQ(ParseInputSet(form, "multiplier", contents + "factor=2\n", "m.set"),
+              (FieldSnapshot{{"Edit1", "x"}, {"Edit2", "2"}}));
 }
 
 TEST_F(InputSetFiles, LoadingIsAllOrNothing) {
-    Write(Path("bad.set"), "number=5\nfactor=6\nproduct=7\nnonsense\n");
+    Write("bad.set", "number=5\nfactor=6\nproduct=7\nnonsense\n");
     Multiplier form;
     const std::string before = Texts(form);
     EXPECT_THROW(LoadInputSetFile(form, "multiplier", Path("bad.set")), InputSetError);
@@ -144,7 +142,7 @@ TEST_F(InputSetFiles, LoadingIsAllOrNothing) {
 
 TEST_F(InputSetFiles, AFileThatCannotBeReadIsNamed) {
     Multiplier form;
-    for (const std::string& path : {Path("missing.set"), folder_}) {
+    for (const std::string& path : {Path("missing.set"), Root()}) {
         try {
             LoadInputSetFile(form, "multiplier", path);
             ADD_FAILURE() << path;
@@ -165,7 +163,7 @@ TEST_F(InputSetFiles, APipeIsReadOnlyWhenStreamsAreAllowed) {
         EXPECT_EQ(std::string(error.what()).rfind(Path("fifo") + ": cannot open: not a regular file", 0), 0u)
             << error.what();
     }
-    std::thread writer([this] { Write(Path("fifo"), "number=7\n"); });
+    std::thread writer([this] { Write("fifo", "number=7\n"); });
     LoadInputSetFile(form, "multiplier", Path("fifo"), InputSetReading{.streams = true});
     writer.join();
     EXPECT_EQ(form.Field("number").Text(), "7");
@@ -177,12 +175,12 @@ TEST_F(InputSetFiles, APipeIsReadOnlyWhenStreamsAreAllowed) {
 TEST_F(InputSetFiles, SavingOverReadOnlyFilesLinksAndDanglingLinks) {
     Multiplier form;
     const std::string saved = FormatInputSet(form, "multiplier");
-    Write(Path("ro.set"), "old");
+    Write("ro.set", "old");
     chmod(Path("ro.set").c_str(), 0444);
     EXPECT_THROW(SaveInputSetFile(form, "multiplier", Path("ro.set")), InputSetError);
     EXPECT_EQ(Read(Path("ro.set")), "old");
 
-    Write(Path("one.set"), "old");
+    Write("one.set", "old");
     ASSERT_EQ(link(Path("one.set").c_str(), Path("two.set").c_str()), 0);
     SaveInputSetFile(form, "multiplier", Path("two.set"));
     EXPECT_EQ(Read(Path("two.set")), saved);
@@ -194,25 +192,25 @@ TEST_F(InputSetFiles, SavingOverReadOnlyFilesLinksAndDanglingLinks) {
     struct stat status {};
     ASSERT_EQ(lstat(Path("dangling.set").c_str(), &status), 0);
     EXPECT_TRUE(S_ISLNK(status.st_mode));
-    EXPECT_EQ(Entries(), (std::vector<std::string>{"dangling.set", "new.set", "one.set", "ro.set", "two.set"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"dangling.set", "new.set", "one.set", "ro.set", "two.set"}));
 }
 
 TEST_F(InputSetFiles, SavingReplacesTheFileWholeAndKeepsItsPermissions) {
     Multiplier form;
     form.Field("number").SetText("42");
-    Write(Path("u.set"), "old");
+    Write("u.set", "old");
     chmod(Path("u.set").c_str(), 0640);
     SaveInputSetFile(form, "multiplier", Path("u.set"));
     EXPECT_EQ(Read(Path("u.set")), FormatInputSet(form, "multiplier"));
     struct stat status {};
     stat(Path("u.set").c_str(), &status);
     EXPECT_EQ(status.st_mode & 0777, 0640u);
-    EXPECT_EQ(Entries(), std::vector<std::string>{"u.set"});  // no temporary file left
+    EXPECT_EQ(Names(), std::vector<std::string>{"u.set"});  // no temporary file left
 }
 
 TEST_F(InputSetFiles, SavingThroughALinkReplacesTheFileItPointsTo) {
     Multiplier form;
-    Write(Path("real.set"), "old");
+    Write("real.set", "old");
     ASSERT_EQ(symlink("real.set", Path("link.set").c_str()), 0);
     SaveInputSetFile(form, "multiplier", Path("link.set"));
     struct stat status {};
@@ -225,7 +223,7 @@ TEST_F(InputSetFiles, SavingThroughALinkReplacesTheFileItPointsTo) {
 TEST_F(InputSetFiles, AFailedWriteLosesNeitherTheOldFileNorTheFolder) {
     Multiplier form;
     form.Field("number").SetText(std::string(4096, '7'));
-    Write(Path("u.set"), "old");
+    Write("u.set", "old");
     rlimit saved{};
     getrlimit(RLIMIT_FSIZE, &saved);
     const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
@@ -242,7 +240,7 @@ TEST_F(InputSetFiles, AFailedWriteLosesNeitherTheOldFileNorTheFolder) {
     signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(message, Path("u.set") + ": cannot write: File too large");
     EXPECT_EQ(Read(Path("u.set")), "old");
-    EXPECT_EQ(Entries(), std::vector<std::string>{"u.set"});
+    EXPECT_EQ(Names(), std::vector<std::string>{"u.set"});
 }
 
 // A closed terminal or a kill while a file is half written: the program ends as
@@ -259,7 +257,7 @@ TEST_F(InputSetFiles, AFatalSignalMidWriteLeavesNoTemporaryFile) {
         int status = 0;
         waitpid(child, &status, 0);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
-        EXPECT_EQ(Entries(), std::vector<std::string>{});
+        EXPECT_EQ(Names(), std::vector<std::string>{});
     }
 }
 
@@ -282,7 +280,7 @@ TEST_F(InputSetFiles, PathsAreBytesOpenedAsGiven) {
     form.Field("number").SetText("9");
     const std::string name = "bad\xFF name.set";
     SaveInputSetFile(form, "multiplier", Path(name));
-    EXPECT_EQ(Entries(), std::vector<std::string>{name});
+    EXPECT_EQ(Names(), std::vector<std::string>{name});
     Multiplier loaded;
     LoadInputSetFile(loaded, "multiplier", Path(name));
     EXPECT_EQ(loaded.Field("number").Text(), "9");

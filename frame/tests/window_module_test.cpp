@@ -5,11 +5,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "frame/testing/run_program.h"
-#include "frame/tests/temp_folder.h"
+#include "frame/testing/temp_folder.h"
 
 namespace calc {
 namespace {
@@ -24,10 +25,10 @@ struct HeadlessRun {
     std::vector<std::string> args;  // "ROWS" stands for a CSV file of rows
 };
 
-class HeadlessToolkit : public testkit::TempFolder {};
+class HeadlessToolkit : public testkit::TempFolderTest {};
 
 TEST_F(HeadlessToolkit, OnlyWindowsScreenshotsAndChartsMapQt) {
-    Write(Path("rows.csv"), "rgb255.red\n1\n2\n");
+    Write("rows.csv", "rgb255.red\n1\n2\n");
     const HeadlessRun runs[] = {
         {"set, press, print", {"--set", "Edit1=128", "--press", "Button1", "--print", "Edit4"}},
         {"batch", {"--batch", "ROWS", "--output", Path("out.csv")}},
@@ -52,10 +53,9 @@ TEST_F(HeadlessToolkit, OnlyWindowsScreenshotsAndChartsMapQt) {
 
 // A copy of colorcalc in a folder of its own, whose module place holds what a
 // case puts there: nothing, a file that is no library, another program's module.
-class MisplacedModule : public testkit::TempFolder {
+class MisplacedModule : public testkit::TempFolderTest {
 protected:
     void SetUp() override {
-        TempFolder::SetUp();
         std::filesystem::create_directories(Path("bin"));
         std::filesystem::create_directories(ModuleFolder());
         std::filesystem::copy_file(CALC_BIN_DIR "/colorcalc", Path("bin/colorcalc"));
@@ -63,7 +63,6 @@ protected:
     }
     void TearDown() override {
         unsetenv("CALC_BIN_DIR");
-        TempFolder::TearDown();
     }
 
     std::string ModuleFolder() const {
@@ -88,7 +87,7 @@ TEST_F(MisplacedModule, SaysWhyInOneLineAndTheRunGoesOn) {
         if (c.placed != nullptr && *c.placed != '\0') {
             std::filesystem::copy_file(c.placed, Module());
         } else if (c.placed != nullptr) {
-            Write(Module(), "");
+            std::ofstream{Module()};  // an empty file
         }
         const auto run = RunProgram("colorcalc", {"--print", "Edit1", "--screenshot", Path("s.png")}, {"LC_ALL=C"});
         EXPECT_EQ(run.exitCode, 1) << c.what;

@@ -221,18 +221,10 @@ void BatchDialog::UpdateControls() {
 
 // The window's texts under the run's separator: a number typed with the
 // window's separator reads the same under the run's.
-std::vector<std::pair<std::string, std::string>> BatchDialog::WindowTexts(const std::string& separator) const {
-    const TForm& form = window_.Form();
-    const std::string& windowSeparator = form.Settings().decimalSeparator;
-    std::vector<std::pair<std::string, std::string>> texts;
-    for (const TEdit* edit : form.Edits()) {
-        std::string text = edit->Text();
-        if (separator != windowSeparator && ParseNumber(text, windowSeparator).valid) {
-            if (const std::size_t at = text.find(windowSeparator); at != std::string::npos) {
-                text.replace(at, windowSeparator.size(), separator);
-            }
-        }
-        texts.emplace_back(std::string(edit->Name()), std::move(text));
+FieldSnapshot BatchDialog::WindowTexts(const std::string& separator) const {
+    FieldSnapshot texts = TakeFieldSnapshot(window_.Form());
+    for (auto& [name, text] : texts) {
+        text = ConvertSeparator(std::move(text), window_.Form().Settings().decimalSeparator, separator);
     }
     return texts;
 }

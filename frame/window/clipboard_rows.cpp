@@ -55,13 +55,13 @@ QString FieldRows(const TForm& form) {
     return keys.join(QLatin1Char('\t')) + QLatin1Char('\n') + texts.join(QLatin1Char('\t')) + QLatin1Char('\n');
 }
 
-std::vector<std::pair<std::string, std::string>> PastedRowTexts(const TForm& form, const QString& clipboard,
+FieldSnapshot PastedRowTexts(const TForm& form, const QString& clipboard,
                                                                 const std::vector<QString>& fields) {
     QStringList rows = clipboard.split(QRegularExpression(QStringLiteral("\r?\n")));
     while (!rows.isEmpty() && rows.last().isEmpty()) {
         rows.removeLast();
     }
-    std::vector<std::pair<std::string, std::string>> texts;
+    FieldSnapshot texts;
     if (rows.isEmpty()) {
         return texts;
     }

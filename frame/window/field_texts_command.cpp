@@ -7,40 +7,12 @@
 
 namespace calc {
 
-FieldTexts TextsOf(const TForm& form) {
-    FieldTexts texts;
-    for (const TEdit* edit : form.Edits()) {
-        texts.push_back(edit->Text());
-    }
-    return texts;
-}
-
-void SetTexts(TForm& form, const FieldTexts& texts) {
-    const std::vector<TEdit*> edits = form.Edits();
-    for (std::size_t i = 0; i < edits.size() && i < texts.size(); ++i) {
-        edits[i]->SetText(texts[i]);
-    }
-}
-
-bool HasTexts(const TForm& form, const FieldTexts& texts) {
-    const std::vector<TEdit*> edits = form.Edits();
-    if (edits.size() != texts.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < edits.size(); ++i) {
-        if (edits[i]->Text() != texts[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-FieldTextsCommand::FieldTextsCommand(CalculatorWindow& window, FieldTexts before, const QString& text)
-    : QUndoCommand(text), window_(window), before_(std::move(before)), after_(TextsOf(window.Form())) {}
+FieldTextsCommand::FieldTextsCommand(CalculatorWindow& window, FieldSnapshot before, const QString& text)
+    : QUndoCommand(text), window_(window), before_(std::move(before)), after_(TakeFieldSnapshot(window.Form())) {}
 
 void FieldTextsCommand::undo() {
     window_.TakeFieldTexts();
-    after_ = TextsOf(window_.Form());  // with the results calculated since, which redo brings back
+    after_ = TakeFieldSnapshot(window_.Form());  // with the results calculated since, which redo brings back
     Show(before_);
     done_ = false;
 }
@@ -53,8 +25,8 @@ void FieldTextsCommand::redo() {
     done_ = true;
 }
 
-void FieldTextsCommand::Show(const FieldTexts& texts) {
-    SetTexts(window_.Form(), texts);
+void FieldTextsCommand::Show(const FieldSnapshot& texts) {
+    ApplyFieldSnapshot(window_.Form(), texts);
     window_.ShowFormTexts();
 }
 

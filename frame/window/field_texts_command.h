@@ -5,35 +5,26 @@
 
 #include <QUndoCommand>
 
-#include <string>
-#include <vector>
+#include "frame/form/field_snapshot.h"
 
 namespace calc {
 
 class CalculatorWindow;
-class TForm;
-
-using FieldTexts = std::vector<std::string>;  // every edit field, in declaration order
-
-FieldTexts TextsOf(const TForm& form);
-void SetTexts(TForm& form, const FieldTexts& texts);
-// Whether the form holds exactly these texts; compares without copying them.
-bool HasTexts(const TForm& form, const FieldTexts& texts);
 
 class FieldTextsCommand : public QUndoCommand {
 public:
     // The change is already made: `before` is what undo brings back.
-    FieldTextsCommand(CalculatorWindow& window, FieldTexts before, const QString& text);
+    FieldTextsCommand(CalculatorWindow& window, FieldSnapshot before, const QString& text);
 
     void undo() override;
     void redo() override;
 
 private:
-    void Show(const FieldTexts& texts);
+    void Show(const FieldSnapshot& texts);
 
     CalculatorWindow& window_;
-    FieldTexts before_;
-    FieldTexts after_;
+    FieldSnapshot before_;
+    FieldSnapshot after_;
     bool done_ = true;
 };
 

@@ -98,7 +98,7 @@ CalculatorMainWindow::CalculatorMainWindow(const Program& program, TForm& form, 
       undo_(new QUndoStack(this)),
       settings_(std::make_unique<WindowSettings>(program.executable)),
       prompts_(StandardPrompts()),
-      savedTexts_(TextsOf(form)) {
+      savedTexts_(TakeFieldSnapshot(form)) {
     const QRect canvas(calculator_->pos(), calculator_->size());
     setCentralWidget(calculator_);
     connect(calculator_, &CalculatorWindow::Calculated, this, &CalculatorMainWindow::AfterPress);
@@ -237,19 +237,16 @@ void CalculatorMainWindow::BuildHelpMenu() {
         ->setMenuRole(QAction::AboutRole);
 }
 
-void CalculatorMainWindow::ApplyFieldTexts(const std::vector<std::pair<std::string, std::string>>& texts,
-                                           const QString& undoText) {
+void CalculatorMainWindow::ApplyFieldTexts(const FieldSnapshot& texts, const QString& undoText) {
     calculator_->TakeFieldTexts();
-    FieldTexts before = TextsOf(form_);
-    for (const auto& [name, text] : texts) {
-        form_.Field(name).SetText(text);
-    }
+    FieldSnapshot before = TakeFieldSnapshot(form_);
+    ApplyFieldSnapshot(form_, texts);
     calculator_->ShowFormTexts();
     undo_->push(new FieldTextsCommand(*calculator_, std::move(before), undoText));
 }
 
 void CalculatorMainWindow::ResetFields() {
-    std::vector<std::pair<std::string, std::string>> initial;
+    FieldSnapshot initial;
     for (const TEdit* edit : form_.Edits()) {
         initial.emplace_back(edit->Name(), edit->Layout().text);
     }
@@ -289,7 +286,7 @@ bool CalculatorMainWindow::OpenFile(const QString& path) {
         return false;
     }
     calculator_->TakeFieldTexts();
-    FieldTexts before = TextsOf(form_);
+    FieldSnapshot before = TakeFieldSnapshot(form_);
     try {
         LoadInputSetFile(form_, program_.executable, LocalPath(path));
     } catch (const std::exception& error) {
@@ -343,7 +340,7 @@ bool CalculatorMainWindow::MayDiscardChanges() {
 
 void CalculatorMainWindow::SetFilePath(const QString& path) {
     filePath_ = path;
-    savedTexts_ = TextsOf(form_);
+    savedTexts_ = TakeFieldSnapshot(form_);
     setWindowModified(false);
     UpdateTitle();
 }
@@ -356,7 +353,7 @@ void CalculatorMainWindow::UpdateTitle() {
 
 // Every edit reaches the form at once (RecordTyping), so the form's texts are the window's.
 void CalculatorMainWindow::UpdateModified() {
-    setWindowModified(!HasTexts(form_, savedTexts_));
+    setWindowModified(!HoldsFieldSnapshot(form_, savedTexts_));
 }
 
 // The form keeps every keystroke, so that it always holds what the window shows

@@ -121,7 +121,6 @@ void CalculatorWindow::BuildControls() {
                 // The narrowest fields are 25 pixels: give the text all the room the frame leaves.
                 edit->setTextMargins(-1, 0, -1, 0);
                 edit->setFocusPolicy(Qt::StrongFocus);
-                connect(edit, &QLineEdit::textEdited, this, &CalculatorWindow::FieldEdited);
                 edits_.insert(name, edit);
                 widget = edit;
                 break;

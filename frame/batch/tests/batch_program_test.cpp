@@ -20,7 +20,7 @@
 
 #include "frame/files/csv_reader.h"
 #include "frame/testing/run_program.h"
-#include "frame/batch/tests/temp_folder.h"
+#include "frame/testing/temp_folder.h"
 
 namespace calc::testkit {
 namespace {

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QMenu>
@@ -14,7 +13,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -28,6 +26,7 @@
 #include "frame/window/chart_provider.h"
 #include "frame/window/field_edit.h"
 #include "frame/window/tests/isolated_settings.h"
+#include "frame/testing/temp_folder.h"
 #include "frame/window/main_window.h"
 #include "frame/window/tests/window_test_form.h"
 #include "frame/window/help_dialogs.h"
@@ -102,11 +101,11 @@ protected:
         }
         return titles;
     }
-    QString Path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+    QString Path(const QString& name) const { return QString::fromStdString(folder.Path(name.toStdString())); }
 
     testkit::TestForm form;
     Program program = testkit::TestProgram();
-    QTemporaryDir dir;
+    testkit::TempFolder folder;
     QStringList errors;
     std::function<void()> onError;
     QStringList questions;

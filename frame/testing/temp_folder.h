@@ -1,29 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A fresh folder under /tmp for a test's files, removed with its contents.
+// A fresh temporary folder for a test's files, removed with its contents. A test
+// holds one, or derives its fixture from TempFolderTest to call the helpers directly.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
+
+#include "frame/testing/unique_folder.h"
 
 namespace calc::testkit {
 
 class TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "calc-batch-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
+    TempFolder() : folder_(MakeUniqueFolder("calc-test-")) {}
+    ~TempFolder() {
+        std::error_code ignored;  // a test that failed halfway may leave less behind
+        std::filesystem::remove_all(folder_, ignored);
     }
-    ~TempFolder() { std::filesystem::remove_all(path_); }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
-    std::string Path(const std::string& name) const { return (path_ / name).string(); }
+    std::string Root() const { return folder_.string(); }
+    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
 
+    // Writes the bytes to a file of the folder; returns its path.
     std::string Write(const std::string& name, const std::string& bytes) const {
         std::ofstream(Path(name), std::ios::binary) << bytes;
         return Path(name);
@@ -36,9 +43,10 @@ public:
         return bytes.str();
     }
 
+    // The folder's entries, hidden ones included, sorted.
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
             names.push_back(entry.path().filename().string());
         }
         std::sort(names.begin(), names.end());
@@ -46,7 +54,9 @@ public:
     }
 
 private:
-    std::filesystem::path path_;
+    std::filesystem::path folder_;
 };
+
+class TempFolderTest : public ::testing::Test, protected TempFolder {};
 
 }  // namespace calc::testkit
