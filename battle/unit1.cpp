@@ -221,7 +221,12 @@ constexpr FieldEntry kFields[] = {
     {"unit2.destroyed", "Edit80", Result, "Button1", "Unit 2, unit destroyed after"},
 };
 
-constexpr WindowLayout kWindow{"Battle Calculator", "Battle Calculator", 195, 117, 645, 605, kControls, kFields};
+// The buttons' actions as the Calculate menu names them.
+constexpr ButtonAction kActions[] = {
+    {"Button1", "Calculate when shields fall and units are destroyed"},
+};
+
+constexpr WindowLayout kWindow{"Battle Calculator", "Battle Calculator", 195, 117, 645, 605, kControls, kFields, kActions};
 
 void ShowTime(TEdit& field, double time) {
     if (time == 0) {

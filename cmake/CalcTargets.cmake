@@ -1,10 +1,69 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# Each program's window layer is a module in the package's private library
+# folder; the program finds it by this path relative to its own folder, in the
+# build tree (which mirrors the installed layout) as where it is installed.
+set(CALC_VIEW_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/unit-balance-calculators)
+file(RELATIVE_PATH CALC_VIEW_MODULE_DIR_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/unit-balance-calculators)
+cmake_path(ABSOLUTE_PATH CALC_VIEW_MODULE_DIR_FROM_BIN BASE_DIRECTORY ${PROJECT_BINARY_DIR}/bin NORMALIZE
+  OUTPUT_VARIABLE CALC_VIEW_MODULE_BUILD_DIR)
+
+# calc_compile_with_headers_of(<target> <library>...)
+# Compiles <target> with the include folders and definitions of the libraries
+# without linking them: the window objects go into modules that resolve the core
+# against the program loading them, and must not carry a second copy of it.
+function(calc_compile_with_headers_of target)
+  foreach(library IN LISTS ARGN)
+    target_include_directories(${target} PUBLIC $<TARGET_PROPERTY:${library},INTERFACE_INCLUDE_DIRECTORIES>)
+    target_compile_definitions(${target} PUBLIC $<TARGET_PROPERTY:${library},INTERFACE_COMPILE_DEFINITIONS>)
+    target_compile_options(${target} PUBLIC $<TARGET_PROPERTY:${library},INTERFACE_COMPILE_OPTIONS>)
+  endforeach()
+endfunction()
+
+# calc_add_chart(<library> SOURCES <sources...>)
+# The chart of the program being added (called from its chart/ folder): its
+# objects go into the program's window module, and a static library of them
+# with the core serves the chart tests.
+function(calc_add_chart library)
+  cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
+  add_library(${library}_objects OBJECT ${ARG_SOURCES})
+  calc_compile_with_headers_of(${library}_objects ${CALC_CORE})
+  target_link_libraries(${library}_objects PUBLIC calc_chart_window)
+  set_target_properties(${library}_objects PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  add_library(${library} STATIC)
+  target_link_libraries(${library} PUBLIC ${library}_objects calc_chart_window ${CALC_CORE} calc_frame)
+  set_property(TARGET ${CALC_PROGRAM} PROPERTY CALC_CHART_OBJECTS ${library}_objects)
+endfunction()
+
+# calc_add_window_module(<program> <core> <chart objects>)
+# The program's window layer as a module it loads on demand. The program exports
+# the whole of the core and its own calculations, which the module uses.
+function(calc_add_window_module name core chart)
+  set(module ${name}-window)
+  add_library(${module} MODULE)
+  target_link_libraries(${module} PRIVATE calc_window ${chart})
+  if(NOT chart STREQUAL "calc_no_chart")
+    target_link_libraries(${module} PRIVATE calc_chart_window)
+  endif()
+  set_target_properties(${module} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${CALC_VIEW_MODULE_BUILD_DIR})
+  install(TARGETS ${module} LIBRARY DESTINATION ${CALC_VIEW_MODULE_DIR}
+    PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+
+  # The whole archives: the module calls parts of the core that the program
+  # itself never does (the dialogs' batch runs and goal seek, a chart's series).
+  target_link_libraries(${name} PRIVATE calc_view_module)
+  set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON
+    LINK_LIBRARY_OVERRIDE_calc_frame_core WHOLE_ARCHIVE LINK_LIBRARY_OVERRIDE_${core} WHOLE_ARCHIVE)
+  # Building a program builds its window, so a run from the build tree finds it.
+  add_dependencies(${name} ${module})
+endfunction()
+
 # calc_add_calculator(<program> CORE <core library> SOURCES <core sources...>)
 # One calculator folder: its Qt-free core (calculations and window unit), the
 # program built from main.cpp, its chart (a chart/ folder, drawn with Qt), and
 # its tests (a tests/ folder, see calc_add_calculator_test). The program's name,
 # title and input-set extension come from cmake/Programs.cmake. With
-# CALC_GUI=OFF the program is a command-line tool without any toolkit.
+# CALC_GUI=OFF the program is a command-line tool without any toolkit; otherwise
+# its window is a module it loads only when one is asked for.
 function(calc_add_calculator name)
   cmake_parse_arguments(ARG "" "CORE" "SOURCES" ${ARGN})
   add_library(${ARG_CORE} STATIC ${ARG_SOURCES})
@@ -17,17 +76,22 @@ function(calc_add_calculator name)
   endif()
   add_executable(${name} main.cpp)
   target_compile_definitions(${name} PRIVATE CALC_EXECUTABLE="${name}" CALC_TITLE="${CALC_TITLE_${name}}"
+    CALC_PROGRAM_SUMMARY="${CALC_SUMMARY_${name}}"
     CALC_INPUT_SET_EXTENSION="${CALC_EXTENSION_${name}}" CALC_HAS_CHART=$<BOOL:${has_chart}>)
   target_link_libraries(${name} PRIVATE calc_entry ${ARG_CORE})
   if(CALC_WIN32_VIEW)
     target_link_libraries(${name} PRIVATE calc_win32_view)
   elseif(NOT CALC_GUI)
     target_link_libraries(${name} PRIVATE calc_no_view)
-  elseif(has_chart)
-    target_link_libraries(${name} PRIVATE calc_frame)
-    add_subdirectory(chart)  # links the chart into the program
   else()
-    target_link_libraries(${name} PRIVATE calc_frame calc_no_chart)
+    set_property(TARGET ${name} PROPERTY CALC_CHART_OBJECTS calc_no_chart)
+    if(has_chart)
+      set(CALC_PROGRAM ${name})
+      set(CALC_CORE ${ARG_CORE})
+      add_subdirectory(chart)  # calls calc_add_chart
+    endif()
+    get_target_property(chart ${name} CALC_CHART_OBJECTS)
+    calc_add_window_module(${name} ${ARG_CORE} ${chart})
   endif()
   if(WIN32)
     calc_add_windows_resources(${name})

@@ -12,6 +12,7 @@ endif()
 set(CALC_RESTRICT_FALSE_POSITIVES
   frame/tests/numbers_test.cpp
   frame/tests/form_test.cpp
+  frame/tests/input_set_test.cpp
   color/tests/color_handlers_test.cpp
   crewloss/tests/unit1_test.cpp
   output/tests/figures_window_test.cpp

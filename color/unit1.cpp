@@ -44,7 +44,13 @@ constexpr FieldEntry kFields[] = {
     {"rgb1.blue", "Edit6", Input, "Button1", "A2 RGB values, B"},
 };
 
-constexpr WindowLayout kWindow{"Color Calculator", "Color Calculator", 192, 114, 469, 140, kControls, kFields};
+// The buttons' actions as the Calculate menu names them.
+constexpr ButtonAction kActions[] = {
+    {"Button1", "Convert 0–255 to 0–1"},
+    {"Button2", "Convert 0–1 to 0–255"},
+};
+
+constexpr WindowLayout kWindow{"Color Calculator", "Color Calculator", 192, 114, 469, 140, kControls, kFields, kActions};
 
 // Reads three fields as singles, converts all three, then writes all three, so
 // a bad input leaves every result as it was.

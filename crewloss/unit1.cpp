@@ -65,7 +65,12 @@ constexpr FieldEntry kFields[] = {
     {"shields_down.30s", "Edit13", Result, "Button1"},
 };
 
-constexpr WindowLayout kWindow{"Crew Loss Calculator", "Crew Loss Calc", 192, 114, 226, 532, kControls, kFields};
+// The buttons' actions as the Calculate menu names them.
+constexpr ButtonAction kActions[] = {
+    {"Button1", "Calculate the crew loss"},
+};
+
+constexpr WindowLayout kWindow{"Crew Loss Calculator", "Crew Loss Calc", 192, 114, 226, 532, kControls, kFields, kActions};
 
 // Binds "<group>.per_shot", "<group>.10s" and "<group>.30s".
 LossFields BindLoss(const TForm& form, const std::string& group) {

@@ -75,8 +75,15 @@ constexpr FieldEntry kFields[] = {
     {"reload.rate", "Edit16", Input, "Button2", "Reload rate"},
 };
 
+// The buttons' actions as the Calculate menu names them.
+constexpr ButtonAction kActions[] = {
+    {"Button1", "Calculate subsystem hit points"},
+    {"Button2", "Calculate the reload rate"},
+    {"Button3", "Calculate the total reload time"},
+};
+
 constexpr WindowLayout kWindow{
-    "HitPoint Calculator", "HitPoint Calculator", 337, 36, 348, 588, kControls, kFields,
+    "HitPoint Calculator", "HitPoint Calculator", 337, 36, 348, 588, kControls, kFields, kActions
 };
 
 // Key prefixes of the subsystem rows, top to bottom.

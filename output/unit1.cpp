@@ -145,8 +145,13 @@ constexpr FieldEntry kFields[] = {
     {"weapon12.hit_chance", "Edit45", Input, {}, "Weapon 12, Hit chance"},
 };
 
+// The buttons' actions as the Calculate menu names them.
+constexpr ButtonAction kActions[] = {
+    {"Button1", "Calculate the weapon output"},
+};
+
 constexpr WindowLayout kWindow{"Output Calculator", "Weapon Output Calculator", 80, 196, 906, 472,
-                             kControls, kFields};
+                             kControls, kFields, kActions};
 
 SpanFields BindSpans(const TForm& form, const std::string& figure) {
     return {form.Field(figure + ".1s"), form.Field(figure + ".10s"), form.Field(figure + ".30s")};

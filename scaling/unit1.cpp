@@ -32,8 +32,13 @@ constexpr FieldEntry kFields[] = {
     {"new_unit_size", "Edit4", Input},
 };
 
+// The buttons' actions as the Calculate menu names them.
+constexpr ButtonAction kActions[] = {
+    {"Button1", "Calculate the new scaleSOD"},
+};
+
 constexpr WindowLayout kWindow{
-    "Scaling Calculator", "Scaling Calculator", 192, 114, 559, 155, kControls, kFields,
+    "Scaling Calculator", "Scaling Calculator", 192, 114, 559, 155, kControls, kFields, kActions
 };
 
 }  // namespace

@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package (scripts/check-package.sh [BUILD_FOLDER]) and checks it without touching the system: its
 # dependencies were found, it holds every program the build makes with its
-# launcher, file type and manual page, lintian finds no error, the manual pages
-# render, and each program starts from its installed path and calculates.
+# launcher, file type, manual page and window module, lintian finds no error,
+# the manual pages render, and each program starts from its installed path,
+# calculates without loading Qt, and renders its window and chart through the
+# installed module.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -47,6 +49,8 @@ for program in "${programs[@]}"; do
   warnings=$(MANWIDTH=80 LC_ALL=C man -l "$page" 2>&1 >/dev/null)
   [[ -z $warnings ]] || fail "man -l $program.1.gz: $warnings"
   "$root/usr/bin/$program" --version >/dev/null
+  ls "$root"/usr/lib/*/unit-balance-calculators/"$program-window.so" >/dev/null 2>&1 ||
+    fail "missing the window module $program-window.so"
 done
 installed=$(cd "$root/usr/bin" && ls)
 [[ $installed == "$(printf '%s\n' "${programs[@]}" | sort)" ]] || fail "installs programs the build did not ask for: $installed"
@@ -58,6 +62,14 @@ grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/
 if [[ " ${programs[*]} " == *" colorcalc "* ]]; then
   result=$(LC_ALL=C "$root/usr/bin/colorcalc" --set Edit1=128 --press Button1 --print Edit4)
   [[ $result == "Edit4=0.501960813999176" ]] || fail "installed colorcalc answered '$result'"
+  ! LD_DEBUG=files "$root/usr/bin/colorcalc" --press Button1 2>&1 >/dev/null | grep -q 'file=libQt6' ||
+    fail "installed colorcalc loads Qt for a headless press"
+  "$root/usr/bin/colorcalc" --screenshot "$root/colorcalc.png" >/dev/null
+  [[ $(head -c 4 "$root/colorcalc.png" | tail -c 3) == PNG ]] || fail "installed colorcalc rendered no screenshot"
+fi
+if [[ " ${programs[*]} " == *" battlecalc "* ]]; then
+  "$root/usr/bin/battlecalc" --set unit1.hull=7 --chart "$root/battlecalc.svg" >/dev/null
+  grep -q '<svg' "$root/battlecalc.svg" || fail "installed battlecalc rendered no chart"
 fi
 
 # Errors fail the check; warnings are listed for whoever reads the log.

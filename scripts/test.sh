@@ -57,7 +57,7 @@ without_toolkit() {
   cmake -S . -B build/console -DCMAKE_BUILD_TYPE=Release -DCALC_GUI=OFF -DCALC_BUILD_TESTS=OFF \
     -DCALC_WARNINGS_AS_ERRORS=ON >/dev/null
   cmake --build build/console -j"$jobs"
-  scripts/compare-programs.sh build/package/bin build/console/bin
+  scripts/readme-examples.sh build/console/bin
 }
 
 stage "install" install

@@ -7,6 +7,7 @@
 
 #include "frame/numbers/numbers.h"
 #include "battle/timeline_series.h"
+#include "frame/window/duration_text.h"
 
 namespace calc::battle {
 namespace {
@@ -21,14 +22,33 @@ std::string AnswerText(const TimelineMarker& marker, const std::string& separato
     }
     std::string text = unit + (shields ? "shields down after " : "destroyed after ") +
                        FormatNumber(marker.time, separator) + " s";
+    if (const std::string words = DurationInWords(marker.time, separator); !words.empty()) {
+        text += " (" + words + ")";
+    }
     if (!marker.shown) {
         text += " (not shown: " + UnitName(3 - marker.unit) + " is destroyed first)";
     }
     return text;
 }
 
+// The curve of the unit's own damage, which is where its attacker's answers sit.
+std::size_t DamageCurveOf(int attacker) { return static_cast<std::size_t>(attacker - 1); }
+
+const TimelineMarker& DestroyedMarker(const BattleTimeline& timeline, int unit) {
+    for (const TimelineMarker& marker : timeline.markers) {
+        if (marker.unit == unit && marker.event == BattleEvent::Destroyed) {
+            return marker;
+        }
+    }
+    return timeline.markers.back();
+}
+
 void AddAttacker(ChartModel& model, const BattleTimeline& timeline, int attacker, TimeRange range) {
     const std::string name = UnitName(attacker);
+    // A destroyed unit fires no more: its curve ends there.
+    if (const TimelineMarker& destroyed = DestroyedMarker(timeline, attacker); destroyed.time != 0 && destroyed.shown) {
+        range.to = std::min(range.to, destroyed.time);
+    }
     const DamageCurve curve = SampleDamageCurve(Attacker(timeline.inputs, attacker), range);
     ChartCurve drawn{name + " damage to " + UnitName(3 - attacker), CurveStyle::Steps, {}, false};
     drawn.points.reserve(curve.points.size());
@@ -64,6 +84,7 @@ ChartModel BuildModel(const TForm& form, const ChartRequest& request) {
     model.title = "Cumulative damage over time";
     model.xTitle = "time (s)";
     model.yTitle = "cumulative damage";
+    model.timeAxis = true;
     TimeRange range = timeline.defaultRange;
     if (request.x) {
         range = {request.x->from, request.x->to};
@@ -80,7 +101,7 @@ ChartModel BuildModel(const TForm& form, const ChartRequest& request) {
     for (const TimelineMarker& marker : timeline.markers) {
         const std::string text = AnswerText(marker, model.separator);
         if (marker.time != 0 && range.from <= marker.time && marker.time <= range.to) {
-            model.markers.push_back({text, marker.time, marker.damage});
+            model.markers.push_back({text, marker.time, marker.damage, DamageCurveOf(3 - marker.unit), marker.shown});
         } else {
             model.notes.push_back(text);  // said in the legend, nothing drawn
         }

@@ -2,6 +2,7 @@
 // --chart through the built program: a PNG and an SVG that Qt reads back.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QSvgRenderer>
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "frame/testing/run_program.h"
+#include "frame/testing/temp_folder.h"
 
 namespace calc::testkit {
 namespace {
@@ -24,11 +26,11 @@ std::vector<std::string> ReadmeBattleThen(const std::vector<std::string>& more) 
     return args;
 }
 
-std::string TempPath(const char* name) { return ::testing::TempDir() + name; }
+using ChartOption = testkit::TempFolderTest;
 
-TEST(ChartOption, WritesAPngAndAnSvgOfTheBattle) {
-    const std::string png = TempPath("battle-chart.png");
-    const std::string svg = TempPath("battle-chart.svg");
+TEST_F(ChartOption, WritesAPngAndAnSvgOfTheBattle) {
+    const std::string png = Path("battle-chart.png");
+    const std::string svg = Path("battle-chart.svg");
     const ProgramRun run = RunProgram("battlecalc", ReadmeBattleThen({"--chart", png, "--chart", svg}));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "Edit78=20\n");
@@ -42,12 +44,17 @@ TEST(ChartOption, WritesAPngAndAnSvgOfTheBattle) {
     QSvgRenderer renderer(QString::fromStdString(svg));
     EXPECT_TRUE(renderer.isValid());
     EXPECT_GE(renderer.viewBox().width(), 800);
+    QFile file(QString::fromStdString(svg));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    // The legend's longest note whole in the export, never elided.
+    EXPECT_TRUE(file.readAll().contains(">Unit 2: destroyed after 30 s (not shown: Unit 1 is destroyed first)<"));
+    file.close();
     std::remove(png.c_str());
     std::remove(svg.c_str());
 }
 
-TEST(ChartOption, UnderACommaLocaleTheChartStillRenders) {
-    const std::string png = TempPath("battle-chart-de.png");
+TEST_F(ChartOption, UnderACommaLocaleTheChartStillRenders) {
+    const std::string png = Path("battle-chart-de.png");
     const ProgramRun run =
         RunProgram("battlecalc", ReadmeBattleThen({"--chart", png}), {"LC_ALL=de_DE.UTF-8"});
     ASSERT_EQ(run.exitCode, 0) << run.err;

@@ -1,21 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The chart window beside the real main window: it opens once, redraws after a
-// calculation, exports its data with the window's separator and follows the palette.
+// calculation, exports its data with the window's separator and follows the
+// palette; it reads at a glance (colours, legend, labels, ticks) and works from
+// the keyboard.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QFile>
+#include <QGraphicsItem>
+#include <QKeySequence>
+#include <QLineSeries>
 #include <QPalette>
+#include <QScatterSeries>
+#include <QTest>
+#include <QToolBar>
+#include <QValueAxis>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "battle/chart/battle_chart.h"
 #include "frame/window/chart_window.h"
 #include "frame/window/main_window.h"
 #include "battle/unit1.h"
+#include "frame/testing/temp_folder.h"
+#include "frame/window/answer_markers.h"
+#include "frame/window/chart_legend.h"
+#include "frame/window/chart_palette.h"
 
 namespace calc::battle {
 namespace {
@@ -36,6 +54,13 @@ protected:
         window_->Calculator().Render();
     }
 
+    void Set(const std::vector<std::pair<const char*, const char*>>& texts) {
+        for (const auto& [key, text] : texts) {
+            form_.Field(key).SetText(text);
+        }
+        window_->Calculator().Render();
+    }
+
     ChartWindow& OpenChart() {
         program_.chart->Show(*window_);
         auto* chart = window_->findChild<ChartWindow*>();
@@ -44,13 +69,14 @@ protected:
     }
 
     std::string Csv(ChartWindow& chart) {
-        const std::string path = ::testing::TempDir() + "chart.csv";
+        const std::string path = folder_.Path("chart.csv");
         EXPECT_EQ(chart.Export(path), "");
         QFile file(QString::fromStdString(path));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return file.readAll().toStdString();
     }
 
+    testkit::TempFolder folder_;
     Program program_;
     TForm1 form_;
     std::unique_ptr<CalculatorMainWindow> window_;
@@ -72,7 +98,8 @@ TEST_F(ChartWindowTest, CsvHoldsPointsMarkersAndNotesWithTheWindowsSeparator) {
     const std::string csv = Csv(chart);
     EXPECT_EQ(csv.substr(0, csv.find('\n')), "series;time (s);cumulative damage");
     EXPECT_NE(csv.find("Unit 1: shields down after 0,5 s;0,5;50\n"), std::string::npos) << csv;
-    EXPECT_NE(csv.find("Unit 2 damage to Unit 1;20;200\n"), std::string::npos) << csv;
+    // The point before each jump, so a spreadsheet's line chart draws a step, not a slope.
+    EXPECT_NE(csv.find("Unit 2 damage to Unit 1;20;150\nUnit 2 damage to Unit 1;20;200\n"), std::string::npos) << csv;
     EXPECT_NE(csv.find("Unit 2: destroyed after 30 s (not shown: Unit 1 is destroyed first);;\n"), std::string::npos)
         << csv;
 }
@@ -92,6 +119,150 @@ TEST_F(ChartWindowTest, FollowsALightOrDarkPalette) {
     dark.setColor(QPalette::WindowText, Qt::white);
     chart.setPalette(dark);
     EXPECT_EQ(chart.View()->chart()->theme(), QChart::ChartThemeDark);
+}
+
+// The chart's series and markers in the order the chart holds them.
+std::vector<QLineSeries*> Curves(QChart& chart) {
+    std::vector<QLineSeries*> curves;
+    for (QAbstractSeries* series : chart.series()) {
+        if (series->type() == QAbstractSeries::SeriesTypeLine && !series->name().isEmpty()) {
+            curves.push_back(static_cast<QLineSeries*>(series));
+        }
+    }
+    return curves;
+}
+
+std::vector<QScatterSeries*> Markers(QChart& chart) {
+    std::vector<QScatterSeries*> markers;
+    for (QAbstractSeries* series : chart.series()) {
+        if (series->type() == QAbstractSeries::SeriesTypeScatter) {
+            markers.push_back(static_cast<QScatterSeries*>(series));
+        }
+    }
+    return markers;
+}
+
+TEST_F(ChartWindowTest, EveryCurveHasItsOwnColourAndEachMarkerThatOfItsCurve) {
+    ChartWindow& chart = OpenChart();
+    const std::vector<QLineSeries*> curves = Curves(*chart.View()->chart());
+    ASSERT_EQ(curves.size(), chart.Model().curves.size());
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_NE(curves[i]->pen().color(), curves[j]->pen().color())
+                << curves[i]->name().toStdString() << " and " << curves[j]->name().toStdString();
+        }
+    }
+    const std::vector<QScatterSeries*> markers = Markers(*chart.View()->chart());
+    ASSERT_EQ(markers.size(), chart.Model().markers.size());
+    for (std::size_t i = 0; i < markers.size(); ++i) {
+        const std::size_t curve = chart.Model().markers[i].curve;
+        ASSERT_LT(curve, curves.size());
+        EXPECT_EQ(markers[i]->borderColor(), curves[curve]->pen().color()) << markers[i]->name().toStdString();
+    }
+}
+
+// Every colour of the palette apart from the others and from the background, light and dark.
+TEST(ChartPalette, ColoursStayDistinctAndVisibleInBothThemes) {
+    for (const QChart::ChartTheme theme : {QChart::ChartThemeLight, QChart::ChartThemeDark}) {
+        QChart chart;
+        chart.setTheme(theme);
+        const QColor background = ChartBackground(chart);
+        std::vector<QColor> colours;
+        for (std::size_t i = 0; i < kSeriesColours; ++i) {
+            colours.push_back(SeriesColour(i, background));
+            EXPECT_GE(ContrastRatio(colours.back(), background), 3) << "theme " << theme << ", colour " << i;
+            for (std::size_t j = 0; j < i; ++j) {
+                const int distance = std::abs(colours[i].red() - colours[j].red()) +
+                                     std::abs(colours[i].green() - colours[j].green()) +
+                                     std::abs(colours[i].blue() - colours[j].blue());
+                EXPECT_GE(distance, 60) << "theme " << theme << ", colours " << j << " and " << i;
+            }
+        }
+    }
+}
+
+TEST_F(ChartWindowTest, ATimeTheWindowDoesNotShowHasAHollowMarkerAndTheDestroyedUnitStopsFiring) {
+    Set({{"unit2.weapon1.damage", "25"}, {"unit1.hull", "125"}});  // Unit 2 falls at 30 s; Unit 1 would at 35 s
+    ChartWindow& chart = OpenChart();
+    const ChartModel& model = chart.Model();
+    const auto hollow = std::find_if(model.markers.begin(), model.markers.end(),
+                                     [](const ChartMarker& marker) { return !marker.filled; });
+    ASSERT_NE(hollow, model.markers.end());
+    EXPECT_EQ(hollow->label, "Unit 1: destroyed after 35 s (not shown: Unit 2 is destroyed first)");
+    const QScatterSeries* drawn = Markers(*chart.View()->chart()).at(static_cast<std::size_t>(hollow - model.markers.begin()));
+    EXPECT_EQ(drawn->color().alpha(), 0);
+    EXPECT_EQ(model.curves.at(1).name, "Unit 2 damage to Unit 1");
+    EXPECT_EQ(model.curves.at(1).points.back().x, 30);
+    EXPECT_GT(model.curves.at(0).points.back().x, 30);  // Unit 1 fires on to the end of the range
+}
+
+// Legend texts whole inside the chart; answer labels inside the plot (clear of
+// the axis labels) and clear of each other.
+TEST_F(ChartWindowTest, LegendAndAnswerLabelsAreNeverCutNorOverlap) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> texts;
+        bool logarithmic;
+    } cases[] = {
+        {"short battle", {}, false},
+        {"long battle", {{"unit1.hull", "1e8"}, {"unit1.shields", "5e7"}, {"unit2.hull", "1e8"}, {"unit2.shields", "1e7"}},
+         false},
+        {"long battle, log time", {}, true},
+    };
+    ChartWindow& chart = OpenChart();
+    chart.resize(820, 560);
+    for (const auto& c : cases) {
+        Set(c.texts);
+        chart.Redraw({std::nullopt, c.logarithmic, false});
+        QApplication::processEvents();
+        QChart& drawn = *chart.View()->chart();
+        const QRectF whole = drawn.sceneBoundingRect();
+        for (const QGraphicsItem* text : LegendTextItems(drawn)) {
+            EXPECT_TRUE(whole.contains(text->sceneBoundingRect())) << c.name;
+        }
+        const QRectF plot = drawn.mapRectToScene(drawn.plotArea());
+        const std::vector<const QGraphicsItem*> labels = MarkerLabelItems(drawn);
+        EXPECT_EQ(labels.size(), chart.Model().markers.size()) << c.name;
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const QRectF label = labels[i]->sceneBoundingRect();
+            EXPECT_TRUE(plot.contains(label)) << c.name << ", label " << i;
+            for (std::size_t j = 0; j < i; ++j) {
+                EXPECT_FALSE(label.intersects(labels[j]->sceneBoundingRect())) << c.name << ", labels " << j << ", " << i;
+            }
+        }
+    }
+}
+
+TEST_F(ChartWindowTest, TicksSitOnRoundValuesAfterAZoom) {
+    ChartWindow& chart = OpenChart();
+    chart.Redraw({ChartRange{5.55247, 7.76217}, false, false});
+    auto* axis = qobject_cast<QValueAxis*>(chart.View()->chart()->axes(Qt::Horizontal).front());
+    ASSERT_NE(axis, nullptr);
+    EXPECT_EQ(axis->tickType(), QValueAxis::TicksDynamic);
+    EXPECT_EQ(axis->tickAnchor(), 0);
+    EXPECT_EQ(axis->tickInterval(), 0.5);
+    EXPECT_EQ(axis->labelFormat(), "%.1f");
+}
+
+TEST_F(ChartWindowTest, WorksFromTheKeyboard) {
+    ChartWindow& chart = OpenChart();
+    auto* bar = chart.findChild<QToolBar*>();
+    ASSERT_NE(bar, nullptr);
+    std::vector<std::string> shortcuts;
+    for (QAction* action : bar->actions()) {
+        if (action->isSeparator()) {
+            continue;
+        }
+        EXPECT_TRUE(bar->widgetForAction(action)->focusPolicy() & Qt::TabFocus) << action->text().toStdString();
+        shortcuts.push_back(action->shortcut().toString().toStdString());
+    }
+    EXPECT_EQ(shortcuts, (std::vector<std::string>{"Ctrl+E", "Ctrl+Shift+E", "Ctrl+Shift+D", "Ctrl+L", "Home"}));
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        program_.chart->Show(*window_);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+        QTest::keySequence(&chart, key);
+        EXPECT_FALSE(chart.isVisible()) << key.toString().toStdString();
+    }
 }
 
 }  // namespace

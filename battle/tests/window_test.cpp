@@ -10,6 +10,7 @@
 #include "battle/tests/readme_battle.h"
 #include "battle/unit1.h"
 #include "frame/testing/window_harness.h"
+#include "frame/window/clipboard_rows.h"
 
 namespace calc::battle {
 namespace {
@@ -81,6 +82,18 @@ TEST(BattleWindow, ScreenReadersHearTheUnitTheWeaponAndTheColumn) {
     for (const auto& row : cases) {
         EXPECT_EQ(window.AccessibleText(row.field.Name(), QAccessible::Name), row.name) << row.field.Name();
     }
+}
+
+// Edit > Copy inputs and results: unit 1 whole, then unit 2, then the answers,
+// though the layout creates the two units' fields row by row side by side.
+TEST(BattleWindow, CopiedRowsFollowTheReadingOrder) {
+    TForm1 form;
+    const QStringList keys = FieldRows(form).section('\n', 0, 0).split('\t');
+    ASSERT_EQ(keys.size(), 80);
+    EXPECT_EQ(keys.at(0), "unit1.weapon1.damage");
+    EXPECT_EQ(keys.at(35), "unit1.weapon12.hit_chance");
+    EXPECT_EQ(keys.mid(36, 3), QStringList({"unit1.hull", "unit1.shields", "unit2.weapon1.damage"}));
+    EXPECT_EQ(keys.mid(74, 3), QStringList({"unit2.hull", "unit2.shields", "unit1.shields_down"}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "frame/testing/box_texts.h"
 #include "frame/testing/program_in_locale.h"
+#include "frame/testing/temp_folder.h"
 #include "color/unit1.h"
 
 namespace calc::testkit {
@@ -33,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Locales, ColorProgram, BothSeparators(), SeparatorName)
 TEST(ColorHeadless, WithoutPrintEveryFieldIsListedInOrder) {
     const auto run = RunProgram("colorcalc", {"--set", "Edit6= 7 "});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, "Edit1=0\nEdit2=0\nEdit3=0\nEdit4=0\nEdit5=0\nEdit6= 7 \n");
+    EXPECT_EQ(run.out, "rgb255.red=0\nrgb255.green=0\nrgb255.blue=0\nrgb1.red=0\nrgb1.green=0\nrgb1.blue= 7 \n");
 }
 
 TEST(ColorHeadless, UsageErrorsExitWithTwoAndRunNothing) {
@@ -55,7 +56,8 @@ TEST(ColorHeadless, UsageErrorsExitWithTwoAndRunNothing) {
 }
 
 TEST(ColorHeadless, ScreenshotWritesAPng) {
-    const std::string path = ::testing::TempDir() + "colorcalc.png";
+    const testkit::TempFolder folder;
+    const std::string path = folder.Path("colorcalc.png");
     const auto run = RunProgram("colorcalc", {"--set", "Edit1=128", "--press", "Button1", "--screenshot", path},
                                 {"QT_QPA_PLATFORM=", "DISPLAY="});
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -92,8 +94,9 @@ std::pair<unsigned, unsigned> PngSize(const std::string& path) {
 }
 
 TEST(ColorHeadless, OnAHighDensityScreenTheWindowIsDrawnWithMorePixelsNotLarger) {
-    const std::string normal = ::testing::TempDir() + "color-1x.png";
-    const std::string dense = ::testing::TempDir() + "color-2x.png";
+    const testkit::TempFolder folder;
+    const std::string normal = folder.Path("color-1x.png");
+    const std::string dense = folder.Path("color-2x.png");
     ASSERT_EQ(RunProgram("colorcalc", {"--screenshot", normal}, {"QT_SCALE_FACTOR=1"}).exitCode, 0);
     ASSERT_EQ(RunProgram("colorcalc", {"--screenshot", dense}, {"QT_SCALE_FACTOR=2"}).exitCode, 0);
     const auto [width, height] = PngSize(normal);

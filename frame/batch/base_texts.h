@@ -3,15 +3,13 @@
 #pragma once
 
 #include <string>
-#include <utility>
-#include <vector>
 
-#include "frame/form/form.h"
+#include "frame/form/field_snapshot.h"
 
 namespace calc {
 
 // Every field's text (by EditN) under the run's decimal separator: a number typed
 // with the form's separator reads the same under the run's; other texts stay.
-std::vector<std::pair<std::string, std::string>> BaseTextsUnder(const TForm& form, const std::string& separator);
+FieldSnapshot BaseTextsUnder(const TForm& form, const std::string& separator);
 
 }  // namespace calc

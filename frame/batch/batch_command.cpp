@@ -10,7 +10,7 @@
 #include "frame/batch/batch_run.h"
 #include "frame/batch/progress_bar.h"
 #include "frame/command_line/message_line.h"
-#include "frame/platform/interrupt_flag.h"
+#include "frame/batch/stop_signals.h"
 
 namespace calc {
 
@@ -20,9 +20,10 @@ int RunBatchCommand(const ProgramInfo& program, const BatchRequest& request, std
     if (terminal) {
         bar.emplace(err);
     }
-    InterruptFlag interrupt;
+    StopSignals stop;
     BatchControl control;
-    control.cancelled = [] { return InterruptFlag::Signal() != 0; };
+    control.cancelled = [&stop] { return stop.Signal() != 0; };
+    control.stopFd = stop.WakeFd();
     control.countRows = terminal;
     if (bar) {
         control.progress = [&bar](std::uint64_t done, std::uint64_t total) { bar->Update(done, total); };
@@ -50,7 +51,12 @@ int RunBatchCommand(const ProgramInfo& program, const BatchRequest& request, std
     if (summary.cancelled) {
         report("interrupted after " + std::to_string(summary.rows) + " rows" +
                (request.output.empty() ? "" : "; '" + request.output + "' was not written"));
-        return 128 + InterruptFlag::Signal();  // what a shell reports for a run ended by the signal: 130 for Ctrl+C
+        return 128 + stop.Signal();  // what a shell reports for a run ended by the signal: 130 for Ctrl+C
+    }
+    if (!summary.decimalSeparatorFix.empty()) {
+        report("every row failed because its numbers are written with '" + summary.decimalSeparatorFix +
+               "' as decimal separator, so nothing was written; run again with --decimal " + summary.decimalSeparatorFix);
+        return 1;
     }
     if (summary.failed > 0) {
         const BatchFailure& first = summary.firstFailures.front();

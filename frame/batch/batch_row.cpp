@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "frame/numbers/numbers.h"
+
 namespace calc {
 namespace {
 
@@ -52,6 +54,55 @@ bool LooksLikeField(const TForm& form, std::string_view name) {
     });
 }
 
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    return first == std::string_view::npos ? std::string_view{}
+                                           : text.substr(first, text.find_last_not_of(" \t") + 1 - first);
+}
+
+// Why a column that names no field as written was surely meant as one: a name
+// with spaces around it, or names joined by another delimiter than the file's
+// (a header typed with ';' in a ',' file). Empty when it is a note or a name.
+std::string MisspeltField(const TForm& form, std::string_view name) {
+    // Built by appending: GCC 12 at -O3 sees a false overlap in "'" + std::string.
+    std::string problem(1, '\'');
+    problem.append(name).append("' ");
+    if (Trimmed(name) != name && form.FindField(Trimmed(name)) != nullptr) {
+        return problem.append("has spaces around a field name");
+    }
+    for (const char delimiter : {',', ';', '\t'}) {
+        std::string_view rest = name;
+        while (rest.find(delimiter) != std::string_view::npos) {
+            const std::string_view part = rest.substr(0, rest.find(delimiter));
+            rest.remove_prefix(part.size() + 1);
+            if (form.FindField(Trimmed(part)) != nullptr || form.FindField(Trimmed(rest)) != nullptr) {
+                problem.append("joins field names with ");
+                if (delimiter == '\t') {
+                    problem.append("a tab");
+                } else {
+                    problem.append(1, '\'').append(1, delimiter).append(1, '\'');
+                }
+                return problem.append(", not the file's delimiter (give --delimiter)");
+            }
+        }
+    }
+    return {};
+}
+
+// The header's cells for a message: a few, each cut short.
+std::string HeaderCells(std::span<const std::string> header) {
+    constexpr std::size_t kShown = 4;
+    constexpr std::size_t kLength = 30;
+    std::string cells;
+    for (std::size_t i = 0; i < header.size() && i < kShown; ++i) {
+        cells += (i > 0 ? ", '" : "'") + header[i].substr(0, kLength) + (header[i].size() > kLength ? "...'" : "'");
+    }
+    return cells + (header.size() > kShown ? ", ..." : "");
+}
+
+// Numbers written with the other usual separator: "1.5" under ",", "1,5" under ".".
+std::string_view OtherSeparator(std::string_view separator) { return separator == "." ? "," : "."; }
+
 }  // namespace
 
 BatchRow::BatchRow(TForm& form, std::vector<std::string> presses, std::vector<std::string> prints)
@@ -77,12 +128,32 @@ BatchRow::BatchRow(TForm& form, std::vector<std::string> presses, std::vector<st
 void BatchRow::BindColumns(std::span<const std::string> header) {
     columns_.clear();
     for (std::size_t i = 0; i < header.size(); ++i) {
+        const std::string column = "header column " + std::to_string(i + 1) + ": ";
         TEdit* field = form_.FindField(header[i]);
-        if (field == nullptr && LooksLikeField(form_, header[i])) {
-            throw std::invalid_argument("header column " + std::to_string(i + 1) + ": " +
-                                        UnknownFieldMessage(form_.Fields(), header[i]));
+        if (field == nullptr) {
+            if (const std::string problem = MisspeltField(form_, header[i]); !problem.empty()) {
+                throw std::invalid_argument(column + problem);
+            }
+            if (LooksLikeField(form_, header[i])) {
+                throw std::invalid_argument(column + UnknownFieldMessage(form_.Fields(), header[i]));
+            }
+        } else {
+            const FieldEntry* entry = FindFieldEntry(form_.Fields(), field->Name());
+            if (entry != nullptr && entry->role == FieldRole::Result) {
+                throw std::invalid_argument(column + "'" + header[i] + "' is a result, written by " +
+                                            std::string(entry->writtenBy) + "; a row gives inputs only");
+            }
+            if (const auto earlier = std::ranges::find(columns_, field); earlier != columns_.end()) {
+                throw std::invalid_argument("header columns " + std::to_string(earlier - columns_.begin() + 1) +
+                                            " and " + std::to_string(i + 1) + " both name '" +
+                                            std::string(form_.KeyOf(*field)) + "'");
+            }
         }
         columns_.push_back(field);
+    }
+    if (std::ranges::none_of(columns_, [](const TEdit* field) { return field != nullptr; })) {
+        throw std::invalid_argument("the header row names no field (it holds " + HeaderCells(header) +
+                                    "); its first row must name input fields by key or EditN");
     }
 }
 
@@ -98,6 +169,7 @@ bool BatchRow::Run(std::span<const std::string> cells, std::vector<std::string>&
     out.assign(cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(std::min(width, cells.size())));
     out.resize(width);
     std::string error;
+    failedOnSeparator_ = false;
     if (cells.size() > width &&
         std::any_of(cells.begin() + static_cast<std::ptrdiff_t>(width), cells.end(),
                     [](const std::string& cell) { return !cell.empty(); })) {
@@ -117,12 +189,28 @@ bool BatchRow::Run(std::span<const std::string> cells, std::vector<std::string>&
                 break;
             }
         }
+        failedOnSeparator_ = !error.empty() && HasOtherSeparatorNumber(cells);
     }
     for (const TEdit* edit : printed_) {
         out.push_back(error.empty() ? edit->Text() : std::string());
     }
     out.push_back(std::move(error));
     return out.back().empty();
+}
+
+bool BatchRow::HasOtherSeparatorNumber(std::span<const std::string> cells) const {
+    const std::string& separator = form_.Settings().decimalSeparator;
+    for (std::size_t i = 0; i < columns_.size() && i < cells.size(); ++i) {
+        if (columns_[i] != nullptr && !ParseNumber(cells[i], separator).valid &&
+            ParseNumber(cells[i], OtherSeparator(separator)).valid) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string BatchRow::SeparatorOfFailure() const {
+    return failedOnSeparator_ ? std::string(OtherSeparator(form_.Settings().decimalSeparator)) : std::string();
 }
 
 }  // namespace calc

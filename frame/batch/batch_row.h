@@ -19,9 +19,11 @@ public:
     // prints are checked names; no prints means every field a pressed button writes.
     BatchRow(TForm& form, std::vector<std::string> presses, std::vector<std::string> prints);
 
-    // Reads a header: a column naming a field (key or EditN) feeds it, any other
-    // passes through. Throws std::invalid_argument for a column that looks meant
-    // as a field but names none, naming the closest key.
+    // Reads a header: a column naming an input field (key or EditN) feeds it, any
+    // other passes through. Throws std::invalid_argument, with a message for the
+    // user, for a column that looks meant as a field but names none (the closest
+    // key, spaces around a name, another delimiter), a result field, a field named
+    // twice, and a header that names no field at all.
     void BindColumns(std::span<const std::string> header);
 
     // The output header: the input's columns, the printed names, "error".
@@ -30,13 +32,22 @@ public:
     // Runs one row; `out` receives the output row. Returns false if the row failed.
     bool Run(std::span<const std::string> cells, std::vector<std::string>& out);
 
+    // After a failed Run: the decimal separator its numbers are written with when
+    // that is not the form's ("." under ","), else empty.
+    std::string SeparatorOfFailure() const;
+
 private:
+    bool HasOtherSeparatorNumber(std::span<const std::string> cells) const;
+
     TForm& form_;
+    // The texts every row starts from, held by field so that the restore before
+    // each row looks nothing up: it is the batch run's inner loop.
     std::vector<std::pair<TEdit*, std::string>> base_;
     std::vector<std::string> presses_;
     std::vector<std::string> printNames_;
     std::vector<const TEdit*> printed_;
     std::vector<TEdit*> columns_;  // nullptr: a pass-through column
+    bool failedOnSeparator_ = false;
 };
 
 }  // namespace calc

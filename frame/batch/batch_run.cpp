@@ -5,9 +5,9 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <optional>
+#include <system_error>
 
 #include "frame/files/atomic_file.h"
 #include "frame/batch/batch_row.h"
@@ -16,28 +16,32 @@
 #include "frame/batch/decimal_sweep.h"
 #include "frame/files/file_identity.h"
 #include "frame/files/input_set.h"
+#include "frame/files/input_file.h"
 #include "frame/numbers/fpu.h"
 
 namespace calc {
 namespace {
 
 constexpr std::size_t kFlushSize = 1 << 16;
+// Rows held back from standard output while every one has failed on the decimal
+// separator, so that such a run writes nothing; past this the rows go out.
+constexpr std::size_t kHoldSize = 8 << 20;
 
 using FilePtr = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
-FilePtr OpenInput(const std::string& path) {
-    if (path == "-") {
-        return FilePtr(stdin, [](std::FILE*) { return 0; });
+BatchSummary StoppedBeforeAnyRow() {
+    BatchSummary stopped;
+    stopped.cancelled = true;
+    return stopped;
+}
+
+std::unique_ptr<InputFile> OpenInput(const std::string& path, int stopFd) {
+    try {
+        return std::make_unique<InputFile>(path, stopFd);
+    } catch (const std::system_error& error) {
+        const int code = error.code().value();
+        throw BatchUsageError("cannot read '" + path + "': " + (code == EISDIR ? "it is a folder" : SystemErrorText(code)));
     }
-    struct stat info {};
-    if (stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
-        throw BatchUsageError("cannot read '" + path + "': it is a folder");
-    }
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        throw BatchUsageError("cannot read '" + path + "': " + std::strerror(errno));
-    }
-    return FilePtr(file, std::fclose);
 }
 
 void CheckOutputIsNotInput(const BatchRequest& request) {
@@ -55,7 +59,7 @@ struct PreparedForm {
     std::optional<BatchRow> row;
 };
 
-PreparedForm Prepare(const ProgramInfo& program, const BatchRequest& request) {
+PreparedForm Prepare(const ProgramInfo& program, const BatchRequest& request, int stopFd) {
     PreparedForm prepared{program.createForm(), std::nullopt};
     TForm& form = *prepared.form;
     if (!request.decimalSeparator.empty()) {
@@ -68,11 +72,9 @@ PreparedForm Prepare(const ProgramInfo& program, const BatchRequest& request) {
     }
     try {
         if (!request.load.empty()) {
-            LoadInputSetFile(form, program.executable, request.load);
+            LoadInputSetFile(form, program.executable, request.load, InputSetReading{.streams = true, .stopFd = stopFd});
         }
-        for (const auto& [name, text] : request.sets) {
-            form.Field(name).SetText(text);
-        }
+        ApplyFieldSnapshot(form, request.sets);
         prepared.row.emplace(form, request.presses, request.prints);
     } catch (const InputSetError& error) {
         throw BatchUsageError(error.what());
@@ -93,9 +95,22 @@ public:
         }
     }
     std::string& Buffer() { return buffer_; }
-    void MaybeFlush() {
+    // hold: keep rows back from the stream while the run may still end writing nothing.
+    // Returns false when the rows could be held no longer and went out.
+    bool MaybeFlush(bool hold) {
+        if (hold && !file_ && buffer_.size() < kHoldSize) {
+            return true;
+        }
         if (buffer_.size() >= kFlushSize) {
             Flush();
+        }
+        return !hold || file_.has_value();
+    }
+    // Before waiting for more input: the rows so far reach the reader now.
+    void FlushNow(bool hold) {
+        if (!hold) {
+            Flush();
+            stream_.flush();
         }
     }
     void Finish() {
@@ -138,22 +153,32 @@ public:
             return false;
         }
         ++summary_.rows;
-        if (!row_.Run(cells, out_)) {
+        if (row_.Run(cells, out_)) {
+            separatorOnly_ = false;
+        } else {
             ++summary_.failed;
             if (summary_.firstFailures.size() < BatchSummary::kFirstFailures) {
                 summary_.firstFailures.push_back({summary_.rows, out_.back()});
             }
+            const std::string fix = row_.SeparatorOfFailure();
+            separatorOnly_ = separatorOnly_ && !fix.empty() && (separatorFix_.empty() || fix == separatorFix_);
+            separatorFix_ = fix;
         }
         AppendCsvRecord(sink_.Buffer(), out_, style_);
-        sink_.MaybeFlush();
+        separatorOnly_ = sink_.MaybeFlush(separatorOnly_) && separatorOnly_;
         if (control_.progress) {
             control_.progress(summary_.rows, total_);
         }
         return true;
     }
 
+    void Idle() { sink_.FlushNow(separatorOnly_); }
+    void Stop() { summary_.cancelled = true; }
+
     BatchSummary Finish() {
-        if (!summary_.cancelled) {
+        if (summary_.rows > 0 && separatorOnly_ && !summary_.cancelled) {
+            summary_.decimalSeparatorFix = separatorFix_;
+        } else if (!summary_.cancelled) {
             sink_.Finish();
         }
         return summary_;
@@ -169,6 +194,8 @@ private:
     BatchSummary summary_;
     std::vector<std::string> out_;
     std::uint64_t total_ = 0;
+    bool separatorOnly_ = true;  // every row so far failed on the decimal separator
+    std::string separatorFix_;    // the separator their numbers use
 };
 
 std::uint64_t CountRows(const std::string& path) {
@@ -176,43 +203,66 @@ std::uint64_t CountRows(const std::string& path) {
     if (path == "-" || stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
         return 0;
     }
-    const FilePtr file = OpenInput(path);
-    return CountCsvDataRecords(file.get());
+    const FilePtr file(std::fopen(path.c_str(), "rb"), std::fclose);
+    return file ? CountCsvDataRecords(file.get()) : 0;
 }
 
 BatchSummary RunFromFile(BatchRow& row, const BatchRequest& request, RowSink& sink, const BatchControl& control) {
-    const FilePtr file = OpenInput(request.input);
-    CsvReader reader(file.get());
+    const std::unique_ptr<InputFile> input = OpenInput(request.input, control.stopFd);
+    std::optional<Runner> runner;
+    CsvReader reader([&](char* buffer, std::size_t size) {
+        // Rows that came from a pipe reach the reader before the run waits for more.
+        if (runner && !input->IsRegularFile() && !input->Ready()) {
+            runner->Idle();
+        }
+        try {
+            return input->Read(buffer, size);
+        } catch (const std::system_error& error) {
+            throw std::runtime_error("cannot read '" + request.input + "': " + SystemErrorText(error.code().value()));
+        }
+    });
+    bool header = true;
     try {
         if (!reader.Open(request.delimiter)) {
             throw BatchUsageError("'" + request.input + "' is empty: its first row must name the fields");
         }
-    } catch (const std::runtime_error& error) {
-        throw BatchUsageError("'" + request.input + "': " + error.what());
-    }
-    std::string lineEnd = reader.HeaderEndsInCrLf() ? "\r\n" : "\n";
-    Runner runner(row, sink, control, CsvStyle{reader.Delimiter(), lineEnd});
-    if (control.countRows) {
-        runner.SetTotal(CountRows(request.input));
-    }
-    if (reader.HadByteOrderMark()) {
-        sink.Buffer() += "\xEF\xBB\xBF";
-    }
-    bool header = true;
-    reader.Read([&](std::span<const std::string> cells) {
-        if (header) {
-            header = false;
-            try {
-                row.BindColumns(cells);
-            } catch (const std::invalid_argument& error) {
-                throw BatchUsageError(error.what());
-            }
-            runner.Header(cells);
-            return true;
+        const std::string lineEnd = reader.HeaderEndsInCrLf() ? "\r\n" : "\n";
+        runner.emplace(row, sink, control, CsvStyle{reader.Delimiter(), lineEnd});
+        if (control.countRows) {
+            runner->SetTotal(CountRows(request.input));
         }
-        return runner.Row(cells);
-    });
-    return runner.Finish();
+        if (reader.HadByteOrderMark()) {
+            sink.Buffer() += "\xEF\xBB\xBF";
+        }
+        reader.Read([&](std::span<const std::string> cells) {
+            if (header) {
+                header = false;
+                try {
+                    row.BindColumns(cells);
+                } catch (const std::invalid_argument& error) {
+                    throw BatchUsageError(error.what());
+                }
+                runner->Header(cells);
+                return true;
+            }
+            return runner->Row(cells);
+        });
+    } catch (const ReadStopped&) {
+        if (!runner) {
+            return StoppedBeforeAnyRow();
+        }
+        runner->Stop();
+    } catch (const std::runtime_error& error) {
+        const std::string message = dynamic_cast<const CsvFormatError*>(&error) != nullptr
+                                        ? "'" + request.input + "' " + error.what()  // "line N: ..."
+                                        : error.what();
+        // Before the header is read nothing has been written: the input is unusable.
+        if (header) {
+            throw BatchUsageError(message);
+        }
+        throw std::runtime_error(message);
+    }
+    return runner->Finish();
 }
 
 BatchSummary RunSweeps(BatchRow& row, const TForm& form, const BatchRequest& request, RowSink& sink,
@@ -268,10 +318,15 @@ BatchSummary RunBatch(const ProgramInfo& program, const BatchRequest& request, s
         throw BatchUsageError("give either --batch IN.csv or one or more --sweep NAME=FROM:TO:STEP");
     }
     CheckOutputIsNotInput(request);
-    PreparedForm prepared = Prepare(program, request);
+    std::optional<PreparedForm> prepared;
+    try {
+        prepared.emplace(Prepare(program, request, control.stopFd));
+    } catch (const ReadStopped&) {  // while --load waited on a pipe
+        return StoppedBeforeAnyRow();
+    }
     RowSink sink(request, standardOutput);
-    return request.sweeps.empty() ? RunFromFile(*prepared.row, request, sink, control)
-                                  : RunSweeps(*prepared.row, *prepared.form, request, sink, control);
+    return request.sweeps.empty() ? RunFromFile(*prepared->row, request, sink, control)
+                                  : RunSweeps(*prepared->row, *prepared->form, request, sink, control);
 }
 
 }  // namespace calc

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame/form/field_snapshot.h"
 #include "frame/form/program_info.h"
 
 namespace calc {
@@ -20,7 +21,7 @@ struct BatchRequest {
     std::vector<std::string> sweeps;   // NAME=FROM:TO:STEP, the first varying slowest
     std::string output;                // empty: the stream RunBatch is given
     std::string load;                  // an input set file every row starts from
-    std::vector<std::pair<std::string, std::string>> sets;  // applied after load
+    FieldSnapshot sets;                // applied after load
     std::vector<std::string> presses;  // none: Button1
     std::vector<std::string> prints;   // none: every field a pressed button writes
     char delimiter = 0;                // 0: the input's (detected), for sweeps ',' or ';' after a comma decimal
@@ -37,6 +38,10 @@ struct BatchSummary {
     std::uint64_t failed = 0;
     std::vector<BatchFailure> firstFailures;  // at most kFirstFailures
     bool cancelled = false;                   // stopped early; no output file was written
+    // Not empty when every row failed only because its numbers are written with
+    // this decimal separator, not the run's: then nothing was written, and the
+    // fix is to run again with it (--decimal, the dialog's Decimal separator).
+    std::string decimalSeparatorFix;
 
     static constexpr std::size_t kFirstFailures = 5;
 };
@@ -46,6 +51,9 @@ struct BatchControl {
     // After each row; total is 0 while unknown.
     std::function<void(std::uint64_t done, std::uint64_t total)> progress;
     bool countRows = false;  // count an input file's rows first so progress knows the total
+    // Readable once the run should stop: ends a read that waits for input (an
+    // idle pipe), where asking `cancelled` between rows would never come.
+    int stopFd = -1;
 };
 
 // A bad request, found before anything is written.

@@ -21,6 +21,7 @@ void BatchWorker::Run(const ProgramInfo& program, const BatchRequest& request) {
         total_ = total;
     };
     control.countRows = true;
+    control.stopFd = stop_.ReadFd();
     std::ostringstream discarded;  // the window always writes to a file
     try {
         summary_ = RunBatch(program, request, discarded, control);

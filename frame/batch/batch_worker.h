@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "frame/batch/batch_run.h"
+#include "frame/batch/stop_pipe.h"
 
 namespace calc {
 
@@ -20,7 +21,11 @@ public:
     BatchWorker(const BatchWorker&) = delete;
     BatchWorker& operator=(const BatchWorker&) = delete;
 
-    void Cancel() { cancel_ = true; }
+    // Also ends a read that waits for input (a pipe), so the worker stops promptly.
+    void Cancel() {
+        cancel_ = true;
+        stop_.Raise();
+    }
     bool Finished() const { return finished_; }
     std::uint64_t RowsDone() const { return done_; }
     std::uint64_t RowsTotal() const { return total_; }  // 0 while unknown
@@ -33,6 +38,7 @@ private:
     void Run(const ProgramInfo& program, const BatchRequest& request);
 
     std::atomic<bool> cancel_{false};
+    StopPipe stop_;
     std::atomic<bool> finished_{false};
     std::atomic<std::uint64_t> done_{0};
     std::atomic<std::uint64_t> total_{0};

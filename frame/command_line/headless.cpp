@@ -27,7 +27,7 @@ bool RunActions(const ProgramInfo& program, TForm& form, const Plan& plan, std::
                 status = kHeadlessFailed;
             }
         } else if (const auto* load = std::get_if<LoadSet>(&action)) {
-            ApplyInputSet(form, load->assignments);
+            ApplyFieldSnapshot(form, load->assignments);
         } else if (const auto* solve = std::get_if<Solve>(&action)) {
             SeekOutcome outcome;
             try {
@@ -91,8 +91,9 @@ int RunPlan(const ProgramInfo& program, TForm& form, const Plan& plan, const Hea
         out << name << '=' << EscapeFieldText(form.Field(name).Text()) << '\n';
     }
     if (plan.prints.empty() && plan.saves.empty() && !plan.anySolve) {
+        // By key: each program's own names, so another program refuses this output as an input set.
         for (const TEdit* edit : EditsInNumberOrder(form)) {
-            out << edit->Name() << '=' << EscapeFieldText(edit->Text()) << '\n';
+            out << form.KeyOf(*edit) << '=' << EscapeFieldText(edit->Text()) << '\n';
         }
     }
     WriteFiles(program, form, plan, environment, err, status);

@@ -67,8 +67,8 @@ public:
                 break;
             case OptionId::Decimal: break;  // taken first
             case OptionId::Load:
-                for (FieldAssignment& field : LoadedFields(form_, program_, option.value)) {
-                    request_.sets.emplace_back(std::move(field.edit), std::move(field.text));
+                for (auto& field : LoadedFields(form_, program_, option.value)) {
+                    request_.sets.push_back(std::move(field));
                 }
                 break;
             case OptionId::Set: request_.sets.push_back(FieldAndText(form_, option.value)); break;

@@ -38,9 +38,10 @@ std::pair<std::string, std::string> FieldAndText(const TForm& form, const std::s
     return {std::string(edit.Name()), value.substr(equals + 1)};
 }
 
-std::vector<FieldAssignment> LoadedFields(const TForm& form, std::string_view program, const std::string& path) {
+FieldSnapshot LoadedFields(const TForm& form, std::string_view program, const std::string& path) {
     try {
-        return ReadInputSetFile(form, program, path);
+        // A script may load from a pipe (--load <(...)); Ctrl+C ends the wait as usual.
+        return ReadInputSetFile(form, program, path, InputSetReading{.streams = true});
     } catch (const InputSetError& error) {
         throw UsageError(error.what(), UsageError::Hint::None);
     }

@@ -30,6 +30,6 @@ std::pair<std::string, std::string> FieldAndText(const TForm& form, const std::s
 
 // --load FILE, read whole and checked now; a file that cannot be read is no
 // mistake in the options, so its error points nowhere.
-std::vector<FieldAssignment> LoadedFields(const TForm& form, std::string_view program, const std::string& path);
+FieldSnapshot LoadedFields(const TForm& form, std::string_view program, const std::string& path);
 
 }  // namespace calc

@@ -22,7 +22,7 @@ struct Press {
     std::string button;
 };
 struct LoadSet {
-    std::vector<FieldAssignment> assignments;
+    FieldSnapshot assignments;
 };
 struct Solve {
     SeekRequest request;

@@ -67,7 +67,7 @@ std::string HeadlessUsage(std::string_view executable, bool hasChart, const TFor
         "                       (default: the one that writes RESULT)\n"
         "\n"
         "Output, after the options above:\n"
-        "  --print NAME         print NAME=TEXT (default: every field by EditN, unless\n"
+        "  --print NAME         print NAME=TEXT (default: every field by key, unless\n"
         "                       --save or --solve is given)\n"
         "  --screenshot FILE    render the window to a PNG file\n";
     if (hasChart) {

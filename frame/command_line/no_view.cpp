@@ -6,6 +6,9 @@ namespace calc {
 
 const char* WhyNoWindow() { return "this build has no window (it was built with CALC_GUI=OFF)"; }
 
-std::unique_ptr<View> LoadView(const ProgramInfo&) { return nullptr; }
+std::unique_ptr<View> LoadView(const ProgramInfo&, std::string& problem) {
+    problem = WhyNoWindow();
+    return nullptr;
+}
 
 }  // namespace calc

@@ -9,6 +9,7 @@
 
 #include "frame/command_line/headless.h"
 #include "frame/command_line/view.h"
+#include "frame/files/escapes.h"
 #include "frame/numbers/fpu.h"
 #include "frame/platform/decimal_separator.h"
 #include "frame/platform/standard_streams.h"
@@ -23,21 +24,24 @@ protected:
 };
 
 // The view is loaded on the first screenshot or chart, so that a run which asks
-// for neither never starts a window system.
+// for neither never loads a window system. A view that failed to load is not
+// tried again; every file that needed it reports why.
 class ViewOnDemand {
 public:
     explicit ViewOnDemand(const ProgramInfo& program) : program_(program) {}
 
-    View* Get() {
-        if (!view_) {
-            view_ = LoadView(program_);
+    // Writes a file through the view, or returns why it cannot.
+    std::string Write(std::string (View::*write)(TForm&, const std::string&), TForm& form, const std::string& path) {
+        if (!view_ && problem_.empty()) {
+            view_ = LoadView(program_, problem_);
         }
-        return view_.get();
+        return view_ ? (view_.get()->*write)(form, path) : path + ": " + problem_;
     }
 
 private:
     const ProgramInfo& program_;
     std::unique_ptr<View> view_;
+    std::string problem_;
 };
 
 }  // namespace
@@ -50,8 +54,13 @@ int RunCalculator(int argc, char** argv, const ProgramInfo& program) {
             std::cerr << program.executable << ": " << why << "; see --help for what it can do\n";
             return 2;
         }
-        std::unique_ptr<View> view = LoadView(program);
-        return view ? view->RunWindow(argc, argv) : 1;
+        std::string problem;
+        std::unique_ptr<View> view = LoadView(program, problem);
+        if (!view) {
+            std::cerr << program.executable << ": " << EscapeFieldText(problem) << '\n';
+            return 1;
+        }
+        return view->RunWindow(argc, argv);
     }
     ClosedOutput closedOutput;
     std::streambuf* const openOutput = PrepareStandardStreams() ? nullptr : std::cout.rdbuf(&closedOutput);
@@ -62,13 +71,11 @@ int RunCalculator(int argc, char** argv, const ProgramInfo& program) {
         environment.withoutWindow = why;
     } else {
         environment.screenshot = [&view](TForm& form, const std::string& path) {
-            View* loaded = view.Get();
-            return loaded ? loaded->WriteScreenshot(form, path) : path + ": the window layer could not be loaded";
+            return view.Write(&View::WriteScreenshot, form, path);
         };
         if (program.hasChart) {
             environment.chart = [&view](TForm& form, const std::string& path) {
-                View* loaded = view.Get();
-                return loaded ? loaded->WriteChart(form, path) : path + ": the window layer could not be loaded";
+                return view.Write(&View::WriteChart, form, path);
             };
         }
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "frame/command_line/headless.h"
 #include "frame/form/program_info.h"
@@ -24,7 +25,12 @@ struct View {
 // Why this build has no window (a sentence), or null when it has one.
 const char* WhyNoWindow();
 
-// The program's view; null only where WhyNoWindow() says why.
-std::unique_ptr<View> LoadView(const ProgramInfo& program);
+// The program's view, or null and why it could not be had (one line naming the
+// file that failed, or WhyNoWindow()).
+std::unique_ptr<View> LoadView(const ProgramInfo& program, std::string& problem);
 
 }  // namespace calc
+
+// The window layer is a module beside the program, loaded at run time; this is
+// the one function it exports. The caller owns the view.
+extern "C" calc::View* calc_create_view(const calc::ProgramInfo* program);

@@ -7,9 +7,12 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <system_error>
+
+#include "frame/files/temporary_cleanup.h"
 
 namespace calc {
 namespace {
@@ -22,14 +25,38 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// Saving through a symbolic link replaces the file it points to, not the link.
+// Saving through a symbolic link replaces the file it points to, not the link;
+// a link to a file not there yet creates that file, as editors do.
 std::string ResolveLink(const std::string& path) {
-    struct stat status {};
-    if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
-        return path;
+    constexpr int kMostLinks = 40;  // the kernel's own limit, against loops
+    std::string target = path;
+    for (int hop = 0; hop < kMostLinks; ++hop) {
+        struct stat status {};
+        if (lstat(target.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+            return target;
+        }
+        std::string link(static_cast<std::size_t>(status.st_size) + 1, '\0');
+        const ssize_t length = readlink(target.c_str(), link.data(), link.size());
+        if (length < 0 || static_cast<std::size_t>(length) >= link.size()) {
+            return target;
+        }
+        link.resize(static_cast<std::size_t>(length));
+        target = link.starts_with('/') ? link : FolderOf(target) + "/" + link;
     }
-    const std::unique_ptr<char, decltype(&std::free)> resolved(realpath(path.c_str(), nullptr), &std::free);
-    return resolved ? std::string(resolved.get()) : path;
+    throw FileWriteError(path + ": cannot write: " + SystemErrorText(ELOOP));
+}
+
+// Past the file size limit a write fails with EFBIG like any other error, instead
+// of SIGXFSZ ending the program with the temporary file left behind.
+void IgnoreFileSizeSignal() {
+    static const bool ignored = [] {
+        struct sigaction current {};
+        if (sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
+            signal(SIGXFSZ, SIG_IGN);
+        }
+        return true;
+    }();
+    (void)ignored;
 }
 
 // A name beside the target that no other writer picks: the process and a counter,
@@ -55,8 +82,13 @@ int CreateTemporary(const std::string& target, std::string& temporary) {
 std::string SystemErrorText(int error) { return std::system_category().message(error); }
 
 AtomicFile::AtomicFile(std::string path) : path_(std::move(path)), target_(ResolveLink(path_)) {
+    IgnoreFileSizeSignal();
     struct stat status {};
     const bool exists = stat(target_.c_str(), &status) == 0;
+    // A file marked read-only stays as it is, as editors leave it, also for root.
+    if (exists && S_ISREG(status.st_mode) && ((status.st_mode & 0222) == 0 || access(target_.c_str(), W_OK) != 0)) {
+        throw FileWriteError(path_ + ": cannot write: the file is read-only");
+    }
     if (exists && !S_ISREG(status.st_mode)) {
         fd_ = open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
         if (fd_ < 0) {
@@ -70,6 +102,7 @@ AtomicFile::AtomicFile(std::string path) : path_(std::move(path)), target_(Resol
         temporary_.clear();
         Fail(error);
     }
+    RemoveOnFatalSignal(temporary_.c_str());
     if (exists) {
         fchmod(fd_, status.st_mode & 07777);  // a saved file keeps its permissions
     }
@@ -81,6 +114,7 @@ void AtomicFile::Discard() noexcept {
         fd_ = -1;
     }
     if (!temporary_.empty()) {
+        Forget(temporary_.c_str());
         unlink(temporary_.c_str());
         temporary_.clear();
     }
@@ -121,6 +155,7 @@ void AtomicFile::Commit() {
     if (rename(temporary_.c_str(), target_.c_str()) != 0) {
         Fail(errno);
     }
+    Forget(temporary_.c_str());
     temporary_.clear();
     // The rename itself reaches the disk with the folder.
     const int folder = open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

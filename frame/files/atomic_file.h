@@ -4,6 +4,10 @@
 // disk, and the temporary file is renamed over the target. Paths are bytes and
 // are opened exactly as given. A target that is no regular file (/dev/stdout, a
 // pipe, a device) is written directly, since renaming over it would replace it.
+// As a careful editor saves: a symbolic link is written where it points (a
+// dangling one creates the file it names); a read-only file is refused; a file
+// with other hard links gets a new file under this name, the other names keep
+// the old contents (writing in place would lose the all-or-nothing write).
 #pragma once
 
 #include <stdexcept>

@@ -21,22 +21,19 @@ constexpr std::size_t kChunk = 1 << 16;
 int NoSpace(unsigned char) { return 0; }
 int LineEnd(unsigned char c) { return c == CSV_CR || c == CSV_LF; }
 
-// The end of the first non-blank line outside quotes, npos if the text holds none.
-std::size_t HeaderLineEnd(std::string_view text) {
-    bool quoted = false;
-    for (std::size_t i = std::min(text.find_first_not_of("\r\n"), text.size()); i < text.size(); ++i) {
-        if (text[i] == '"') {
-            quoted = !quoted;
-        } else if (!quoted && (text[i] == '\n' || text[i] == '\r')) {
-            return i;
-        }
-    }
-    return std::string_view::npos;
-}
-
 std::string ReadError() { return std::string("cannot read the input: ") + std::strerror(errno); }
 
+const std::string kNoClosingQuote = "a quoted cell starts here and its closing quote never comes";
+const std::string kQuoteTooLong = "a quoted cell starts here and runs past 1 MiB without its closing quote";
+const std::string kOverlong = "a record longer than 1 MiB";
+
 }  // namespace
+
+void CsvReader::LineCount::See(char c) {
+    // CR, LF and CRLF each end one line, as they end a record.
+    line += c == '\r' || (c == '\n' && !afterCr) ? 1 : 0;
+    afterCr = c == '\r';
+}
 
 char DetectDelimiter(std::string_view headerLine) {
     std::array<std::size_t, 3> counts{};
@@ -59,15 +56,54 @@ char DetectDelimiter(std::string_view headerLine) {
     return kCandidates[best];
 }
 
+CsvReader::CsvReader(std::FILE* file)
+    : source_([file](char* buffer, std::size_t size) {
+          const std::size_t got = std::fread(buffer, 1, size, file);
+          if (got == 0 && std::ferror(file)) {
+              throw std::runtime_error(ReadError());
+          }
+          return got;
+      }) {}
+
+std::size_t CsvReader::Fill(std::string& chunk) { return source_(chunk.data(), chunk.size()); }
+
 bool CsvReader::Open(char delimiter) {
     std::string chunk(kChunk, '\0');
+    // The byte order mark is no text of the header, however the reads cut it.
+    for (std::size_t got = 1; start_.size() < kByteOrderMark.size() && got > 0;) {
+        got = Fill(chunk);
+        start_.append(chunk, 0, got);
+    }
     std::size_t lineEnd = std::string::npos;
-    while ((lineEnd = HeaderLineEnd(start_)) == std::string::npos) {
-        const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), file_);
-        if (got == 0) {
-            if (std::ferror(file_)) {
-                throw std::runtime_error(ReadError());
+    std::size_t scanned = start_.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    bool quoted = false;
+    bool text = false;  // blank lines before the header are skipped
+    LineCount lines;
+    std::uint64_t quoteLine = 0;
+    // Each byte is looked at once, so a header without a line end costs linear
+    // time up to the cap, not a rescan per chunk.
+    for (;;) {
+        for (; scanned < start_.size() && lineEnd == std::string::npos; ++scanned) {
+            const char c = start_[scanned];
+            if (c == '"') {
+                quoted = !quoted;
+                quoteLine = lines.line;
+            } else if (c == '\n' || c == '\r') {
+                lineEnd = !quoted && text ? scanned : lineEnd;
+            } else {
+                text = true;
             }
+            lines.See(c);
+        }
+        if (lineEnd != std::string::npos) {
+            break;
+        }
+        if (start_.size() > kLongestRecord + kByteOrderMark.size()) {
+            throw CsvFormatError(quoted ? "line " + std::to_string(quoteLine) + ": " + kQuoteTooLong
+                                        : "line " + std::to_string(lines.line) + ": " + kOverlong);
+        }
+        const std::size_t got = Fill(chunk);
+        if (got == 0) {
             break;
         }
         start_.append(chunk, 0, got);
@@ -80,9 +116,9 @@ bool CsvReader::Open(char delimiter) {
     if (lineEnd != std::string::npos && start_[lineEnd] == '\r') {
         // A CR at the chunk's end may still be followed by LF; one more byte settles it.
         if (lineEnd + 1 == start_.size()) {
-            const int next = std::fgetc(file_);
-            if (next != EOF) {
-                start_ += static_cast<char>(next);
+            std::string next(1, '\0');
+            if (Fill(next) == 1) {
+                start_ += next;
             }
         }
         crlf_ = lineEnd + 1 < start_.size() && start_[lineEnd + 1] == '\n';
@@ -101,12 +137,15 @@ void CsvReader::OnCell(void* cell, std::size_t size, void* self) {
         reader.cells_.emplace_back();
     }
     reader.cells_[reader.cellCount_++].assign(static_cast<const char*>(cell), size);
+    reader.recordBytes_ += size + 1;
+    ++reader.cellsSeen_;
 }
 
 void CsvReader::OnRecordEnd(int, void* self) {
     auto& reader = *static_cast<CsvReader*>(self);
     const std::size_t count = reader.cellCount_;
     reader.cellCount_ = 0;
+    reader.recordBytes_ = 0;
     if (reader.stopped_) {
         return;
     }
@@ -119,12 +158,37 @@ void CsvReader::OnRecordEnd(int, void* self) {
     }
 }
 
-void CsvReader::Parse(csv_parser& parser, std::string_view chunk) {
-    if (csv_parse(&parser, chunk.data(), chunk.size(), OnCell, OnRecordEnd, this) != chunk.size()) {
+// One line's bytes (or the part of it a chunk holds), so that the line where a
+// quoted cell opened is known and a record's length is checked as it grows.
+void CsvReader::ParseLine(csv_parser& parser, std::string_view piece) {
+    const bool wasQuoted = parser.quoted != 0;
+    const std::uint64_t cellsBefore = cellsSeen_;
+    if (csv_parse(&parser, piece.data(), piece.size(), OnCell, OnRecordEnd, this) != piece.size()) {
         throw std::runtime_error(std::string("cannot parse the input: ") + csv_strerror(csv_error(&parser)));
     }
     if (failure_) {
         std::rethrow_exception(failure_);
+    }
+    if (parser.quoted != 0 && (!wasQuoted || cellsSeen_ != cellsBefore)) {
+        quoteLine_ = lines_.line;
+    }
+    if (recordBytes_ + parser.entry_pos > kLongestRecord) {
+        throw CsvFormatError(parser.quoted != 0 ? "line " + std::to_string(quoteLine_) + ": " + kQuoteTooLong
+                                                : "line " + std::to_string(lines_.line) + ": " + kOverlong);
+    }
+}
+
+void CsvReader::Feed(csv_parser& parser, std::string_view bytes) {
+    while (!bytes.empty() && !stopped_) {
+        const std::size_t end = static_cast<std::size_t>(
+            std::ranges::find_if(bytes, [](char c) { return c == '\n' || c == '\r'; }) - bytes.begin());
+        const std::size_t length = std::min(end + 1, bytes.size());
+        ParseLine(parser, bytes.substr(0, length));
+        if (length > 1) {
+            lines_.See(bytes[0]);  // text between a CR and the next line end: that CR ended its own line
+        }
+        lines_.See(bytes[length - 1]);
+        bytes.remove_prefix(length);
     }
 }
 
@@ -141,25 +205,31 @@ void CsvReader::Read(const RecordHandler& handler) {
     stopped_ = false;
     failure_ = nullptr;
 
-    Parse(parser, start_);
+    Feed(parser, start_);
     start_.clear();
     start_.shrink_to_fit();
     std::string chunk(kChunk, '\0');
     while (!stopped_) {
-        const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), file_);
+        const std::size_t got = Fill(chunk);
         if (got == 0) {
-            if (std::ferror(file_)) {
-                throw std::runtime_error(ReadError());
-            }
             break;
         }
-        Parse(parser, std::string_view(chunk.data(), got));
+        Feed(parser, std::string_view(chunk.data(), got));
     }
-    if (!stopped_) {
-        csv_fini(&parser, OnCell, OnRecordEnd, this);
-        if (failure_) {
-            std::rethrow_exception(failure_);
+    if (stopped_) {
+        return;
+    }
+    if (parser.quoted != 0) {
+        // A line end closes a record whose last cell's quote was closed; in a cell
+        // still open it is only more of the cell.
+        Feed(parser, "\n");
+        if (parser.quoted != 0) {
+            throw CsvFormatError("line " + std::to_string(quoteLine_) + ": " + kNoClosingQuote);
         }
+    }
+    csv_fini(&parser, OnCell, OnRecordEnd, this);
+    if (failure_) {
+        std::rethrow_exception(failure_);
     }
 }
 

@@ -57,24 +57,38 @@ bool AllNameFields(const TForm& form, const std::vector<std::string>& names) {
 std::string CopiedFieldRows(const TForm& form) {
     std::string keys;
     std::string texts;
-    for (const TEdit* edit : form.Edits()) {
+    const auto add = [&](std::string_view key, const std::string& text) {
         if (!keys.empty()) {
             keys += '\t';
             texts += '\t';
         }
-        keys += form.KeyOf(*edit);
-        texts += EscapeFieldText(edit->Text());
+        keys += key;
+        texts += EscapeFieldText(text);
+    };
+    // The inputs, then the results, each in the field table's order: a unit's
+    // weapons, hull and shields, then the next unit's, whatever order the layout
+    // creates the fields in.
+    for (const FieldRole role : {FieldRole::Input, FieldRole::Result}) {
+        for (const FieldEntry& entry : form.Fields()) {
+            if (entry.role == role) {
+                add(entry.key, form.Edit(entry.edit).Text());
+            }
+        }
+    }
+    for (const TEdit* edit : form.Edits()) {
+        if (FindFieldEntry(form.Fields(), edit->Name()) == nullptr) {  // a window without a full table
+            add(edit->Name(), edit->Text());
+        }
     }
     return keys + '\n' + texts + '\n';
 }
 
-std::vector<std::pair<std::string, std::string>> PastedFieldTexts(const TForm& form, std::string_view clipboard,
-                                                                  const std::vector<std::string>& fields) {
+FieldSnapshot PastedFieldTexts(const TForm& form, std::string_view clipboard, const std::vector<std::string>& fields) {
     std::vector<std::string> rows = Rows(clipboard);
     while (!rows.empty() && rows.back().empty()) {
         rows.pop_back();
     }
-    std::vector<std::pair<std::string, std::string>> texts;
+    FieldSnapshot texts;
     if (rows.empty()) {
         return texts;
     }

@@ -6,21 +6,20 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
+
+#include "frame/form/field_snapshot.h"
 
 namespace calc {
 
-class TForm;
-
-// A header row of every field's key and a row of their texts.
+// A header row of every field's key and a row of their texts, in reading order:
+// the inputs in the field table's order, then the results.
 std::string CopiedFieldRows(const TForm& form);
 
 // What a pasted clipboard text sets. A row of keys followed by a row of texts
 // (what CopiedFieldRows makes) sets those fields by name; any other text's first
 // row fills `fields` (EditN names, in tab order) one cell each, from the first on.
-std::vector<std::pair<std::string, std::string>> PastedFieldTexts(const TForm& form, std::string_view clipboard,
-                                                                  const std::vector<std::string>& fields);
+FieldSnapshot PastedFieldTexts(const TForm& form, std::string_view clipboard, const std::vector<std::string>& fields);
 
 // The fields a pasted row fills: the inputs in tab order, from the focused field
 // on (`focused` is its EditN name; from the first when no field has the focus).

@@ -2,6 +2,7 @@
 #include "frame/files/input_set.h"
 
 #include <optional>
+#include <unordered_map>
 
 #include "frame/files/escapes.h"
 #include "frame/form/field_listing.h"
@@ -16,7 +17,7 @@ constexpr std::string_view kSeparatorTag = "decimal separator \"";
 
 struct Header {
     std::string program;
-    std::optional<std::string> decimalSeparator;
+    std::optional<std::string> decimalSeparator;  // the text after the tag, closing quote included
 };
 
 // "# colorcalc input set, version 0.1.0, decimal separator ","": nullopt for any
@@ -37,11 +38,9 @@ std::optional<Header> ReadHeader(std::string_view line) {
     }
     Header header{std::string(program), std::nullopt};
     const std::size_t separator = rest.find(kSeparatorTag);
-    if (separator != std::string_view::npos && rest.back() == '"') {
+    if (separator != std::string_view::npos) {
         const std::size_t from = separator + kSeparatorTag.size();
-        if (from < rest.size() - 1) {
-            header.decimalSeparator = std::string(rest.substr(from, rest.size() - 1 - from));
-        }
+        header.decimalSeparator = std::string(rest.substr(from, rest.size() - from));
     }
     return header;
 }
@@ -56,17 +55,19 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") + 1 - first);
 }
 
-// A number text of the file's separator, rewritten with the form's; any other
-// text stays as it is.
-std::string ConvertSeparator(std::string text, const std::string& from, const std::string& to) {
-    if (from == to || !ParseNumber(text, from).valid) {
-        return text;
+// The header's `"X"` after "decimal separator": "." or ",", or the form's own
+// (a locale may have another); nullopt for anything else, which would turn the
+// file's numbers into other numbers.
+std::optional<std::string> KnownSeparator(std::string_view quoted, const std::string& own) {
+    quoted = quoted.substr(0, quoted.find_last_not_of(" \t") + 1);
+    if (quoted.size() < 2 || quoted.back() != '"') {
+        return std::nullopt;
     }
-    const std::size_t at = text.find(from);
-    if (at != std::string::npos) {
-        text.replace(at, from.size(), to);
+    const std::string separator(quoted.substr(0, quoted.size() - 1));
+    if (separator == "." || separator == "," || separator == own) {
+        return separator;
     }
-    return text;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -80,13 +81,14 @@ std::string FormatInputSet(const TForm& form, std::string_view program) {
     return contents;
 }
 
-std::vector<FieldAssignment> ParseInputSet(const TForm& form, std::string_view program, std::string_view contents,
+FieldSnapshot ParseInputSet(const TForm& form, std::string_view program, std::string_view contents,
                                            std::string_view fileName) {
     if (contents.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
         contents.remove_prefix(kByteOrderMark.size());
     }
     std::string fileSeparator = form.Settings().decimalSeparator;
-    std::vector<FieldAssignment> assignments;
+    FieldSnapshot assignments;
+    std::unordered_map<const TEdit*, std::size_t> assigned;  // the field's place in assignments
     std::size_t lineNumber = 0;
     const auto fail = [&fileName, &lineNumber](const std::string& reason) {
         return InputSetError(std::string(fileName) + ":" + std::to_string(lineNumber) + ": " + reason);
@@ -102,6 +104,13 @@ std::vector<FieldAssignment> ParseInputSet(const TForm& form, std::string_view p
         if (!IsValidUtf8(line)) {
             throw fail("not UTF-8 text (write other bytes as \\xHH)");
         }
+        // Saved files escape these; raw ones are a damaged or foreign file.
+        if (line.find('\r') != std::string_view::npos) {
+            throw fail("a carriage return inside the line (write it as \\r)");
+        }
+        if (line.find('\0') != std::string_view::npos) {
+            throw fail("a NUL byte (write it as \\x00)");
+        }
         if (IsBlank(line)) {
             continue;
         }
@@ -109,9 +118,20 @@ std::vector<FieldAssignment> ParseInputSet(const TForm& form, std::string_view p
             // The header counts before the first field only; later it is a comment.
             if (const auto header = ReadHeader(line); header && assignments.empty()) {
                 if (header->program != program) {
-                    throw fail("this is a " + header->program + " input set, not a " + std::string(program) + " one");
+                    // "an outputcalc input set", "a colorcalc input set"
+                    const auto named = [](std::string_view name) {
+                        return std::string(name.find_first_of("aeiou") == 0 ? "an " : "a ") + std::string(name) +
+                               " input set";
+                    };
+                    throw fail("this is " + named(header->program) + ", not " + named(program));
                 }
-                fileSeparator = header->decimalSeparator.value_or(fileSeparator);
+                if (header->decimalSeparator) {
+                    const auto known = KnownSeparator(*header->decimalSeparator, form.Settings().decimalSeparator);
+                    if (!known) {
+                        throw fail("the decimal separator must be \".\" or \",\"");
+                    }
+                    fileSeparator = *known;
+                }
             }
             continue;
         }
@@ -136,19 +156,16 @@ std::vector<FieldAssignment> ParseInputSet(const TForm& form, std::string_view p
             throw fail("bad escape '" + std::string(escaped.substr(badAt, 4)) +
                        "' (a backslash starts \\\\, \\r, \\n, \\t or \\xHH)");
         }
-        assignments.push_back({std::string(edit->Name()), std::move(*text)});
+        if (const auto [place, added] = assigned.try_emplace(edit, assignments.size()); !added) {
+            assignments[place->second].second = std::move(*text);
+        } else {
+            assignments.emplace_back(edit->Name(), std::move(*text));
+        }
     }
-    for (FieldAssignment& assignment : assignments) {
-        assignment.text =
-            ConvertSeparator(std::move(assignment.text), fileSeparator, form.Settings().decimalSeparator);
+    for (auto& [name, text] : assignments) {
+        text = ConvertSeparator(std::move(text), fileSeparator, form.Settings().decimalSeparator);
     }
     return assignments;
-}
-
-void ApplyInputSet(TForm& form, const std::vector<FieldAssignment>& assignments) {
-    for (const FieldAssignment& assignment : assignments) {
-        form.Edit(assignment.edit).SetText(assignment.text);
-    }
 }
 
 }  // namespace calc

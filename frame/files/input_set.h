@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/form/field_snapshot.h"
 #include "frame/form/form.h"
 
 namespace calc {
@@ -25,27 +26,34 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-struct FieldAssignment {
-    std::string edit;  // EditN
-    std::string text;  // converted to the form's decimal separator
-};
-
 // The file's contents: the header, then every field by key, inputs and results,
 // in field number order, texts exactly as they stand.
 std::string FormatInputSet(const TForm& form, std::string_view program);
 
-// Reads a file's contents without touching the form. fileName is for messages.
-std::vector<FieldAssignment> ParseInputSet(const TForm& form, std::string_view program, std::string_view contents,
+// Reads a file's contents without touching the form: the fields it names, by
+// EditN in the order first named, number texts converted to the form's decimal
+// separator. fileName is for messages. A field named twice takes its last text,
+// so memory stays within the contents.
+FieldSnapshot ParseInputSet(const TForm& form, std::string_view program, std::string_view contents,
                                            std::string_view fileName);
 
-// ParseInputSet of the file at path (bytes, opened as given).
-std::vector<FieldAssignment> ReadInputSetFile(const TForm& form, std::string_view program, const std::string& path);
+// Where an input set may come from. A window must never wait, so by default
+// only a regular file is read. A script may also read a pipe or device
+// (--load <(...)); it then waits for the writer until stopFd, when not -1,
+// becomes readable (InputFile throws ReadStopped).
+struct InputSetReading {
+    bool streams = false;
+    int stopFd = -1;
+};
 
-void ApplyInputSet(TForm& form, const std::vector<FieldAssignment>& assignments);
+// ParseInputSet of the file at path (bytes, opened as given).
+FieldSnapshot ReadInputSetFile(const TForm& form, std::string_view program, const std::string& path,
+                                              const InputSetReading& reading = {});
 
 // Sets the named fields, all or nothing: on any error no field changes. Number
 // texts written under another decimal separator are converted to the form's.
-void LoadInputSetFile(TForm& form, std::string_view program, const std::string& path);
+void LoadInputSetFile(TForm& form, std::string_view program, const std::string& path,
+                      const InputSetReading& reading = {});
 
 // Writes every field by key, inputs and results, atomically: a failed write
 // leaves the old file as it was.

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Input set files on disk: read whole, written atomically.
-#include <cerrno>
-#include <cstdio>
-#include <memory>
+#include <optional>
+#include <system_error>
 
 #include "frame/files/atomic_file.h"
 #include "frame/files/input_set.h"
+#include "frame/files/input_file.h"
 
 namespace calc {
 namespace {
@@ -14,35 +14,42 @@ namespace {
 // /dev/zero given by mistake ends in an error rather than exhausting memory.
 constexpr std::size_t kLargestFile = 64u << 20;
 
-std::string ReadWholeFile(const std::string& path) {
+std::string ReadWholeFile(const std::string& path, const InputSetReading& reading) {
     const auto fail = [&path](const std::string& reason) { return InputSetError(path + ": " + reason); };
-    const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) {
-        throw fail("cannot open: " + SystemErrorText(errno));
+    std::optional<InputFile> file;
+    try {
+        file.emplace(path, reading.stopFd);
+    } catch (const std::system_error& error) {
+        throw fail("cannot open: " + SystemErrorText(error.code().value()));
+    }
+    if (!file->IsRegularFile() && !reading.streams) {
+        throw fail("cannot open: not a regular file (a pipe or device would keep the window waiting)");
     }
     std::string contents;
     char buffer[65536];
-    std::size_t read = 0;
-    while ((read = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-        contents.append(buffer, read);
-        if (contents.size() > kLargestFile) {
-            throw fail("too large for an input set (over 64 MiB)");
+    try {
+        while (const std::size_t read = file->Read(buffer, sizeof buffer)) {
+            contents.append(buffer, read);
+            if (contents.size() > kLargestFile) {
+                throw fail("too large for an input set (over 64 MiB)");
+            }
         }
-    }
-    if (std::ferror(file.get())) {
-        throw fail("cannot read: " + SystemErrorText(errno));
+    } catch (const std::system_error& error) {
+        throw fail("cannot read: " + SystemErrorText(error.code().value()));
     }
     return contents;
 }
 
 }  // namespace
 
-std::vector<FieldAssignment> ReadInputSetFile(const TForm& form, std::string_view program, const std::string& path) {
-    return ParseInputSet(form, program, ReadWholeFile(path), path);
+FieldSnapshot ReadInputSetFile(const TForm& form, std::string_view program, const std::string& path,
+                               const InputSetReading& reading) {
+    return ParseInputSet(form, program, ReadWholeFile(path, reading), path);
 }
 
-void LoadInputSetFile(TForm& form, std::string_view program, const std::string& path) {
-    ApplyInputSet(form, ReadInputSetFile(form, program, path));
+void LoadInputSetFile(TForm& form, std::string_view program, const std::string& path,
+                      const InputSetReading& reading) {
+    ApplyFieldSnapshot(form, ReadInputSetFile(form, program, path, reading));
 }
 
 void SaveInputSetFile(const TForm& form, std::string_view program, const std::string& path) {

@@ -12,10 +12,6 @@
 
 namespace calc {
 
-// A form of the program's own with this one's texts and separator, for a press
-// that must not touch the window's form (on another thread, say).
-std::unique_ptr<TForm> CopyOf(const ProgramInfo& program, const TForm& form);
-
 // A copy of the form (texts and separator) in which every result field whose
 // button, pressed on the copy's inputs, fails or gives another text is empty.
 std::unique_ptr<TForm> CopyWithCurrentResults(const ProgramInfo& program, const TForm& form);

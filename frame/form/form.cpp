@@ -120,6 +120,16 @@ void TForm::Describe(std::string_view controlName, std::string accessibleName) {
     accessibleNames_.emplace_back(std::string(controlName), std::move(accessibleName));
 }
 
+std::string_view TForm::ActionName(std::string_view buttonName) const {
+    for (const ButtonAction& action : layout_.actions) {
+        if (action.button == buttonName) {
+            return action.name;
+        }
+    }
+    const TControl* button = Find(buttonName);
+    return button != nullptr ? button->Layout().text : buttonName;
+}
+
 std::string TForm::AccessibleName(const TControl& control) const {
     if (const FieldEntry* entry = FindFieldEntry(Fields(), control.Name());
         entry != nullptr && control.Layout().kind == ControlKind::Edit && !entry->accessibleName.empty()) {

@@ -33,12 +33,20 @@ struct ControlLayout {
     std::string_view parent = {};
 };
 
+// What a button does, in words, where its caption says too little ("===>"):
+// menus name the action by it.
+struct ButtonAction {
+    std::string_view button;  // "Button1"
+    std::string_view name;    // "Convert 0–255 to 0–1"
+};
+
 struct WindowLayout {
     std::string_view applicationTitle;  // task bar and error box caption
     std::string_view caption;           // title bar
     int left, top, width, height;       // outer frame, screen pixels
     std::span<const ControlLayout> controls;
     std::span<const FieldEntry> fields = {};  // one row per edit field, in EditN order
+    std::span<const ButtonAction> actions = {};
 };
 
 class TForm;
@@ -99,6 +107,9 @@ public:
     TEdit* FindField(std::string_view keyOrName) const;  // nullptr if neither names a field
     TEdit& Field(std::string_view keyOrName) const;      // throws std::out_of_range, naming the closest key
     std::string_view KeyOf(const TEdit& edit) const;     // the field's key, its EditN if the table lacks it
+
+    // What the button does, in words: its row in the actions table, else its caption.
+    std::string_view ActionName(std::string_view buttonName) const;
 
     // Buttons that have an OnClick handler.
     void OnClick(std::string_view buttonName, ClickHandler handler);

@@ -20,6 +20,8 @@ struct ProgramInfo {
     // The file extension of its input sets, with the dot (".battleset"): the
     // filter of the Open and Save dialogs and the name Save As suggests.
     std::string_view inputSetExtension = {};
+    // What the program answers, for Help > About: "when each of two units' shields go down ...".
+    std::string_view summary = {};
 };
 
 }  // namespace calc

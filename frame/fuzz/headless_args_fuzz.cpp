@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "frame/command_line/headless.h"
-#include "frame/tests/keyed_form.h"
+#include "frame/testing/multiplier.h"
 #include "frame/fuzz/output_lines.h"
 #include "frame/command_line/message_line.h"
 

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "frame/form/field_snapshot.h"
 #include "frame/goal_seek/input_text.h"
 #include "frame/numbers/fpu.h"
 #include "frame/numbers/numbers.h"
@@ -104,9 +105,7 @@ public:
             throw std::invalid_argument(std::string(entry->key) + " is written by " + button_ +
                                         ", so it cannot be the field to change");
         }
-        for (TEdit* edit : form.Edits()) {
-            saved_.emplace_back(edit, edit->Text());
-        }
+        saved_ = TakeFieldSnapshot(form);
     }
 
     ~Seeker() { RestoreTexts(); }
@@ -125,9 +124,7 @@ private:
     }
 
     void RestoreTexts() {
-        for (auto& [edit, text] : saved_) {
-            edit->SetText(text);
-        }
+        ApplyFieldSnapshot(form_, saved_);
     }
 
     bool StopNow() {
@@ -193,7 +190,7 @@ private:
     TEdit& result_;
     Extended target_;
     Clock::time_point began_;
-    std::vector<std::pair<TEdit*, std::string>> saved_;
+    FieldSnapshot saved_;
 
     int evaluations_ = 0;
     Stop stop_ = Stop::None;

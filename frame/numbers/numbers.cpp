@@ -237,4 +237,16 @@ std::string FormatNumber(double value, std::string_view separator) {
     return out;
 }
 
+std::string ConvertSeparator(std::string text, std::string_view from, std::string_view to) {
+    from = SeparatorOrDot(from);
+    to = SeparatorOrDot(to);
+    if (from == to || !ParseNumber(text, from).valid) {
+        return text;
+    }
+    if (const std::size_t at = text.find(from); at != std::string::npos) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
 }  // namespace calc

@@ -31,4 +31,10 @@ ParsedNumber ParseNumber(std::string_view text, std::string_view separator);
 //   +-0 -> "0"   inf -> "INF"   -inf -> "-INF"   nan -> "NAN"
 std::string FormatNumber(double value, std::string_view separator);
 
+// A number text written under one separator, rewritten with another; any other
+// text stays as it is. An empty separator is the dot, as in ParseNumber.
+// Examples from "." to ",":
+//   "1.5" -> "1,5"   "-.5e3" -> "-,5e3"   "12" -> "12"   "1.5x" -> "1.5x"   "1,5" -> "1,5"
+std::string ConvertSeparator(std::string text, std::string_view from, std::string_view to);
+
 }  // namespace calc

@@ -87,6 +87,14 @@ inline std::vector<std::string> FieldTableFaults(const TForm& form) {
             fault("result that no button writes", row.key);
         }
     }
+    // A menu names each button's action; a caption like "===>" says too little.
+    for (const auto& control : form.Controls()) {
+        const std::string_view name = control->Name();
+        if (control->Layout().kind == ControlKind::Button && form.HasHandler(name) &&
+            form.ActionName(name) == control->Layout().text) {
+            fault("button without an action name", name);
+        }
+    }
     std::set<std::string> accessibleNames;
     for (const TEdit* edit : form.Edits()) {
         if (!rowEdits.contains(edit->Name())) {

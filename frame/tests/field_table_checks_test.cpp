@@ -28,10 +28,12 @@ struct LayoutOf {
     WindowLayout layout;
 };
 
+constexpr ButtonAction kActions[] = {{"Button1", "Go on"}};
+
 class TableForm : private LayoutOf, public TForm {
 public:
-    explicit TableForm(std::span<const FieldEntry> fields)
-        : LayoutOf{{"Test", "Test", 0, 0, 200, 100, kControls, fields}}, TForm(layout) {
+    explicit TableForm(std::span<const FieldEntry> fields, std::span<const ButtonAction> actions = kActions)
+        : LayoutOf{{"Test", "Test", 0, 0, 200, 100, kControls, fields, actions}}, TForm(layout) {
         OnClick("Button1", [] {});
     }
 };
@@ -41,6 +43,11 @@ std::vector<std::string> FaultsOf(std::vector<FieldEntry> rows) { return FieldTa
 TEST(FieldTableChecks, ASoundTableHasNoFault) {
     EXPECT_EQ(FaultsOf({{"first", "Edit1", Input}, {"group.second_10s", "Edit2", Result, "Button1"}}),
               std::vector<std::string>{});
+}
+
+TEST(FieldTableChecks, AButtonWithoutAnActionNameIsNamed) {
+    const std::vector<FieldEntry> rows{{"first", "Edit1", Input}, {"second", "Edit2", Input}};
+    EXPECT_EQ(FieldTableFaults(TableForm(rows, {})), std::vector<std::string>{"button without an action name: Button1"});
 }
 
 TEST(FieldTableChecks, EachBrokenRuleIsNamed) {

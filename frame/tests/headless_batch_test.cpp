@@ -10,7 +10,7 @@
 
 #include "frame/files/escapes.h"
 #include "frame/tests/headless_run.h"
-#include "frame/tests/temp_folder.h"
+#include "frame/testing/temp_folder.h"
 
 namespace calc {
 namespace {
@@ -18,15 +18,9 @@ namespace {
 using testkit::Headless;
 using testkit::HeadlessRun;
 
-class HeadlessBatch : public testkit::TempFolder {
+class HeadlessBatch : public testkit::TempFolderTest {
 protected:
-    void SetUp() override {
-        TempFolder::SetUp();
-        input_ = Path("in.csv");
-        Write(input_, "number,factor\n2,3\n");
-    }
-
-    std::string input_;
+    std::string input_ = Write("in.csv", "number,factor\n2,3\n");
 };
 
 // Relative names land in the test's folder.
@@ -46,7 +40,7 @@ private:
 
 TEST_F(HeadlessBatch, AValueThatLooksLikeHelpIsTheValue) {
     {
-        const WorkingFolder here(folder_);
+        const WorkingFolder here(Root());
         const HeadlessRun run = Headless({"--batch", "in.csv", "--output", "--help"});
         EXPECT_EQ(run.status, kHeadlessOk) << run.err;
         EXPECT_EQ(run.out, "");
@@ -86,7 +80,7 @@ TEST_F(HeadlessBatch, MistakesInTheOptionsRunNothingAndPointToHelp) {
         EXPECT_EQ(run.out, "") << message;
         EXPECT_EQ(run.err, "multiplier: " + message + " (try --help)\n");
     }
-    EXPECT_EQ(Entries(), std::vector<std::string>{"in.csv"});
+    EXPECT_EQ(Names(), std::vector<std::string>{"in.csv"});
 }
 
 TEST_F(HeadlessBatch, AFileThatCannotBeUsedIsAUsageErrorWithoutTheHint) {
@@ -98,11 +92,11 @@ TEST_F(HeadlessBatch, AFileThatCannotBeUsedIsAUsageErrorWithoutTheHint) {
     EXPECT_EQ(base.status, kHeadlessUsage);
     EXPECT_EQ(base.out, "");
     EXPECT_EQ(base.err, "multiplier: " + EscapeFieldText(Path("none.set")) + ": cannot open: No such file or directory\n");
-    EXPECT_EQ(Entries(), std::vector<std::string>{"in.csv"});
+    EXPECT_EQ(Names(), std::vector<std::string>{"in.csv"});
 }
 
 TEST_F(HeadlessBatch, LoadAndSetMakeTheBaseInCommandLineOrderAndDashIsStandardOutput) {
-    Write(Path("base.set"), "factor=5\n");
+    Write("base.set", "factor=5\n");
     const HeadlessRun loadLast =
         Headless({"--sweep", "number=1:2:1", "--set", "factor=3", "--load", Path("base.set"), "--output", "-"});
     EXPECT_EQ(loadLast.status, kHeadlessOk) << loadLast.err;
@@ -113,7 +107,7 @@ TEST_F(HeadlessBatch, LoadAndSetMakeTheBaseInCommandLineOrderAndDashIsStandardOu
 
 // --decimal is the run's separator, also for the numbers of a --load file.
 TEST_F(HeadlessBatch, TheDecimalSeparatorAppliesToTheWholeRun) {
-    Write(Path("base.set"), "# multiplier input set, version 0, decimal separator \".\"\nfactor=0.5\n");
+    Write("base.set", "# multiplier input set, version 0, decimal separator \".\"\nfactor=0.5\n");
     const HeadlessRun run =
         Headless({"--load", Path("base.set"), "--sweep", "number=1:2:0,5", "--decimal", ","});
     EXPECT_EQ(run.status, kHeadlessOk) << run.err;
@@ -121,14 +115,14 @@ TEST_F(HeadlessBatch, TheDecimalSeparatorAppliesToTheWholeRun) {
 }
 
 TEST_F(HeadlessBatch, ReportLinesAreEscapedAndShort) {
-    Write(input_, "number\n\"1\nproduct=9\x1b[2J\"\n2\n");
+    Write("in.csv", "number\n\"1\nproduct=9\x1b[2J\"\n2\n");
     const HeadlessRun forged = Headless({"--batch", input_, "--output", Path("out.csv")});
     EXPECT_EQ(forged.status, kHeadlessFailed);
     EXPECT_EQ(forged.err,
               "multiplier: 1 of 2 rows failed; the first, row 1: Multiplier: '1\\nproduct=9\\x1B[2J' ist kein "
               "gültiger Gleitkommawert.\n");
 
-    Write(input_, "number\nx" + std::string(100000, '8') + "\n");
+    Write("in.csv", "number\nx" + std::string(100000, '8') + "\n");
     const HeadlessRun huge = Headless({"--batch", input_, "--output", Path("out.csv")});
     EXPECT_EQ(huge.status, kHeadlessFailed);
     EXPECT_LT(huge.err.size(), 500u) << huge.err;

@@ -7,7 +7,7 @@
 
 #include "frame/tests/program_process.h"
 #include "frame/testing/run_program.h"
-#include "frame/tests/temp_folder.h"
+#include "frame/testing/temp_folder.h"
 
 namespace calc {
 namespace {
@@ -52,7 +52,7 @@ void PrintTo(const RoundTrip& trip, std::ostream* out) {
 
 char SeparatorOf(const char* locale) { return std::string(locale) == "C" ? '.' : ','; }
 
-class InputSetRoundTrip : public testkit::TempFolder, public ::testing::WithParamInterface<RoundTrip> {};
+class InputSetRoundTrip : public testkit::TempFolderTest, public ::testing::WithParamInterface<RoundTrip> {};
 
 // Every field gets a number text of its own (and the first a text that is no
 // number); the file holds them by key, and loading converts the numbers only.
@@ -71,7 +71,7 @@ TEST_P(InputSetRoundTrip, EveryFieldComesBackInTheLoadingSeparator) {
         const std::string text = i == 0 ? odd : std::to_string(i) + saved + "25";
         args.insert(args.end(), {"--set", fields[i].key + "=" + text});
         file += fields[i].key + "=" + (i == 0 ? std::string("a") + saved + "b\\nc\\\\" : text) + "\n";
-        expected += fields[i].edit + "=" + (i == 0 ? std::string("a") + saved + "b\\nc\\\\"
+        expected += fields[i].key + "=" + (i == 0 ? std::string("a") + saved + "b\\nc\\\\"
                                                    : std::to_string(i) + loaded + "25") + "\n";
     }
     args.insert(args.end(), {"--save", Path("u.set")});
@@ -120,7 +120,7 @@ TEST(HeadlessPrograms, KeysAndFieldNumbersNameTheSameField) {
     EXPECT_EQ(typo.err, "battlecalc: no field named 'unit1.hul' (did you mean 'unit1.hull'?) (try --help)\n");
 }
 
-class HeadlessFaults : public testkit::TempFolder {};
+class HeadlessFaults : public testkit::TempFolderTest {};
 
 // A line break in a field text forges no output line; control bytes are not echoed raw.
 TEST_F(HeadlessFaults, FieldTextsCannotForgeLines) {
@@ -131,7 +131,9 @@ TEST_F(HeadlessFaults, FieldTextsCannotForgeLines) {
     EXPECT_EQ(failed.err, "Color Calculator: 'x\\n\\x1B[2J' ist kein gültiger Gleitkommawert.\n");
 }
 
-// A file that cannot be written is no success: a device that is full, a disk that fills.
+// A file that cannot be written is no success: a device that is full, a disk that
+// fills (a file size limit, SIGXFSZ left as a shell leaves it). The old file stays
+// whole and no temporary file is left, charts included.
 TEST_F(HeadlessFaults, FailedFileWritesAreReported) {
     if (!CALC_HAS_WINDOW) {
         GTEST_SKIP() << "this build has no window to render";
@@ -140,18 +142,24 @@ TEST_F(HeadlessFaults, FailedFileWritesAreReported) {
     EXPECT_EQ(screenshot.exitCode, 1);
     EXPECT_EQ(screenshot.err, "colorcalc: /dev/full: cannot write: No space left on device\n");
 
-    Write(Path("u.set"), "old");
+    for (const char* name : {"u.set", "c.svg", "c.png"}) {
+        Write(Path(name), "old");
+    }
     ProcessSetup full;
     full.fileSizeLimit = 1000;
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--screenshot", Path("u.set")},
-          std::vector<std::string>{"--set", "unit1.hull=" + std::string(2000, '7'), "--save", Path("u.set")}}) {
+    const std::pair<std::vector<std::string>, std::string> writes[] = {
+        {{"--screenshot", Path("u.set"), "--print", "unit1.hull"}, "u.set"},
+        {{"--set", "unit1.hull=" + std::string(2000, '7'), "--save", Path("u.set")}, "u.set"},
+        {{"--chart", Path("c.svg"), "--print", "unit1.hull"}, "c.svg"},
+        {{"--chart", Path("c.png"), "--print", "unit1.hull"}, "c.png"},
+    };
+    for (const auto& [args, target] : writes) {
         const auto run = RunProcess("battlecalc", args, full);
         EXPECT_EQ(run.exitCode, 1) << args[0] << run.err;
-        EXPECT_EQ(run.err, "battlecalc: " + Path("u.set") + ": cannot write: File too large\n");
+        EXPECT_EQ(run.err, "battlecalc: " + Path(target) + ": cannot write: File too large\n");
+        EXPECT_EQ(Read(Path(target)), "old");
     }
-    EXPECT_EQ(Read(Path("u.set")), "old");
-    EXPECT_EQ(Entries(), std::vector<std::string>{"u.set"});
+    EXPECT_EQ(Names(), (std::vector<std::string>{"c.png", "c.svg", "u.set"}));
     const auto chart = RunProcess("battlecalc", {"--chart", Path("no/c.svg")});
     EXPECT_EQ(chart.exitCode, 1);
     EXPECT_EQ(chart.err, "battlecalc: " + Path("no/c.svg") + ": cannot write: No such file or directory\n");
@@ -188,10 +196,20 @@ TEST_F(HeadlessFaults, PathsWithInvalidUtf8AreUsedAsGiven) {
     const auto run = RunProgram("battlecalc", {"--set", "unit1.hull=7", "--screenshot", shot, "--chart", chart,
                                                "--save", set});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(Entries(), (std::vector<std::string>{"chart\xFE.svg", "set\xFD.set", "shot\xFF.png"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"chart\xFE.svg", "set\xFD.set", "shot\xFF.png"}));
     EXPECT_EQ(Read(shot).substr(1, 3), "PNG");
     EXPECT_NE(Read(chart).find("<svg"), std::string::npos);
     EXPECT_EQ(RunProgram("battlecalc", {"--load", set, "--print", "unit1.hull"}).out, "unit1.hull=7\n");
+}
+
+// Printed output loads back into its own program and is refused by another.
+TEST_F(HeadlessFaults, AnotherProgramsPrintedOutputIsRefused) {
+    Write("printed.txt", RunProgram("scalingcalc", {"--set", "scale_sod=2"}).out);
+    const auto own = RunProgram("scalingcalc", {"--load", Path("printed.txt"), "--print", "scale_sod"});
+    EXPECT_EQ(own.out, "scale_sod=2\n");
+    const auto other = RunProgram("colorcalc", {"--load", Path("printed.txt")});
+    EXPECT_EQ(other.exitCode, 2);
+    EXPECT_EQ(other.err.rfind("colorcalc: " + Path("printed.txt") + ":1: no field named", 0), 0u) << other.err;
 }
 
 // An option's value that looks like help is the value.
@@ -200,7 +218,7 @@ TEST_F(HeadlessFaults, AValueThatLooksLikeHelpIsTheValue) {
         GTEST_SKIP() << "this build has no window to render";
     }
     ProcessSetup here;
-    here.folder = folder_;
+    here.folder = Root();
     const auto shot = RunProcess("colorcalc", {"--screenshot", "-h"}, here);
     EXPECT_EQ(shot.exitCode, 0) << shot.err;
     EXPECT_EQ(shot.out.find("Usage"), std::string::npos);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "frame/command_line/headless.h"
-#include "frame/tests/keyed_form.h"
+#include "frame/testing/multiplier.h"
 
 namespace calc::testkit {
 

@@ -6,8 +6,8 @@
 
 #include "frame/command_line/headless.h"
 #include "frame/files/escapes.h"
-#include "frame/tests/keyed_form.h"
-#include "frame/tests/temp_folder.h"
+#include "frame/testing/multiplier.h"
+#include "frame/testing/temp_folder.h"
 #include "frame/tests/headless_run.h"
 
 namespace calc {
@@ -113,7 +113,7 @@ TEST(Headless, FilesAreWrittenAfterThePressesAndAFailedWriteIsAnError) {
                                      options);
     EXPECT_EQ(run.status, kHeadlessOk);
     EXPECT_EQ(run.files, (std::vector<std::string>{"screenshot:a.png:6", "chart:c.SVG:6"}));
-    EXPECT_EQ(run.out, "Edit1=3\nEdit2=2\nEdit3=6\n");  // without --print: every field by its number
+    EXPECT_EQ(run.out, "number=3\nfactor=2\nproduct=6\nsum=0\n");  // without --print: every field by key, in number order
     EXPECT_EQ(Headless({"--chart", "c.pdf"}, options).err,
               "multiplier: --chart needs a file name ending in .png or .svg, got 'c.pdf' (try --help)\n");
 
@@ -148,7 +148,8 @@ TEST(Headless, ListFieldsPrintsTheTableTheReadmeHolds) {
               "|---|---|---|---|\n"
               "| number | Edit1 | input | Number |\n"
               "| factor | Edit2 | input | Factor |\n"
-              "| product | Edit3 | result | Product |\n");
+              "| product | Edit3 | result | Product |\n"
+              "| sum | Edit4 | result | Sum |\n");
 }
 
 TEST(Headless, WithoutPrintFieldsAreListedByTheirNumberNotTheirCreationOrder) {
@@ -184,17 +185,17 @@ TEST(Headless, HelpNamesEveryOptionAndTheExitStatus) {
     }
 }
 
-using HeadlessFiles = testkit::TempFolder;
+using HeadlessFiles = testkit::TempFolderTest;
 
 TEST_F(HeadlessFiles, LoadAppliesInOrderWithSetAndSaveComesLast) {
-    Write(Path("base.set"), "number=5\nfactor=7\n");
+    Write("base.set", "number=5\nfactor=7\n");
     const HeadlessRun run = Headless({"--save", Path("out.set"), "--set", "number=1", "--set", "factor=2", "--load",
                                       Path("base.set"), "--set", "factor=3", "--press", "Button1"});
     EXPECT_EQ(run.status, kHeadlessOk) << run.err;
     EXPECT_EQ(run.out, "");  // the saved file is the output
     EXPECT_EQ(Read(Path("out.set")),
               "# multiplier input set, version " CALC_VERSION ", decimal separator \".\"\n"
-              "number=5\nfactor=3\nproduct=15\n");
+              "number=5\nfactor=3\nproduct=15\nsum=0\n");
 
     const HeadlessRun again = Headless({"--load", Path("out.set"), "--print", "product"});
     EXPECT_EQ(again.out, "product=15\n");
@@ -202,7 +203,7 @@ TEST_F(HeadlessFiles, LoadAppliesInOrderWithSetAndSaveComesLast) {
 
 // The options are right, so the message does not send the user to --help.
 TEST_F(HeadlessFiles, ABadOrMissingSetIsAUsageErrorAndNothingRuns) {
-    Write(Path("bad.set"), "number=5\nfactr=7\n");
+    Write("bad.set", "number=5\nfactr=7\n");
     const HeadlessRun run = Headless({"--save", Path("out.set"), "--load", Path("bad.set")});
     EXPECT_EQ(run.status, kHeadlessUsage);
     // Error lines are escaped: a Windows path's backslashes come out doubled.

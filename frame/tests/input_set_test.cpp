@@ -4,12 +4,15 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 
 #include "frame/files/input_set.h"
-#include "frame/tests/keyed_form.h"
-#include "frame/tests/temp_folder.h"
+#include "frame/testing/multiplier.h"
+#include "frame/testing/temp_folder.h"
+#include <thread>
+#include "frame/files/atomic_file.h"
 
 namespace calc {
 namespace {
@@ -24,7 +27,7 @@ std::string Texts(const TForm& form) {
     return texts;
 }
 
-using InputSetFiles = testkit::TempFolder;
+using InputSetFiles = testkit::TempFolderTest;
 
 TEST(InputSet, SavesAHeaderAndEveryFieldByKeyExactlyAsItStands) {
     Multiplier form;
@@ -33,7 +36,7 @@ TEST(InputSet, SavesAHeaderAndEveryFieldByKeyExactlyAsItStands) {
     form.Field("factor").SetText("a\\b\nc");
     EXPECT_EQ(FormatInputSet(form, "multiplier"),
               "# multiplier input set, version " CALC_VERSION ", decimal separator \",\"\n"
-              "number=2,5\nfactor=a\\\\b\\nc\nproduct=0\n");
+              "number=2,5\nfactor=a\\\\b\\nc\nproduct=0\nsum=0\n");
 }
 
 TEST(InputSet, ARoundTripUnderEitherSeparatorGivesBackEveryText) {
@@ -46,7 +49,7 @@ TEST(InputSet, ARoundTripUnderEitherSeparatorGivesBackEveryText) {
             saved.Field("product").SetText(std::string("3") + separator + "25");
             Multiplier loaded;
             loaded.Settings().decimalSeparator = separator;
-            ApplyInputSet(loaded, ParseInputSet(loaded, "multiplier", FormatInputSet(saved, "multiplier"), "u.set"));
+            ApplyFieldSnapshot(loaded, ParseInputSet(loaded, "multiplier", FormatInputSet(saved, "multiplier"), "u.set"));
             EXPECT_EQ(Texts(loaded), Texts(saved)) << separator << " " << text;
         }
     }
@@ -66,7 +69,7 @@ TEST(InputSet, AcrossSeparatorsOnlyTextsThatReadAsNumbersChange) {
         saved.Settings().decimalSeparator = ",";
         saved.Field("number").SetText(row.saved);
         Multiplier loaded;
-        ApplyInputSet(loaded, ParseInputSet(loaded, "multiplier", FormatInputSet(saved, "multiplier"), "u.set"));
+        ApplyFieldSnapshot(loaded, ParseInputSet(loaded, "multiplier", FormatInputSet(saved, "multiplier"), "u.set"));
         EXPECT_EQ(loaded.Field("number").Text(), row.loaded) << row.saved;
     }
 }
@@ -83,8 +86,8 @@ TEST(InputSet, PrintedOutputLoadsBackAndOnlyTheNamedFieldsChange) {
         "  factor = 4\n"  // spaces around a name are no part of it; the text keeps its own
         "# multiplier input set, decimal separator \".\"\n"  // a header after the first field is a comment
         "Edit1=2,5";
-    ApplyInputSet(form, ParseInputSet(form, "multiplier", contents, "p.txt"));
-    EXPECT_EQ(Texts(form), "Edit1=2,5;Edit2= 4;Edit3=kept;");
+    ApplyFieldSnapshot(form, ParseInputSet(form, "multiplier", contents, "p.txt"));
+    EXPECT_EQ(Texts(form), "Edit1=2,5;Edit2= 4;Edit3=kept;Edit4=0;");
 }
 
 TEST(InputSet, ABadFileNamesItsLineAndWhy) {
@@ -96,7 +99,17 @@ TEST(InputSet, ABadFileNamesItsLineAndWhy) {
         {"\n\nnumber=1\\q\n", "f.set:3: bad escape '\\q' (a backslash starts \\\\, \\r, \\n, \\t or \\xHH)"},
         {"number=\xFF\n", "f.set:1: not UTF-8 text (write other bytes as \\xHH)"},
         {"# scalingcalc input set, version 0.1.0, decimal separator \".\"\nnumber=1\n",
-         "f.set:1: this is a scalingcalc input set, not a multiplier one"},
+         "f.set:1: this is a scalingcalc input set, not a multiplier input set"},
+        {"# outputcalc input set, version 0.1.0, decimal separator \".\"\nnumber=1\n",
+         "f.set:1: this is an outputcalc input set, not a multiplier input set"},
+        // "1" as separator would read 15 as .5.
+        {"# multiplier input set, version 0.1.0, decimal separator \"1\"\nnumber=15\n",
+         "f.set:1: the decimal separator must be \".\" or \",\""},
+        {"# multiplier input set, decimal separator \"\"\n", "f.set:1: the decimal separator must be"},
+        {"number=1\r5\n", "f.set:1: a carriage return inside the line (write it as \\r)"},
+        {"number=1\nfactor=a" + std::string(1, '\0') + "b\n", "f.set:2: a NUL byte (write it as \\x00)"},
+        // Printed output of another program names fields by its own keys.
+        {"unit1.hull=5\n", "f.set:1: no field named 'unit1.hull'"},
     };
     for (const auto& [contents, message] : cases) {
         Multiplier form;
@@ -109,8 +122,18 @@ TEST(InputSet, ABadFileNamesItsLineAndWhy) {
     }
 }
 
+TEST(InputSet, AFieldNamedOnManyLinesTakesTheLastText) {
+    Multiplier form;
+    std::string contents;
+    for (int i = 0; i < 1000; ++i) {
+        contents += "number=" + std::to_string(i) + "\nEdit1=x\n";
+    }
+    EXPECT_EQ(ParseInputSet(form, "multiplier", contents + "factor=2\n", "m.set"),
+              (FieldSnapshot{{"Edit1", "x"}, {"Edit2", "2"}}));
+}
+
 TEST_F(InputSetFiles, LoadingIsAllOrNothing) {
-    Write(Path("bad.set"), "number=5\nfactor=6\nproduct=7\nnonsense\n");
+    Write("bad.set", "number=5\nfactor=6\nproduct=7\nnonsense\n");
     Multiplier form;
     const std::string before = Texts(form);
     EXPECT_THROW(LoadInputSetFile(form, "multiplier", Path("bad.set")), InputSetError);
@@ -119,7 +142,7 @@ TEST_F(InputSetFiles, LoadingIsAllOrNothing) {
 
 TEST_F(InputSetFiles, AFileThatCannotBeReadIsNamed) {
     Multiplier form;
-    for (const std::string& path : {Path("missing.set"), folder_}) {
+    for (const std::string& path : {Path("missing.set"), Root()}) {
         try {
             LoadInputSetFile(form, "multiplier", path);
             ADD_FAILURE() << path;
@@ -129,22 +152,65 @@ TEST_F(InputSetFiles, AFileThatCannotBeReadIsNamed) {
     }
 }
 
+// A window must never wait on a pipe; a script may read one.
+TEST_F(InputSetFiles, APipeIsReadOnlyWhenStreamsAreAllowed) {
+    ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0600), 0);
+    Multiplier form;
+    try {
+        LoadInputSetFile(form, "multiplier", Path("fifo"));  // nobody writes: this would block
+        ADD_FAILURE() << "a pipe was read";
+    } catch (const InputSetError& error) {
+        EXPECT_EQ(std::string(error.what()).rfind(Path("fifo") + ": cannot open: not a regular file", 0), 0u)
+            << error.what();
+    }
+    std::thread writer([this] { Write("fifo", "number=7\n"); });
+    LoadInputSetFile(form, "multiplier", Path("fifo"), InputSetReading{.streams = true});
+    writer.join();
+    EXPECT_EQ(form.Field("number").Text(), "7");
+}
+
+// What a careful editor does: a read-only file stays; a hard link's other names
+// keep the old contents (the save is a new file under this name); a link to a
+// file not there yet creates that file and stays a link.
+TEST_F(InputSetFiles, SavingOverReadOnlyFilesLinksAndDanglingLinks) {
+    Multiplier form;
+    const std::string saved = FormatInputSet(form, "multiplier");
+    Write("ro.set", "old");
+    chmod(Path("ro.set").c_str(), 0444);
+    EXPECT_THROW(SaveInputSetFile(form, "multiplier", Path("ro.set")), InputSetError);
+    EXPECT_EQ(Read(Path("ro.set")), "old");
+
+    Write("one.set", "old");
+    ASSERT_EQ(link(Path("one.set").c_str(), Path("two.set").c_str()), 0);
+    SaveInputSetFile(form, "multiplier", Path("two.set"));
+    EXPECT_EQ(Read(Path("two.set")), saved);
+    EXPECT_EQ(Read(Path("one.set")), "old");
+
+    ASSERT_EQ(symlink("new.set", Path("dangling.set").c_str()), 0);
+    SaveInputSetFile(form, "multiplier", Path("dangling.set"));
+    EXPECT_EQ(Read(Path("new.set")), saved);
+    struct stat status {};
+    ASSERT_EQ(lstat(Path("dangling.set").c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"dangling.set", "new.set", "one.set", "ro.set", "two.set"}));
+}
+
 TEST_F(InputSetFiles, SavingReplacesTheFileWholeAndKeepsItsPermissions) {
     Multiplier form;
     form.Field("number").SetText("42");
-    Write(Path("u.set"), "old");
+    Write("u.set", "old");
     chmod(Path("u.set").c_str(), 0640);
     SaveInputSetFile(form, "multiplier", Path("u.set"));
     EXPECT_EQ(Read(Path("u.set")), FormatInputSet(form, "multiplier"));
     struct stat status {};
     stat(Path("u.set").c_str(), &status);
     EXPECT_EQ(status.st_mode & 0777, 0640u);
-    EXPECT_EQ(Entries(), std::vector<std::string>{"u.set"});  // no temporary file left
+    EXPECT_EQ(Names(), std::vector<std::string>{"u.set"});  // no temporary file left
 }
 
 TEST_F(InputSetFiles, SavingThroughALinkReplacesTheFileItPointsTo) {
     Multiplier form;
-    Write(Path("real.set"), "old");
+    Write("real.set", "old");
     ASSERT_EQ(symlink("real.set", Path("link.set").c_str()), 0);
     SaveInputSetFile(form, "multiplier", Path("link.set"));
     struct stat status {};
@@ -157,7 +223,7 @@ TEST_F(InputSetFiles, SavingThroughALinkReplacesTheFileItPointsTo) {
 TEST_F(InputSetFiles, AFailedWriteLosesNeitherTheOldFileNorTheFolder) {
     Multiplier form;
     form.Field("number").SetText(std::string(4096, '7'));
-    Write(Path("u.set"), "old");
+    Write("u.set", "old");
     rlimit saved{};
     getrlimit(RLIMIT_FSIZE, &saved);
     const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
@@ -174,7 +240,25 @@ TEST_F(InputSetFiles, AFailedWriteLosesNeitherTheOldFileNorTheFolder) {
     signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(message, Path("u.set") + ": cannot write: File too large");
     EXPECT_EQ(Read(Path("u.set")), "old");
-    EXPECT_EQ(Entries(), std::vector<std::string>{"u.set"});
+    EXPECT_EQ(Names(), std::vector<std::string>{"u.set"});
+}
+
+// A closed terminal or a kill while a file is half written: the program ends as
+// the signal says, and its temporary file goes with it.
+TEST_F(InputSetFiles, AFatalSignalMidWriteLeavesNoTemporaryFile) {
+    for (const int signal : {SIGHUP, SIGTERM}) {
+        const pid_t child = fork();
+        if (child == 0) {
+            AtomicFile file(Path("u.set"));
+            file.Write("half");
+            raise(signal);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        EXPECT_EQ(Names(), std::vector<std::string>{});
+    }
 }
 
 TEST_F(InputSetFiles, DevicesAreWrittenInPlaceAndTheirErrorsReported) {
@@ -196,7 +280,7 @@ TEST_F(InputSetFiles, PathsAreBytesOpenedAsGiven) {
     form.Field("number").SetText("9");
     const std::string name = "bad\xFF name.set";
     SaveInputSetFile(form, "multiplier", Path(name));
-    EXPECT_EQ(Entries(), std::vector<std::string>{name});
+    EXPECT_EQ(Names(), std::vector<std::string>{name});
     Multiplier loaded;
     LoadInputSetFile(loaded, "multiplier", Path(name));
     EXPECT_EQ(loaded.Field("number").Text(), "9");

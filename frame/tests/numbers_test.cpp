@@ -337,6 +337,30 @@ TEST(FormatNumber, MultiByteSeparator) {
     EXPECT_EQ(FormatNumber(1.25e-7, "\xD9\xAB"), "1\xD9\xAB" "25E-7");
 }
 
+TEST(ConvertSeparator, RewritesOnlyTextsThatAreNumbersUnderTheFirstSeparator) {
+    const struct {
+        const char* text;
+        const char* from;
+        const char* to;
+        const char* converted;
+    } cases[] = {
+        {"1.5", ".", ",", "1,5"},
+        {"-.5e3", ".", ",", "-,5e3"},
+        {" 2,25 ", ",", ".", " 2.25 "},
+        {"12", ".", ",", "12"},          // no separator to rewrite
+        {"1.5x", ".", ",", "1.5x"},      // no number: kept as typed
+        {"1,5", ".", ",", "1,5"},        // already the other separator, and no number under the first
+        {"1.5", ".", ".", "1.5"},
+        {"1.5", "", ",", "1,5"},         // an empty separator is the dot
+        {"1,5", ",", "", "1.5"},
+        {"7", "", ",", "7"},             // nothing inserted where the empty separator would match
+        {"1,5", ",", "Â·", "1Â·" "5"},  // a multi-byte separator
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ConvertSeparator(c.text, c.from, c.to), c.converted) << c.text << " from '" << c.from << "'";
+    }
+}
+
 TEST(FormatNumber, EveryPowerOfTenOfDouble) {
     // Powers of ten sit where the decimal exponent changes; each must show as 1En.
     for (int n = -307; n <= 308; ++n) {

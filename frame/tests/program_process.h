@@ -63,7 +63,6 @@ inline ProcessRun RunProcess(const std::string& program, const std::vector<std::
         }
         dup2(errFd, 2);
         if (setup.fileSizeLimit >= 0) {
-            signal(SIGXFSZ, SIG_IGN);
             const rlimit limit{static_cast<rlim_t>(setup.fileSizeLimit), static_cast<rlim_t>(setup.fileSizeLimit)};
             setrlimit(RLIMIT_FSIZE, &limit);
         }

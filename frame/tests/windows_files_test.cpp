@@ -10,14 +10,14 @@
 
 #include "frame/files/file_identity.h"
 #include "frame/files/input_set.h"
-#include "frame/tests/keyed_form.h"
-#include "frame/tests/temp_folder.h"
+#include "frame/testing/multiplier.h"
+#include "frame/testing/temp_folder.h"
 
 namespace calc {
 namespace {
 
 using testkit::Multiplier;
-using WindowsFiles = testkit::TempFolder;
+using WindowsFiles = testkit::TempFolderTest;
 
 std::string Backslashed(std::string path) {
     std::replace(path.begin(), path.end(), '/', '\\');
@@ -50,11 +50,11 @@ TEST_F(WindowsFiles, EverySpellingOfAPathSavesThere) {
     };
     const Case cases[] = {
         {"backslashes", Backslashed(Path("sub/a.set")), Path("sub/a.set")},
-        {"separators mixed", folder_ + "\\sub/b.set", Path("sub/b.set")},
+        {"separators mixed", Root() + "\\sub/b.set", Path("sub/b.set")},
         {"forward slashes throughout", Forwardslashed(Path("c.set")), Path("c.set")},
         {"a name beyond ASCII", Path("g\xC3\xBCltiger Satz.set"), Path("g\xC3\xBCltiger Satz.set")},
     };
-    ASSERT_EQ(folder_.substr(1, 2), ":\\") << "a temporary folder on a drive";
+    ASSERT_EQ(Root().substr(1, 2), ":\\") << "a temporary folder on a drive";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Save("7", c.path);
@@ -64,15 +64,15 @@ TEST_F(WindowsFiles, EverySpellingOfAPathSavesThere) {
         EXPECT_EQ(loaded.Field("number").Text(), "7");
     }
     const std::vector<std::string> expected{"c.set", "g\xC3\xBCltiger Satz.set", "sub"};
-    EXPECT_EQ(Entries(), expected);  // no temporary file stays behind
+    EXPECT_EQ(Names(), expected);  // no temporary file stays behind
 }
 
 TEST_F(WindowsFiles, SavingReplacesAFileThatExists) {
-    Write(Path("u.set"), "old contents, longer than the new ones will be ......................................");
+    Write("u.set", "old contents, longer than the new ones will be ......................................");
     Save("1", Path("u.set"));
     Save("2", Backslashed(Path("u.set")));
     EXPECT_EQ(Read(Path("u.set")), SavedSet("2"));
-    EXPECT_EQ(Entries(), std::vector<std::string>{"u.set"});
+    EXPECT_EQ(Names(), std::vector<std::string>{"u.set"});
 }
 
 TEST_F(WindowsFiles, WhatCannotBeWrittenIsNamedAndNothingIsLeft) {
@@ -86,7 +86,7 @@ TEST_F(WindowsFiles, WhatCannotBeWrittenIsNamedAndNothingIsLeft) {
             EXPECT_EQ(std::string(error.what()).rfind(path + ": cannot write: ", 0), 0u) << error.what();
         }
     }
-    EXPECT_EQ(Entries(), std::vector<std::string>{"folder"});
+    EXPECT_EQ(Names(), std::vector<std::string>{"folder"});
 }
 
 TEST_F(WindowsFiles, TheNullDeviceIsWrittenInPlace) {
@@ -94,8 +94,8 @@ TEST_F(WindowsFiles, TheNullDeviceIsWrittenInPlace) {
 }
 
 TEST_F(WindowsFiles, AFileIsKnownByItsIdentityNotItsSpelling) {
-    Write(Path("in.csv"), "a\n");
-    Write(Path("other.csv"), "a\n");
+    Write("in.csv", "a\n");
+    Write("other.csv", "a\n");
     std::filesystem::create_directory(Path("sub"));
     std::filesystem::create_hard_link(Path("in.csv"), Path("link.csv"));
     const std::string in = Path("in.csv");

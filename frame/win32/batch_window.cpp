@@ -250,6 +250,13 @@ private:
             return "The run could not be done: " + worker_->Error();
         }
         const BatchSummary& summary = worker_->Summary();
+        // A run whose every row failed on the decimal separator writes nothing;
+        // naming the choice that reads the rows is the whole summary.
+        if (const std::string& fix = summary.decimalSeparatorFix; !fix.empty()) {
+            const std::string choice = fix == "," ? "Comma ( , )" : fix == "." ? "Point ( . )" : fix;
+            return "Nothing was written: every row's numbers are written with '" + fix + "' as decimal separator, "
+                   "so choose " + choice + " under Decimal separator and run again.";
+        }
         const std::string rows = summary.rows == 1 ? "1 row" : std::to_string(summary.rows) + " rows";
         if (summary.cancelled) {
             return "Cancelled after " + rows + ". No output file was written.";

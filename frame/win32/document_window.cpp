@@ -12,7 +12,7 @@
 #include "frame/files/field_rows.h"
 #include "frame/files/input_set.h"
 #include "frame/form/current_results.h"
-#include "frame/form/field_texts.h"
+#include "frame/form/field_snapshot.h"
 #include "frame/win32/batch_window.h"
 #include "frame/win32/field_names_window.h"
 #include "frame/win32/goal_seek_window.h"
@@ -67,7 +67,7 @@ DocumentWindow::DocumentWindow(const ProgramInfo& program, TForm& form)
     calculator_->SetAfterPress([this] { UpdateTitle(); });
     DragAcceptFiles(Handle(), TRUE);
     PlaceWindow();
-    savedTexts_ = TextsOf(form_);
+    savedTexts_ = TakeFieldSnapshot(form_);
     typingFrom_ = savedTexts_;
     UpdateTitle();
 }
@@ -159,11 +159,7 @@ void DocumentWindow::OnCommand(int command) {
         case kUndo: UndoOrRedo(true); return;
         case kRedo: UndoOrRedo(false); return;
         case kResetFields: {
-            std::vector<std::pair<std::string, std::string>> initial;
-            for (const TEdit* edit : form_.Edits()) {
-                initial.emplace_back(edit->Name(), edit->Layout().text);
-            }
-            ApplyFieldTexts(initial);
+            ApplyFieldTexts(InitialFieldSnapshot(form_));
             return;
         }
         case kCopyFields: CopyFields(); return;
@@ -182,36 +178,34 @@ void DocumentWindow::OnCommand(int command) {
     }
 }
 
-void DocumentWindow::ApplyFieldTexts(const std::vector<std::pair<std::string, std::string>>& texts) {
+void DocumentWindow::ApplyFieldTexts(const FieldSnapshot& texts) {
     EndTypingStep();
-    FieldTexts before = TextsOf(form_);
-    for (const auto& [name, text] : texts) {
-        form_.Field(name).SetText(text);
-    }
+    FieldSnapshot before = TakeFieldSnapshot(form_);
+    ApplyFieldSnapshot(form_, texts);
     calculator_->ShowFormTexts();
-    history_.Record(std::move(before), TextsOf(form_));
-    typingFrom_ = TextsOf(form_);
+    history_.Record(std::move(before), TakeFieldSnapshot(form_));
+    typingFrom_ = TakeFieldSnapshot(form_);
     UpdateTitle();
 }
 
 // What was typed since the field was entered (or since the last step) becomes a
 // step of its own; results a press wrote since are part of it.
 void DocumentWindow::EndTypingStep() {
-    if (!typingFrom_.empty() && !HasTexts(form_, typingFrom_)) {
-        history_.Record(std::move(typingFrom_), TextsOf(form_));
+    if (!typingFrom_.empty() && !HoldsFieldSnapshot(form_, typingFrom_)) {
+        history_.Record(std::move(typingFrom_), TakeFieldSnapshot(form_));
     }
-    typingFrom_ = TextsOf(form_);
+    typingFrom_ = TakeFieldSnapshot(form_);
 }
 
 // Ctrl+Z and Ctrl+Y in a field are the window's, as on Linux: the typing in the
 // field is the last step.
 void DocumentWindow::UndoOrRedo(bool undo) {
     EndTypingStep();
-    const std::optional<FieldTexts> texts = undo ? history_.Undo(TextsOf(form_)) : history_.Redo();
+    const std::optional<FieldSnapshot> texts = undo ? history_.Undo(TakeFieldSnapshot(form_)) : history_.Redo();
     if (texts) {
-        SetTexts(form_, *texts);
+        ApplyFieldSnapshot(form_, *texts);
         calculator_->ShowFormTexts();
-        typingFrom_ = TextsOf(form_);
+        typingFrom_ = TakeFieldSnapshot(form_);
         UpdateTitle();
     }
 }
@@ -260,7 +254,7 @@ void DocumentWindow::PasteRow() {
 
 bool DocumentWindow::OpenFile(const std::string& path) {
     EndTypingStep();
-    FieldTexts before = TextsOf(form_);
+    FieldSnapshot before = TakeFieldSnapshot(form_);
     try {
         LoadInputSetFile(form_, program_.executable, path);
     } catch (const std::exception& error) {
@@ -268,8 +262,8 @@ bool DocumentWindow::OpenFile(const std::string& path) {
         return false;
     }
     calculator_->ShowFormTexts();
-    history_.Record(std::move(before), TextsOf(form_));
-    typingFrom_ = TextsOf(form_);
+    history_.Record(std::move(before), TakeFieldSnapshot(form_));
+    typingFrom_ = TakeFieldSnapshot(form_);
     SetFilePath(path);
     return true;
 }
@@ -316,7 +310,7 @@ std::string DocumentWindow::AskForPath(bool save) {
     return chosen ? Utf8(path.c_str()) : std::string();
 }
 
-bool DocumentWindow::Modified() { return !HasTexts(form_, savedTexts_); }
+bool DocumentWindow::Modified() { return !HoldsFieldSnapshot(form_, savedTexts_); }
 
 bool DocumentWindow::MayDiscardChanges() {
     if (!Modified()) {
@@ -372,7 +366,7 @@ void DocumentWindow::SetFilePath(const std::string& path) {
     full.resize(length > 0 && length < full.size() ? length : 0);
     settings_.AddRecentFile(full.empty() ? path : Utf8(full));
     filePath_ = path;
-    savedTexts_ = TextsOf(form_);
+    savedTexts_ = TakeFieldSnapshot(form_);
     UpdateTitle();
 }
 

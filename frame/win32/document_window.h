@@ -29,7 +29,7 @@ public:
     HACCEL Accelerators() const { return accelerators_; }
 
     // Sets field texts (by key or EditN) as one undoable step.
-    void ApplyFieldTexts(const std::vector<std::pair<std::string, std::string>>& texts);
+    void ApplyFieldTexts(const FieldSnapshot& texts);
 
     // Opens an input set, asking first about unsaved changes; false when it did not.
     bool OpenFile(const std::string& path);
@@ -61,9 +61,9 @@ private:
     RegistrySettings settings_;
     std::vector<std::string> recentShown_;  // the Open Recent entries, by command
     std::string filePath_;
-    FieldTexts savedTexts_;
+    FieldSnapshot savedTexts_;
     UndoHistory history_;
-    FieldTexts typingFrom_;  // the texts when the focused field was entered
+    FieldSnapshot typingFrom_;  // the texts when the focused field was entered
     std::vector<std::string_view> buttons_;  // of the Calculate menu's entries
 };
 

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "frame/form/current_results.h"
+#include "frame/form/field_snapshot.h"
 #include "frame/goal_seek/goal_seek.h"
 #include "frame/numbers/fpu.h"
 #include "frame/win32/document_window.h"
@@ -194,7 +194,8 @@ private:
         error_.clear();
         SetWindowTextW(status_, L"Solving...");
         HWND dialog = Handle();
-        std::shared_ptr<TForm> copy = CopyOf(window_.Program(), form);
+        // A form of its own: the window's stays with the window's thread.
+        std::shared_ptr<TForm> copy = FormWithSnapshot(window_.Program(), TakeFieldSnapshot(form), form.Settings());
         worker_ = std::thread([this, dialog, request, copy] {
             UseExtendedPrecision();  // a new thread starts with the system's control word
             try {
@@ -259,15 +260,10 @@ private:
         }
         window_.Calculator().TakeFieldTexts();
         const TForm& form = window_.Calculator().Form();
-        std::unique_ptr<TForm> copy = CopyOf(window_.Program(), form);
+        const FieldSnapshot before = TakeFieldSnapshot(form);
+        std::unique_ptr<TForm> copy = FormWithSnapshot(window_.Program(), before, form.Settings());
         ApplySeekOutcome(*copy, solvedRequest_, *outcome_);
-        std::vector<std::pair<std::string, std::string>> changed;
-        for (const TEdit* edit : copy->Edits()) {
-            if (edit->Text() != form.Edit(edit->Name()).Text()) {
-                changed.emplace_back(edit->Name(), edit->Text());
-            }
-        }
-        window_.ApplyFieldTexts(changed);
+        window_.ApplyFieldTexts(ChangedFields(*copy, before));
         SetWindowTextW(status_, (ControlText(status_) + L"\nApplied.").c_str());
     }
 

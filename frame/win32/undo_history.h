@@ -7,14 +7,14 @@
 #include <utility>
 #include <vector>
 
-#include "frame/form/field_texts.h"
+#include "frame/form/field_snapshot.h"
 
 namespace calc {
 
 class UndoHistory {
 public:
     // The change is made: `after` is what the fields hold now.
-    void Record(FieldTexts before, FieldTexts after) {
+    void Record(FieldSnapshot before, FieldSnapshot after) {
         done_.push_back({std::move(before), std::move(after)});
         undone_.clear();
     }
@@ -23,7 +23,7 @@ public:
     bool CanRedo() const { return !undone_.empty(); }
 
     // The texts to show; what the user typed since the step is part of it.
-    std::optional<FieldTexts> Undo(FieldTexts current) {
+    std::optional<FieldSnapshot> Undo(FieldSnapshot current) {
         if (done_.empty()) {
             return std::nullopt;
         }
@@ -34,7 +34,7 @@ public:
         return step.before;
     }
 
-    std::optional<FieldTexts> Redo() {
+    std::optional<FieldSnapshot> Redo() {
         if (undone_.empty()) {
             return std::nullopt;
         }
@@ -46,8 +46,8 @@ public:
 
 private:
     struct Step {
-        FieldTexts before;
-        FieldTexts after;
+        FieldSnapshot before;
+        FieldSnapshot after;
     };
     std::vector<Step> done_;
     std::vector<Step> undone_;

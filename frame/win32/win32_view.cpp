@@ -94,6 +94,7 @@ private:
 
 const char* WhyNoWindow() { return nullptr; }
 
-std::unique_ptr<View> LoadView(const ProgramInfo& program) { return std::make_unique<Win32View>(program); }
+// Linked into the program: nothing to load, so nothing to report.
+std::unique_ptr<View> LoadView(const ProgramInfo& program, std::string&) { return std::make_unique<Win32View>(program); }
 
 }  // namespace calc

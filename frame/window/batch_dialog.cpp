@@ -220,7 +220,7 @@ void BatchDialog::UpdateControls() {
 }
 
 // The window's texts under the run's separator.
-std::vector<std::pair<std::string, std::string>> BatchDialog::WindowTexts(const std::string& separator) const {
+FieldSnapshot BatchDialog::WindowTexts(const std::string& separator) const {
     return BaseTextsUnder(window_.Form(), separator);
 }
 
@@ -321,6 +321,9 @@ QString BatchDialog::SummaryText() const {
     const BatchSummary& summary = worker_->Summary();
     // A run whose every row failed on the decimal separator writes nothing and
     // reports the separator its rows use; SeparatorFixText is then the whole summary.
+    if (!summary.decimalSeparatorFix.empty()) {
+        return SeparatorFixText(summary.decimalSeparatorFix);
+    }
     const QString rows = summary.rows == 1 ? tr("1 row") : tr("%L1 rows").arg(summary.rows);
     if (summary.cancelled) {
         return tr("Cancelled after %1. No output file was written.").arg(rows);
@@ -350,7 +353,8 @@ void BatchDialog::Finish() {
     progress_->deleteLater();
     progress_ = nullptr;
     summary_->setText(SummaryText());
-    openFolder_->setEnabled(worker_->Error().empty() && !worker_->Summary().cancelled);
+    openFolder_->setEnabled(worker_->Error().empty() && !worker_->Summary().cancelled &&
+                            worker_->Summary().decimalSeparatorFix.empty());
     worker_.reset();
     UpdateControls();
     emit RunFinished();

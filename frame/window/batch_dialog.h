@@ -52,7 +52,7 @@ signals:
 
 private:
     BatchRequest Request() const;
-    std::vector<std::pair<std::string, std::string>> WindowTexts(const std::string& separator) const;
+    FieldSnapshot WindowTexts(const std::string& separator) const;
     void Poll();
     void Finish();
     void UpdateControls();

@@ -19,8 +19,9 @@ public:
     // Opens (or raises) the chart window beside the calculator; it redraws after
     // every calculation the window signals.
     virtual void Show(CalculatorMainWindow& window) const = 0;
-    // Renders the chart of the form's current texts to FILE.png or FILE.svg;
-    // returns an error text, empty on success. Needs a QApplication.
+    // Renders the chart of the form's current texts to FILE.png or FILE.svg,
+    // drawn in memory and written atomically; returns an error text naming the
+    // file, empty on success. Needs a QApplication.
     virtual std::string Render(const TForm& form, const std::string& path) const = 0;
 };
 

@@ -38,6 +38,12 @@
 #include "frame/numbers/numbers.h"
 #include "frame/window/qtwindow.h"
 #include "frame/files/atomic_file.h"
+#include "frame/window/answer_markers.h"
+#include "frame/window/chart_legend.h"
+#include "frame/window/chart_palette.h"
+#include "frame/window/chart_ticks.h"
+#include "frame/window/curve_thinning.h"
+#include "frame/window/duration_text.h"
 
 namespace calc {
 namespace {
@@ -47,6 +53,19 @@ constexpr QSize kRenderSize{1100, 620};
 
 bool IsDark(const QPalette& palette) { return palette.color(QPalette::Window).lightness() < 128; }
 
+}  // namespace
+
+QColor ChartBackground(const QChart& chart) {
+    // The themes paint the background with a gradient; its first stop is the colour behind the curves.
+    const QBrush brush = chart.backgroundBrush();
+    if (const QGradient* gradient = brush.gradient(); gradient != nullptr && !gradient->stops().isEmpty()) {
+        return gradient->stops().front().second;
+    }
+    return brush.color();
+}
+
+namespace {
+
 // Axis labels follow the window's separator; no digit grouping, as in the fields.
 QLocale LocaleFor(const std::string& separator) {
     QLocale locale = separator == "," ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c();
@@ -54,19 +73,26 @@ QLocale LocaleFor(const std::string& separator) {
     return locale;
 }
 
-QList<QPointF> ToQt(const ChartCurve& curve, bool logarithmic) {
+// More slices than a plot is pixels wide, even on a wide screen.
+constexpr std::size_t kDrawnColumns = 1600;
+
+QList<QPointF> ToQt(const ChartCurve& curve, const ChartRange& range, bool logarithmic) {
+    std::vector<ChartPoint> drawn = DrawnPoints(curve);
+    ChartRange axis = range;
+    if (logarithmic) {
+        std::erase_if(drawn, [](const ChartPoint& point) { return !(point.x > 0); });  // no place on a log axis
+        axis = {std::log10(std::max(range.from, 0.5)), std::log10(std::max(range.to, 1.0))};
+    }
+    // Thinned where the axis puts them: by decades on a log axis.
+    std::vector<ChartPoint> placed = drawn;
+    if (logarithmic) {
+        for (ChartPoint& point : placed) {
+            point.x = std::log10(point.x);
+        }
+    }
     QList<QPointF> points;
-    points.reserve(static_cast<qsizetype>(curve.points.size() * 2));
-    for (std::size_t i = 0; i < curve.points.size(); ++i) {
-        const ChartPoint& point = curve.points[i];
-        if (logarithmic && !(point.x > 0)) {
-            continue;  // a log axis has no place for it
-        }
-        // A step holds the previous value up to the point, then jumps.
-        if (curve.style != CurveStyle::Lines && !points.isEmpty()) {
-            points.append({point.x, points.back().y()});
-        }
-        points.append({point.x, point.y});
+    for (const std::size_t index : PointsToDraw(placed, axis, kDrawnColumns)) {
+        points.append({drawn[index].x, drawn[index].y});
     }
     return points;
 }
@@ -78,14 +104,20 @@ const ChartPoint* PointAt(const ChartCurve& curve, double x) {
     return after == curve.points.begin() ? nullptr : &*(after - 1);
 }
 
+// "time (s): 8100000 (94 days)"
+std::string XText(const ChartModel& model, double x) {
+    std::string text = model.xTitle + ": " + FormatNumber(x, model.separator);
+    const std::string words = model.timeAxis ? DurationInWords(x, model.separator) : std::string();
+    return words.empty() ? text : text + " (" + words + ")";
+}
+
 QString TooltipText(const ChartModel& model, const ChartCurve& curve, double x) {
     const ChartPoint* point = curve.style == CurveStyle::Lines ? nullptr : PointAt(curve, x);
     if (point == nullptr) {
-        const std::string& separator = model.separator;
-        return Q(curve.name + "\n" + model.xTitle + ": " + FormatNumber(x, separator));
+        return Q(curve.name + "\n" + XText(model, x));
     }
     return Q(curve.name + "\n" + model.yTitle + ": " + FormatNumber(point->y, model.separator) + "\n" +
-             model.xTitle + ": " + FormatNumber(point->x, model.separator));
+             XText(model, point->x));
 }
 
 // The y range that holds every curve and marker within the x range, with some air.
@@ -114,18 +146,53 @@ std::pair<double, double> YRange(const ChartModel& model) {
     return {low < 0 ? low - air : low, high + air};
 }
 
+// Room for this many tick steps across the axis; the chart is seldom narrower.
+constexpr int kXTicks = 8;
+constexpr int kYTicks = 6;
+
+// Ticks on round values from 0 on, whatever the range; labels with the digits they need.
+void SetRoundTicks(QValueAxis& axis, const TickSpacing& spacing) {
+    axis.setTickType(QValueAxis::TicksDynamic);
+    axis.setTickAnchor(0);
+    axis.setTickInterval(spacing.interval);
+    axis.setLabelFormat(QStringLiteral("%.%1f").arg(spacing.decimals));
+}
+
 QAbstractAxis* MakeXAxis(const ChartModel& model, bool logarithmic) {
     if (logarithmic) {
         auto* axis = new QLogValueAxis;
         axis->setBase(10);
-        axis->setLabelFormat("%.6g");
         axis->setMinorTickCount(8);
-        axis->setRange(std::max(model.x.from, 0.5), std::max(model.x.to, 1.0));
+        const double from = std::max(model.x.from, 0.5);
+        axis->setRange(from, std::max(model.x.to, 1.0));
+        // The labels are the powers of ten from `from` on; those below 1 need decimals.
+        axis->setLabelFormat(QStringLiteral("%.%1f").arg(std::max(0, -static_cast<int>(std::ceil(std::log10(from))))));
+        axis->setTitleText(Q(model.xTitle));
         return axis;
     }
     auto* axis = new QValueAxis;
-    axis->setLabelFormat("%.6g");
     axis->setRange(model.x.from, model.x.to);
+    const TickSpacing spacing = RoundTickSpacing(model.x.from, model.x.to, kXTicks);
+    SetRoundTicks(*axis, spacing);
+    std::string title = model.xTitle;
+    // Seconds by the million mean little: say what a tick step is in days or years.
+    if (const std::string words = model.timeAxis ? DurationInWords(spacing.interval, model.separator) : std::string();
+        !words.empty()) {
+        title += ", a step of " + FormatNumber(spacing.interval, model.separator) + " s is " + words;
+    }
+    axis->setTitleText(Q(title));
+    return axis;
+}
+
+QValueAxis* MakeYAxis(const ChartModel& model) {
+    auto* axis = new QValueAxis;
+    const auto [low, high] = YRange(model);
+    const TickSpacing spacing = RoundTickSpacing(low, high, kYTicks);
+    // The range widened to whole steps, as nice numbers would.
+    axis->setRange(std::floor(low / spacing.interval) * spacing.interval,
+                   std::ceil(high / spacing.interval) * spacing.interval);
+    SetRoundTicks(*axis, spacing);
+    axis->setTitleText(Q(model.yTitle));
     return axis;
 }
 
@@ -136,14 +203,19 @@ void Attach(QChart& chart, Series* series, QAbstractAxis* x, QAbstractAxis* y) {
     series->attachAxis(y);
 }
 
-void AddCurves(QChart& chart, const ChartModel& model, bool logarithmic, QAbstractAxis* x, QAbstractAxis* y) {
+// Draws the curves, each in its own colour (dashed ones each in their own dash);
+// returns what the legend says of them.
+std::vector<LegendEntry> AddCurves(QChart& chart, const ChartModel& model, const std::vector<QColor>& colours,
+                                   bool logarithmic, QAbstractAxis* x, QAbstractAxis* y) {
     // The tooltips read the exact values, not the drawn ones, long after this returns.
     const auto shared = std::make_shared<const ChartModel>(model);
+    std::vector<LegendEntry> legend;
     QLineSeries* below = nullptr;
+    std::size_t dashed = 0;
     for (std::size_t index = 0; index < model.curves.size(); ++index) {
         const ChartCurve& curve = model.curves[index];
         auto* line = new QLineSeries;
-        line->replace(ToQt(curve, logarithmic));
+        line->replace(ToQt(curve, model.x, logarithmic));
         const QString name = Q(curve.name);
         QObject::connect(line, &QXYSeries::hovered, line, [shared, index](const QPointF& point, bool state) {
             if (state) {
@@ -152,43 +224,32 @@ void AddCurves(QChart& chart, const ChartModel& model, bool logarithmic, QAbstra
                 QToolTip::hideText();
             }
         });
+        QPen pen(colours[index]);
+        pen.setWidthF(2);
         if (curve.style == CurveStyle::Stacked) {
             auto* area = new QAreaSeries(line, below);
             area->setName(name);
             Attach(chart, area, x, y);
+            QColor fill = colours[index];
+            fill.setAlpha(170);
+            area->setBrush(fill);
+            pen.setWidthF(1);
+            area->setPen(pen);
             below = line;
+            legend.push_back({name, pen, fill});
             continue;
         }
         line->setName(name);
         Attach(chart, line, x, y);
-        QPen pen = line->pen();
-        pen.setWidthF(2);
         if (curve.dashed) {
-            pen.setStyle(Qt::DashLine);
+            pen.setStyle(DashOf(dashed++));
         }
         line->setPen(pen);
+        // A curve of one point (a spread of one damage value) draws no line: show the point.
+        line->setPointsVisible(curve.points.size() == 1);
+        legend.push_back({name, pen});
     }
-}
-
-void AddMarkers(QChart& chart, const ChartModel& model, QAbstractAxis* x, QAbstractAxis* y) {
-    for (const ChartMarker& marker : model.markers) {
-        auto* point = new QScatterSeries;
-        point->setName(Q(marker.label));
-        point->setMarkerSize(11);
-        point->append(marker.x, marker.y);
-        point->setPointLabelsVisible(true);
-        point->setPointLabelsClipping(false);
-        QString label = Q(marker.label);
-        point->setPointLabelsFormat(label.replace('@', "@@"));
-        Attach(chart, point, x, y);
-    }
-    // A note is a legend entry with nothing drawn.
-    for (const std::string& note : model.notes) {
-        auto* empty = new QLineSeries;
-        empty->setName(Q(note));
-        empty->setColor(Qt::transparent);
-        Attach(chart, empty, x, y);
-    }
+    return legend;
 }
 
 QChart* BuildChart(const ChartModel& model, bool logarithmic, const QPalette& palette) {
@@ -197,23 +258,25 @@ QChart* BuildChart(const ChartModel& model, bool logarithmic, const QPalette& pa
     chart->setBackgroundRoundness(0);
     chart->setLocalizeNumbers(true);
     chart->setLocale(LocaleFor(model.separator));
-    chart->legend()->setAlignment(Qt::AlignRight);
-    chart->legend()->setShowToolTips(true);
     chart->setTitle(Q(model.error.empty() ? model.title : model.error).toHtmlEscaped());
     QAbstractAxis* x = MakeXAxis(model, logarithmic);
-    auto* y = new QValueAxis;
-    y->setLabelFormat("%.6g");
-    x->setTitleText(Q(model.xTitle));
-    y->setTitleText(Q(model.yTitle));
+    QValueAxis* y = MakeYAxis(model);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
+    std::vector<LegendEntry> legend;
     if (model.error.empty()) {
-        AddCurves(*chart, model, logarithmic, x, y);
-        AddMarkers(*chart, model, x, y);
+        const QColor background = ChartBackground(*chart);
+        std::vector<QColor> colours;
+        for (std::size_t i = 0; i < model.curves.size(); ++i) {
+            colours.push_back(SeriesColour(i, background));
+        }
+        legend = AddCurves(*chart, model, colours, logarithmic, x, y);
+        AddAnswerMarkers(*chart, model, colours, x, y);
+        for (const std::string& note : model.notes) {
+            legend.push_back({Q(note)});
+        }
     }
-    const auto [low, high] = YRange(model);
-    y->setRange(low, high);
-    y->applyNiceNumbers();
+    AttachBottomLegend(*chart, legend);
     return chart;
 }
 
@@ -333,6 +396,19 @@ ChartModel BuildChartModel(const ChartDefinition& definition, const TForm& form,
     }
 }
 
+std::vector<ChartPoint> DrawnPoints(const ChartCurve& curve) {
+    std::vector<ChartPoint> points;
+    points.reserve(curve.style == CurveStyle::Lines ? curve.points.size() : 2 * curve.points.size());
+    for (const ChartPoint& point : curve.points) {
+        // A step holds the previous value up to the point, then jumps.
+        if (curve.style != CurveStyle::Lines && !points.empty() && points.back().y != point.y) {
+            points.push_back({point.x, points.back().y});
+        }
+        points.push_back(point);
+    }
+    return points;
+}
+
 std::string ChartCsv(const ChartModel& model) {
     CsvStyle style;
     style.delimiter = model.separator == "," ? ';' : ',';
@@ -340,7 +416,7 @@ std::string ChartCsv(const ChartModel& model) {
     std::string out;
     AppendCsvRecord(out, std::vector<std::string>{"series", model.xTitle, model.yTitle}, style);
     for (const ChartCurve& curve : model.curves) {
-        for (const ChartPoint& point : curve.points) {
+        for (const ChartPoint& point : DrawnPoints(curve)) {
             AppendCsvRecord(out, std::vector<std::string>{curve.name, number(point.x), number(point.y)}, style);
         }
     }
@@ -424,13 +500,18 @@ ChartWindow::ChartWindow(CalculatorMainWindow& owner, const ChartDefinition& def
 
 void ChartWindow::BuildToolBar() {
     auto* bar = new QToolBar(this);
-    bar->addAction(tr("Export PNG..."), this, [this] { ExportWithDialog(tr("PNG image (*.png)")); });
-    bar->addAction(tr("Export SVG..."), this, [this] { ExportWithDialog(tr("SVG image (*.svg)")); });
-    bar->addAction(tr("Export CSV..."), this, [this] { ExportWithDialog(tr("CSV data (*.csv)")); });
+    bar->addAction(tr("Export PNG..."), this, [this] { ExportWithDialog(tr("PNG image (*.png)")); })
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    bar->addAction(tr("Export SVG..."), this, [this] { ExportWithDialog(tr("SVG image (*.svg)")); })
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    bar->addAction(tr("Export CSV..."), this, [this] { ExportWithDialog(tr("CSV data (*.csv)")); })
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
     bar->addSeparator();
     if (definition_.offersLogarithmicX) {
         QAction* log = bar->addAction(tr("Logarithmic time"));
+        log->setObjectName(QStringLiteral("LogarithmicAction"));
         log->setCheckable(true);
+        log->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
         connect(log, &QAction::toggled, this, [this](bool on) {
             request_.logarithmic = on;
             Rebuild();
@@ -438,7 +519,9 @@ void ChartWindow::BuildToolBar() {
     }
     if (!definition_.alternateView.empty()) {
         QAction* alternate = bar->addAction(Q(definition_.alternateView));
+        alternate->setObjectName(QStringLiteral("AlternateViewAction"));
         alternate->setCheckable(true);
+        alternate->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
         connect(alternate, &QAction::toggled, this, [this](bool on) {
             request_.alternate = on;
             Rebuild();
@@ -449,7 +532,20 @@ void ChartWindow::BuildToolBar() {
         Rebuild();
     });
     reset->setShortcut(QKeySequence(Qt::Key_Home));
+    for (QAction* action : bar->actions()) {
+        if (!action->shortcut().isEmpty()) {
+            action->setToolTip(tr("%1 (%2)").arg(action->text(), action->shortcut().toString(QKeySequence::NativeText)));
+        }
+        // Tool buttons take no focus by default: the keyboard could not reach them.
+        if (QWidget* button = bar->widgetForAction(action)) {
+            button->setFocusPolicy(Qt::TabFocus);
+        }
+    }
     reset->setToolTip(tr("Back to the default range (Home). Drag to zoom, arrow keys or wheel to move and zoom."));
+    auto* close = new QAction(tr("Close"), this);
+    close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
 }
 
 void ChartWindow::Redraw(const ChartRequest& request) {

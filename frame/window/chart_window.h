@@ -5,9 +5,12 @@
 // and exports it as PNG, SVG or CSV.
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
+#include <cstddef>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -48,6 +51,8 @@ struct ChartMarker {
     std::string label;
     double x;
     double y;
+    std::size_t curve = std::numeric_limits<std::size_t>::max();  // the curve it marks, whose colour it takes
+    bool filled = true;  // false: a time the window does not show, drawn hollow
 };
 
 struct ChartModel {
@@ -59,6 +64,7 @@ struct ChartModel {
     std::vector<ChartMarker> markers;
     std::vector<std::string> notes;  // said in the legend: answers that never come, how it was sampled
     std::string separator = ".";     // the window's decimal separator
+    bool timeAxis = false;           // x is seconds: long spans are also said in days or years
     std::string error;               // set: the chart shows this instead of curves
 };
 
@@ -82,9 +88,16 @@ struct ChartDefinition {
 // The model, or one that carries the error text when building it failed.
 ChartModel BuildChartModel(const ChartDefinition& definition, const TForm& form, const ChartRequest& request);
 
-// The data as CSV: one row per point, marker and note; ';' between cells when
+// The points a straight line through them draws the curve with: a step curve
+// gains the point just before each jump (the new x, the previous y).
+std::vector<ChartPoint> DrawnPoints(const ChartCurve& curve);
+
+// The data as CSV: one row per drawn point, marker and note; ';' between cells when
 // the decimal separator is ','.
 std::string ChartCsv(const ChartModel& model);
+
+// The colour behind a chart's curves, whatever its theme paints the background with.
+QColor ChartBackground(const QChart& chart);
 
 // Writes the chart of the form to FILE.png or FILE.svg offscreen; an error text, empty on success.
 std::string RenderChartFile(const ChartDefinition& definition, const TForm& form, const std::string& path);

@@ -8,8 +8,7 @@ namespace calc {
 
 QString FieldRows(const TForm& form) { return Q(CopiedFieldRows(form)); }
 
-std::vector<std::pair<std::string, std::string>> PastedRowTexts(const TForm& form, const QString& clipboard,
-                                                                const std::vector<QString>& fields) {
+FieldSnapshot PastedRowTexts(const TForm& form, const QString& clipboard, const std::vector<QString>& fields) {
     std::vector<std::string> names;
     for (const QString& field : fields) {
         names.push_back(field.toStdString());

@@ -3,23 +3,20 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
-#include <string>
-#include <utility>
 #include <vector>
+
+#include "frame/form/field_snapshot.h"
 
 namespace calc {
 
-class TForm;
-
-// A header row of every field's key and a row of their texts.
+// A header row of every field's key and a row of their texts, in reading order:
+// the inputs in the field table's order, then the results.
 QString FieldRows(const TForm& form);
 
 // What a pasted clipboard text sets. A row of keys followed by a row of texts
 // (what FieldRows copies) sets those fields by name; any other text's first row
 // fills `fields` (EditN names, in tab order) one cell each, from the first on.
-std::vector<std::pair<std::string, std::string>> PastedRowTexts(const TForm& form, const QString& clipboard,
-                                                                const std::vector<QString>& fields);
+FieldSnapshot PastedRowTexts(const TForm& form, const QString& clipboard, const std::vector<QString>& fields);
 
 }  // namespace calc

@@ -7,12 +7,12 @@
 
 namespace calc {
 
-FieldTextsCommand::FieldTextsCommand(CalculatorWindow& window, FieldTexts before, const QString& text)
-    : QUndoCommand(text), window_(window), before_(std::move(before)), after_(TextsOf(window.Form())) {}
+FieldTextsCommand::FieldTextsCommand(CalculatorWindow& window, FieldSnapshot before, const QString& text)
+    : QUndoCommand(text), window_(window), before_(std::move(before)), after_(TakeFieldSnapshot(window.Form())) {}
 
 void FieldTextsCommand::undo() {
     window_.TakeFieldTexts();
-    after_ = TextsOf(window_.Form());  // with the results calculated since, which redo brings back
+    after_ = TakeFieldSnapshot(window_.Form());  // with the results calculated since, which redo brings back
     Show(before_);
     done_ = false;
 }
@@ -25,8 +25,8 @@ void FieldTextsCommand::redo() {
     done_ = true;
 }
 
-void FieldTextsCommand::Show(const FieldTexts& texts) {
-    SetTexts(window_.Form(), texts);
+void FieldTextsCommand::Show(const FieldSnapshot& texts) {
+    ApplyFieldSnapshot(window_.Form(), texts);
     window_.ShowFormTexts();
 }
 

@@ -5,10 +5,8 @@
 
 #include <QUndoCommand>
 
-#include <string>
-#include <vector>
+#include "frame/form/field_snapshot.h"
 
-#include "frame/form/field_texts.h"
 
 namespace calc {
 
@@ -17,17 +15,17 @@ class CalculatorWindow;
 class FieldTextsCommand : public QUndoCommand {
 public:
     // The change is already made: `before` is what undo brings back.
-    FieldTextsCommand(CalculatorWindow& window, FieldTexts before, const QString& text);
+    FieldTextsCommand(CalculatorWindow& window, FieldSnapshot before, const QString& text);
 
     void undo() override;
     void redo() override;
 
 private:
-    void Show(const FieldTexts& texts);
+    void Show(const FieldSnapshot& texts);
 
     CalculatorWindow& window_;
-    FieldTexts before_;
-    FieldTexts after_;
+    FieldSnapshot before_;
+    FieldSnapshot after_;
     bool done_ = true;
 };
 

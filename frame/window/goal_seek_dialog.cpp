@@ -18,30 +18,11 @@
 #include <utility>
 #include <vector>
 
+#include "frame/form/field_snapshot.h"
 #include "frame/window/main_window.h"
 
 namespace calc {
 namespace {
-
-using FieldTexts = std::vector<std::pair<std::string, std::string>>;
-
-FieldTexts TextsOf(const TForm& form) {
-    FieldTexts texts;
-    for (const TEdit* edit : form.Edits()) {
-        texts.emplace_back(edit->Name(), edit->Text());
-    }
-    return texts;
-}
-
-// A form of its own for another thread, holding the window's texts and separator.
-std::unique_ptr<TForm> CopyOf(const Program& program, const FieldTexts& texts, const std::string& separator) {
-    std::unique_ptr<TForm> form = program.createForm();
-    form->Settings().decimalSeparator = separator;
-    for (const auto& [name, text] : texts) {
-        form->Edit(name).SetText(text);
-    }
-    return form;
-}
 
 // "unit2.hull (Unit 2, Hull HPs)"; a field without a key shows its EditN only.
 QString FieldLabel(const TForm& form, const TEdit& edit) {
@@ -196,7 +177,7 @@ void GoalSeekDialog::Solve() {
     cancel_ = false;
     request.cancel = &cancel_;
     window_.Calculator().TakeFieldTexts();
-    FieldTexts texts = TextsOf(window_.Form());
+    FieldSnapshot texts = TakeFieldSnapshot(window_.Form());
     outcome_.reset();
     finished_ = false;
     status_->setText(tr("Solving..."));
@@ -204,12 +185,13 @@ void GoalSeekDialog::Solve() {
         label->clear();
     }
     UpdateButtons();
-    worker_ = std::thread([this, request, texts = std::move(texts), separator = solvedSeparator_,
+    worker_ = std::thread([this, request, texts = std::move(texts), settings = window_.Form().Settings(),
                            &program = window_.GetProgram()] {
         SeekOutcome outcome;
         QString error;
         try {
-            std::unique_ptr<TForm> form = CopyOf(program, texts, separator);
+            // A form of its own: the window's stays with the window's thread.
+            std::unique_ptr<TForm> form = FormWithSnapshot(program, texts, settings);
             outcome = GoalSeek(*form, request);
         } catch (const std::exception& failure) {
             error = Q(failure.what());
@@ -288,17 +270,10 @@ void GoalSeekDialog::Apply() {
         return;
     }
     window_.Calculator().TakeFieldTexts();
-    const FieldTexts before = TextsOf(window_.Form());
-    std::unique_ptr<TForm> form = CopyOf(window_.GetProgram(), before, window_.Form().Settings().decimalSeparator);
+    const FieldSnapshot before = TakeFieldSnapshot(window_.Form());
+    std::unique_ptr<TForm> form = FormWithSnapshot(window_.GetProgram(), before, window_.Form().Settings());
     ApplySeekOutcome(*form, solvedRequest_, *outcome_);
-    const FieldTexts after = TextsOf(*form);
-    FieldTexts changed;
-    for (std::size_t i = 0; i < after.size(); ++i) {
-        if (after[i].second != before[i].second) {
-            changed.push_back(after[i]);
-        }
-    }
-    window_.ApplyFieldTexts(changed, tr("Goal seek"));
+    window_.ApplyFieldTexts(ChangedFields(*form, before), tr("Goal seek"));
     status_->setText(status_->text() + "\n" + tr("Applied."));
 }
 

@@ -2,6 +2,7 @@
 // Help > About and Help > Field names.
 #pragma once
 
+#include <QModelIndexList>
 #include <QString>
 
 class QAbstractItemModel;
@@ -11,15 +12,19 @@ class QWidget;
 
 namespace calc {
 
+struct ProgramInfo;
 class TForm;
 
-// Program, version, licence and the Qt version it runs on.
-QString AboutText(const TForm& form, const QString& executable);
-void ShowAbout(QWidget* parent, const TForm& form, const QString& executable);
+// What the program answers, its version, licence and where its manual is, as rich text.
+QString AboutText(const TForm& form, const ProgramInfo& program);
+void ShowAbout(QWidget* parent, const TForm& form, const ProgramInfo& program);
 
 // The field table: key, field (EditN), kind (input or result), name.
 QAbstractItemModel* NewFieldNamesModel(const TForm& form, QObject* parent);
-// A non-modal dialog with the table; deletes itself when closed.
+// The header and the given rows of a table model, tab-separated, one line each,
+// ready for a spreadsheet or a script.
+QString TabSeparatedRows(const QAbstractItemModel& model, const QModelIndexList& rows);
+// A non-modal dialog with the table, a filter box and Copy all; deletes itself when closed.
 QDialog* ShowFieldNames(QWidget* parent, const TForm& form);
 
 }  // namespace calc

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPushButton>
 #include <QUndoStack>
 
 #include "frame/window/batch_dialog.h"
@@ -27,6 +28,7 @@
 #include "frame/window/window_settings.h"
 #include "frame/form/current_results.h"
 #include "frame/window/field_typing_command.h"
+#include "frame/window/field_tooltips.h"
 
 namespace calc {
 namespace {
@@ -75,9 +77,16 @@ WindowPrompts StandardPrompts() {
                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
     };
     prompts.saveChanges = [](QWidget* parent, const QString& document) {
-        return QMessageBox::warning(parent, QObject::tr("Unsaved changes"),
-                                    QObject::tr("Save the changes to %1?").arg(document),
-                                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+        QMessageBox box(QMessageBox::Warning, QObject::tr("Unsaved changes"),
+                        QObject::tr("Save the changes to “%1”?").arg(document),
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+        box.setTextFormat(Qt::PlainText);  // a file name is never markup
+        box.setDefaultButton(QMessageBox::Save);
+        // Access keys: the platform's captions for these buttons have none.
+        box.button(QMessageBox::Save)->setText(QObject::tr("&Save"));
+        box.button(QMessageBox::Discard)->setText(QObject::tr("&Discard"));
+        box.button(QMessageBox::Cancel)->setText(QObject::tr("&Cancel"));
+        return static_cast<QMessageBox::StandardButton>(box.exec());
     };
     return prompts;
 }
@@ -90,7 +99,7 @@ CalculatorMainWindow::CalculatorMainWindow(const Program& program, TForm& form, 
       undo_(new QUndoStack(this)),
       settings_(std::make_unique<WindowSettings>(program.executable)),
       prompts_(StandardPrompts()),
-      savedTexts_(TextsOf(form)) {
+      savedTexts_(TakeFieldSnapshot(form)) {
     const QRect canvas(calculator_->pos(), calculator_->size());
     setCentralWidget(calculator_);
     connect(calculator_, &CalculatorWindow::Calculated, this, &CalculatorMainWindow::AfterPress);
@@ -107,6 +116,7 @@ CalculatorMainWindow::CalculatorMainWindow(const Program& program, TForm& form, 
         field->installEventFilter(this);  // a file dropped on a field opens too; leaving it ends a typing step
         connect(field, &QLineEdit::textEdited, this, [this, name] { RecordTyping(name); });
     }
+    InstallFieldTooltips(*calculator_, form_);
 
     // The menu bar sits above the canvas: the window grows by its height.
     const QRect wanted(canvas.topLeft(), canvas.size() + QSize(0, menuBar()->sizeHint().height()));
@@ -163,6 +173,13 @@ void CalculatorMainWindow::FillRecentMenu(QMenu* menu) {
                         this, [this, path] { OpenFile(path); })
             ->setToolTip(path);
     }
+    if (!files.isEmpty()) {
+        menu->addSeparator();
+        menu->addAction(tr("&Clear list"), this, [this, menu] {
+            settings_->ClearRecentFiles();
+            FillRecentMenu(menu);
+        });
+    }
     menu->setEnabled(!files.isEmpty());
 }
 
@@ -202,7 +219,7 @@ void CalculatorMainWindow::BuildCalculateMenu() {
         if (layout.kind != ControlKind::Button || !form_.HasHandler(layout.name)) {
             continue;
         }
-        QAction* action = calculate->addAction(ActionText(layout.text), this,
+        QAction* action = calculate->addAction(ActionText(form_.ActionName(layout.name)), this,
                                                [this, name = Q(layout.name)] { calculator_->Press(name); });
         action->setObjectName(Q(layout.name));
         if (next < std::size(keys)) {
@@ -217,27 +234,20 @@ void CalculatorMainWindow::BuildCalculateMenu() {
 void CalculatorMainWindow::BuildHelpMenu() {
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(tr("&Field names"), this, [this] { ShowFieldNames(this, form_); });
-    help->addAction(tr("&About"), this, [this] { ShowAbout(this, form_, Q(program_.executable)); })
+    help->addAction(tr("&About"), this, [this] { ShowAbout(this, form_, program_); })
         ->setMenuRole(QAction::AboutRole);
 }
 
-void CalculatorMainWindow::ApplyFieldTexts(const std::vector<std::pair<std::string, std::string>>& texts,
-                                           const QString& undoText) {
+void CalculatorMainWindow::ApplyFieldTexts(const FieldSnapshot& texts, const QString& undoText) {
     calculator_->TakeFieldTexts();
-    FieldTexts before = TextsOf(form_);
-    for (const auto& [name, text] : texts) {
-        form_.Field(name).SetText(text);
-    }
+    FieldSnapshot before = TakeFieldSnapshot(form_);
+    ApplyFieldSnapshot(form_, texts);
     calculator_->ShowFormTexts();
     undo_->push(new FieldTextsCommand(*calculator_, std::move(before), undoText));
 }
 
 void CalculatorMainWindow::ResetFields() {
-    std::vector<std::pair<std::string, std::string>> initial;
-    for (const TEdit* edit : form_.Edits()) {
-        initial.emplace_back(edit->Name(), edit->Layout().text);
-    }
-    ApplyFieldTexts(initial, tr("Reset fields"));
+    ApplyFieldTexts(InitialFieldSnapshot(form_), tr("Reset fields"));
 }
 
 // From the focused field onward in tab order, inputs only: a battle weapon's
@@ -266,7 +276,7 @@ bool CalculatorMainWindow::OpenFile(const QString& path) {
         return false;
     }
     calculator_->TakeFieldTexts();
-    FieldTexts before = TextsOf(form_);
+    FieldSnapshot before = TakeFieldSnapshot(form_);
     try {
         LoadInputSetFile(form_, program_.executable, LocalPath(path));
     } catch (const std::exception& error) {
@@ -310,7 +320,7 @@ bool CalculatorMainWindow::MayDiscardChanges() {
     if (!isWindowModified()) {
         return true;
     }
-    const QString document = filePath_.isEmpty() ? tr("the fields") : QFileInfo(filePath_).fileName();
+    const QString document = filePath_.isEmpty() ? tr("Untitled") : QFileInfo(filePath_).fileName();
     switch (prompts_.saveChanges(this, document)) {
         case QMessageBox::Save: return Save();
         case QMessageBox::Discard: return true;
@@ -320,7 +330,7 @@ bool CalculatorMainWindow::MayDiscardChanges() {
 
 void CalculatorMainWindow::SetFilePath(const QString& path) {
     filePath_ = path;
-    savedTexts_ = TextsOf(form_);
+    savedTexts_ = TakeFieldSnapshot(form_);
     setWindowModified(false);
     UpdateTitle();
 }
@@ -333,7 +343,7 @@ void CalculatorMainWindow::UpdateTitle() {
 
 // Every edit reaches the form at once (RecordTyping), so the form's texts are the window's.
 void CalculatorMainWindow::UpdateModified() {
-    setWindowModified(!HasTexts(form_, savedTexts_));
+    setWindowModified(!HoldsFieldSnapshot(form_, savedTexts_));
 }
 
 // The form keeps every keystroke, so that it always holds what the window shows

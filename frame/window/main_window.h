@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame/form/field_snapshot.h"
 #include "frame/window/program.h"
 #include "frame/window/qtwindow.h"
 
@@ -48,7 +49,7 @@ public:
     CalculatorWindow& Calculator() const { return *calculator_; }
 
     // Sets field texts (by key or EditN) in the form and the window as one undoable step.
-    void ApplyFieldTexts(const std::vector<std::pair<std::string, std::string>>& texts, const QString& undoText);
+    void ApplyFieldTexts(const FieldSnapshot& texts, const QString& undoText);
 
     void SetPrompts(WindowPrompts prompts) { prompts_ = std::move(prompts); }
     const WindowPrompts& Prompts() const { return prompts_; }
@@ -105,7 +106,7 @@ private:
     std::unique_ptr<WindowSettings> settings_;
     WindowPrompts prompts_;
     QString filePath_;
-    std::vector<std::string> savedTexts_;  // as last opened or saved; a new document's initial texts
+    FieldSnapshot savedTexts_;  // as last opened or saved; a new document's initial texts
     bool closePending_ = false;
     int typingSession_ = 0;  // keystrokes merge into one undo step within a session
 };

@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt view that the command line asks for: the window, screenshots and charts.
+// It is the entry of each program's window module.
 #include <QApplication>
 #include <QBuffer>
 #include <QByteArray>
 
 #include <unistd.h>
+#include <fcntl.h>
 
 #include <cerrno>
-#include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <streambuf>
 #include <string>
 #include <vector>
@@ -80,33 +79,9 @@ std::string WriteScreenshot(OffscreenQt& qt, TForm& form, const std::string& pat
     return WriteBytes(path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
 }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-// The chart renders to a temporary file of its type with a plain name; its bytes
-// then go to the path given as every other file does.
 std::string WriteChart(OffscreenQt& qt, const ChartProvider& chart, TForm& form, const std::string& path) {
     qt.Start();
-    const char* folder = std::getenv("TMPDIR");
-    std::string temporary = std::string(folder != nullptr && *folder != '\0' ? folder : "/tmp") + "/calc-chart-XXXXXX";
-    // The headless options have checked that the name ends in .png or .svg, in any case.
-    const bool svg = QString::fromLocal8Bit(path.c_str()).endsWith(".svg", Qt::CaseInsensitive);
-    temporary += svg ? ".svg" : ".png";
-    const int fd = mkstemps(temporary.data(), 4);
-    if (fd < 0) {
-        return path + ": cannot write: no temporary file (" + SystemErrorText(errno) + ")";
-    }
-    close(fd);
-    std::string problem = chart.Render(form, temporary);
-    if (problem.empty()) {
-        problem = WriteBytes(path, ReadFile(temporary));
-    }
-    unlink(temporary.c_str());
-    return problem;
+    return chart.Render(form, path);  // drawn in memory, written by the atomic writer
 }
 
 class QtView : public View {
@@ -133,8 +108,6 @@ private:
 
 }  // namespace
 
-const char* WhyNoWindow() { return nullptr; }
-
-std::unique_ptr<View> LoadView(const ProgramInfo& program) { return std::make_unique<QtView>(program); }
-
 }  // namespace calc
+
+calc::View* calc_create_view(const calc::ProgramInfo* program) { return new calc::QtView(*program); }

@@ -20,6 +20,7 @@
 #include "frame/form/tab_order.h"
 #include "frame/window/field_edit.h"
 #include "frame/platform/decimal_separator.h"
+#include "frame/window/message_box_width.h"
 
 namespace calc {
 namespace {
@@ -46,6 +47,7 @@ QString ErrorBoxDisplayText(const QString& text) {
 void ShowErrorBox(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Critical, title, ErrorBoxDisplayText(text), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);  // a field's text is quoted as typed, never read as markup
+    WidenToTitle(box);
     box.exec();
 }
 
@@ -107,7 +109,6 @@ void CalculatorWindow::BuildControls() {
                 // The narrowest fields are 25 pixels: give the text all the room the frame leaves.
                 edit->setTextMargins(-1, 0, -1, 0);
                 edit->setFocusPolicy(Qt::StrongFocus);
-                connect(edit, &QLineEdit::textEdited, this, &CalculatorWindow::FieldEdited);
                 edits_.insert(name, edit);
                 widget = edit;
                 break;

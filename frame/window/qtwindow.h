@@ -65,8 +65,6 @@ public:
 signals:
     // After every press, once its error box (if any) is closed.
     void Calculated();
-    // The user changed a field's text (typing, pasting, deleting).
-    void FieldEdited();
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -14,6 +14,7 @@
 #include "frame/platform/decimal_separator.h"
 #include "frame/window/main_window.h"
 #include "frame/window/qtwindow.h"
+#include "frame/window/color_scheme.h"
 
 namespace calc {
 namespace {
@@ -41,6 +42,7 @@ int RunWindow(int argc, char** argv, const Program& program) {
     QApplication::setDesktopFileName(Q(program.executable));  // Wayland shells match it to the launcher
     QApplication::setWindowIcon(QIcon(":/icons/unit-balance-calculators.png"));
     ApplyCalculatorLook();
+    FollowColorScheme();
     // QApplication has set the C library's locale from the environment; our own
     // number rules never consult it, only the separator read here.
     const std::string separator = SystemDecimalSeparator();

@@ -38,4 +38,6 @@ void WindowSettings::AddRecentFile(const QString& path) {
     settings_->setValue(QStringLiteral("recentFiles"), files.mid(0, kRecentFiles));
 }
 
+void WindowSettings::ClearRecentFiles() { settings_->remove(QStringLiteral("recentFiles")); }
+
 }  // namespace calc

@@ -28,6 +28,7 @@ public:
     // Most recent first, at most kRecentFiles, no duplicates.
     QStringList RecentFiles() const;
     void AddRecentFile(const QString& path);
+    void ClearRecentFiles();
 
 private:
     std::unique_ptr<QSettings> settings_;

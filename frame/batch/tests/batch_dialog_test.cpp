@@ -15,8 +15,8 @@
 #include "frame/testing/box_texts.h"
 #include "frame/window/main_window.h"
 #include "frame/window/program.h"
-#include "frame/batch/tests/sum_program.h"
-#include "frame/batch/tests/temp_folder.h"
+#include "frame/testing/multiplier.h"
+#include "frame/testing/temp_folder.h"
 #include <memory>
 
 namespace calc::testkit {
@@ -26,12 +26,12 @@ using ::testing::HasSubstr;
 
 enum BaseChoice { kWindowTexts, kInitialTexts };
 
-// The sum calculator's window under a comma separator, with term.b typed as 0,5
-// and a dot-decimal file of rows that leave term.b empty.
+// The multiplier's window under a comma separator, with factor typed as 0,5
+// and a dot-decimal file of rows that leave factor empty.
 class BatchDialogTest : public ::testing::Test {
 protected:
     BatchDialogTest() {
-        static_cast<ProgramInfo&>(program) = SumProgram();
+        static_cast<ProgramInfo&>(program) = MultiplierProgram();
         form = program.createForm();
         form->Settings().decimalSeparator = ",";
         form->Edit("Edit2").SetText("0,5");
@@ -45,7 +45,7 @@ protected:
         window->SetPrompts(prompts);
         dialog = std::make_unique<BatchDialog>(*window);
         dialog->show();
-        dialog->InputEdit().setText(QString::fromStdString(folder.Write("in.csv", "name,term.a,term.b\nx,1.25,\ny,q,\nz,2,\n")));
+        dialog->InputEdit().setText(QString::fromStdString(folder.Write("in.csv", "name,number,factor\nx,1.25,\ny,q,\nz,2,\n")));
         dialog->OutputEdit().setText(QString::fromStdString(folder.Path("out.csv")));
         dialog->SeparatorBox().setCurrentIndex(0);  // the file has dot decimals
     }
@@ -73,18 +73,18 @@ TEST_F(BatchDialogTest, RowsStartFromTheInitialTextsAsOnTheCommandLine) {
     EXPECT_EQ(dialog->BaseBox().currentIndex(), kInitialTexts);
     ASSERT_TRUE(Run());
     EXPECT_EQ(Output(),
-              "name,term.a,term.b,sum,error\nx,1.25,,1.25,\ny,q,,,Sum Calculator: " + ConvertErrorText("q") + "\nz,2,,2,\n");
+              "name,number,factor,product,error\nx,1.25,,1.25,\ny,q,,,Multiplier: " + ConvertErrorText("q") + "\nz,2,,2,\n");
     const std::string summary = Summary();
     EXPECT_THAT(summary, HasSubstr("3 rows, 1 failed"));
-    EXPECT_THAT(summary, HasSubstr("Row 2: Sum Calculator: " + ConvertErrorText("q")));
+    EXPECT_THAT(summary, HasSubstr("Row 2: Multiplier: " + ConvertErrorText("q")));
 }
 
 // The window's texts are in no column of the input: the output shows them.
 TEST_F(BatchDialogTest, RowsFromTheWindowsTextsShowThoseThatDifferFromTheInitialOnes) {
     dialog->BaseBox().setCurrentIndex(kWindowTexts);
     ASSERT_TRUE(Run());
-    EXPECT_EQ(Output(), "name,term.a,term.b,term.b,sum,error\nx,1.25,,0.5,1.75,\ny,q,,,,Sum Calculator: " +
-                            ConvertErrorText("q") + "\nz,2,,0.5,2.5,\n");
+    EXPECT_EQ(Output(), "name,number,factor,factor,product,error\nx,1.25,,0.5,0.625,\ny,q,,,,Multiplier: " +
+                            ConvertErrorText("q") + "\nz,2,,0.5,1,\n");
     EXPECT_EQ(form->Edit("Edit2").Text(), "0,5");  // the window's own texts are untouched
 }
 
@@ -98,7 +98,7 @@ TEST_F(BatchDialogTest, AnExistingOutputIsReplacedOnlyAfterAsking) {
     replace = true;
     ASSERT_TRUE(Run());
     EXPECT_EQ(questions.size(), 2u);
-    EXPECT_THAT(Output(), HasSubstr("sum,error"));
+    EXPECT_THAT(Output(), HasSubstr("product,error"));
 
     // A file chosen in the file dialog was asked about there, for the next run.
     chosenPath = QString::fromStdString(folder.Path("out.csv"));
@@ -108,6 +108,19 @@ TEST_F(BatchDialogTest, AnExistingOutputIsReplacedOnlyAfterAsking) {
     EXPECT_EQ(questions.size(), 2u);
     EXPECT_FALSE(Run());
     EXPECT_EQ(questions.size(), 3u);
+}
+
+// Dot-decimal game data read with the window's comma: every row fails on the
+// separator, so the earlier output stays and the summary names the choice to make.
+TEST_F(BatchDialogTest, RowsThatAllFailOnTheSeparatorWriteNothingAndNameTheFix) {
+    dialog->InputEdit().setText(QString::fromStdString(folder.Write("dots.csv", "number\n1.25\n2.5\n")));
+    dialog->SeparatorBox().setCurrentIndex(dialog->SeparatorBox().findData(QStringLiteral(",")));
+    folder.Write("out.csv", "earlier output\n");
+    replace = true;
+    ASSERT_TRUE(Run());
+    EXPECT_EQ(Output(), "earlier output\n");
+    EXPECT_THAT(Summary(), HasSubstr("Nothing was written"));
+    EXPECT_THAT(Summary(), HasSubstr("Decimal separator"));
 }
 
 TEST_F(BatchDialogTest, ExplainsWhatIsMissingInsteadOfRunning) {

@@ -4,18 +4,23 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "frame/files/csv_reader.h"
 #include "frame/testing/run_program.h"
-#include "frame/batch/tests/temp_folder.h"
+#include "frame/testing/temp_folder.h"
 
 namespace calc::testkit {
 namespace {
@@ -186,6 +191,21 @@ TEST(BatchProgram, UsageErrorsWriteNothing) {
     EXPECT_THAT(missing.err, HasSubstr("cannot read '/nonexistent/in.csv'"));
 }
 
+// Dot-decimal game data under a German locale: the earlier good output stays,
+// and one sentence names the fix.
+TEST(BatchProgram, RowsThatAllFailOnTheDecimalSeparatorKeepTheEarlierOutput) {
+    TempFolder folder;
+    const std::string input = folder.Write("in.csv", "rgb1.red,rgb1.green\n0.5,0.25\n0.1,0.2\n");
+    const std::string output = folder.Write("out.csv", "earlier good output");
+    const ProgramRun run = RunProgram("colorcalc", {"--batch", input, "--output", output, "--press", "Button2"},
+                                      {"LC_ALL=de_DE.UTF-8"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "colorcalc: every row failed because its numbers are written with '.' as decimal separator, "
+                       "so nothing was written; run again with --decimal .\n");
+    EXPECT_EQ(TempFolder::Read(output), "earlier good output");
+    EXPECT_THAT(folder.Names(), ElementsAre("in.csv", "out.csv"));
+}
+
 TEST(BatchProgram, SweepsAUnitsHullAsSingleRunsWould) {
     const std::vector<std::string> base{"--set", "unit1.hull=100", "--set", "unit2.weapon1.damage=50", "--set",
                                         "unit2.weapon1.reload=5", "--set", "unit2.weapon1.hit_chance=1",
@@ -234,6 +254,120 @@ TEST(BatchProgram, AnInterruptedRunLeavesNoOutputFile) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 130);
     EXPECT_THAT(folder.Names(), ElementsAre("in.csv"));
+}
+
+// A batch run started by hand: its standard input and output are the given
+// descriptors (-1: /dev/null and a discarded file).
+pid_t StartColorcalc(const std::vector<std::string>& args, int input, int output) {
+    const std::string program = std::string(CALC_BIN_DIR) + "/colorcalc";
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& arg : args) {
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    }
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(input >= 0 ? input : open("/dev/null", O_RDONLY), 0);
+        dup2(output >= 0 ? output : open("/dev/null", O_WRONLY), 1);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    return child;
+}
+
+// Waits until the process sleeps in poll(), where a batch run waits for input.
+bool WaitsForInput(pid_t child) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::ifstream syscall("/proc/" + std::to_string(child) + "/syscall");
+        std::string number;
+        if (syscall >> number && number == "7") {  // poll on x86-64
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
+// The exit status, or -1 when the process did not end within a few seconds.
+int ExitWithin(pid_t child, std::chrono::seconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    // A run stopped by signal N before it had anything to clean up may simply end
+    // by it; a shell reports 128 + N either way.
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// A run waiting for input that never comes (a FIFO without writer, an idle pipe
+// on standard input, a base set on a FIFO, read while the options are checked)
+// ends promptly on each stop signal, with 128 + N and no output file, whole or
+// temporary.
+TEST(BatchProgram, ASignalEndsARunThatWaitsForInput) {
+    const struct {
+        const char* what;
+        int signal;
+        bool standardInput;
+        std::vector<std::string> args;  // IN, FIFO and OUT stand for the files
+    } cases[] = {
+        {"a FIFO nobody writes to", SIGINT, false, {"--batch", "FIFO", "--output", "OUT"}},
+        {"an idle pipe on standard input", SIGTERM, true, {"--batch", "-", "--output", "OUT"}},
+        {"a base set on a FIFO", SIGHUP, false, {"--batch", "IN", "--load", "FIFO", "--output", "OUT"}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        TempFolder folder;
+        folder.Write("in.csv", "rgb255.red\n1\n");
+        ASSERT_EQ(mkfifo(folder.Path("fifo").c_str(), 0600), 0);
+        std::vector<std::string> args;
+        for (const std::string& arg : test.args) {
+            args.push_back(arg == "IN" ? folder.Path("in.csv") : arg == "FIFO" ? folder.Path("fifo")
+                                       : arg == "OUT" ? folder.Path("out.csv") : arg);
+        }
+        int pipeFds[2] = {-1, -1};
+        ASSERT_EQ(pipe2(pipeFds, O_CLOEXEC), 0);
+        const pid_t child = StartColorcalc(args, test.standardInput ? pipeFds[0] : -1, -1);
+        ASSERT_TRUE(WaitsForInput(child));
+        kill(child, test.signal);
+        EXPECT_EQ(ExitWithin(child, std::chrono::seconds(5)), 128 + test.signal);
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+        EXPECT_THAT(folder.Names(), ElementsAre("fifo", "in.csv"));
+    }
+}
+
+// Rows written into a pipe come out while the writer still holds it open.
+TEST(BatchProgram, RowsFromAPipeComeOutAsTheyArrive) {
+    int input[2] = {-1, -1};
+    int output[2] = {-1, -1};
+    ASSERT_EQ(pipe2(input, O_CLOEXEC), 0);  // the child keeps only the ends it is given
+    ASSERT_EQ(pipe2(output, O_CLOEXEC), 0);
+    const pid_t child = StartColorcalc({"--batch", "-"}, input[0], output[1]);
+    close(input[0]);
+    close(output[1]);
+    const std::string rows = "rgb255.red\n51\n";
+    ASSERT_EQ(write(input[1], rows.data(), rows.size()), static_cast<ssize_t>(rows.size()));
+    std::string received;
+    pollfd readable{output[0], POLLIN, 0};
+    while (received.find("51,") == std::string::npos && poll(&readable, 1, 5000) == 1) {
+        char buffer[256];
+        const ssize_t got = read(output[0], buffer, sizeof buffer);
+        if (got <= 0) {
+            break;
+        }
+        received.append(buffer, static_cast<std::size_t>(got));
+    }
+    EXPECT_THAT(received, HasSubstr("\n51,0.200000002980232,"));
+    close(input[1]);
+    EXPECT_EQ(ExitWithin(child, std::chrono::seconds(5)), 0);
+    close(output[0]);
 }
 
 }  // namespace

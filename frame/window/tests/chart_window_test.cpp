@@ -5,9 +5,6 @@
 
 #include <sys/stat.h>
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
 
@@ -17,6 +14,7 @@
 #include "frame/window/chart_window.h"
 #include "frame/window/field_edit.h"
 #include "frame/window/tests/isolated_settings.h"
+#include "frame/testing/temp_folder.h"
 #include "frame/window/main_window.h"
 #include "frame/window/tests/window_test_form.h"
 
@@ -63,20 +61,12 @@ protected:
         edit->selectAll();
         QTest::keyClicks(edit, text);
     }
-    QString Path(const QString& name) const { return QDir(dir.path()).filePath(name); }
-    static QByteArray Read(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    static void Write(const QString& path, const QByteArray& bytes) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
+    QString Path(const QString& name) const { return QString::fromStdString(folder.Path(name.toStdString())); }
+    std::string Contents(const std::string& name) const { return testkit::TempFolder::Read(folder.Path(name)); }
 
     testkit::TestForm form;
     Program program = testkit::TestProgram();
-    QTemporaryDir dir;
+    testkit::TempFolder folder;
     std::unique_ptr<CalculatorMainWindow> window;
     ChartWindow* chart = nullptr;  // the window's child
     QStringList errors;
@@ -87,7 +77,7 @@ protected:
 };
 
 TEST_F(ChartWindowTest, DrawsTheTextsEveryChangeOfTheFieldsLeaves) {
-    Write(Path("u.testset"), "weapon.damage=3\n");
+    folder.Write("u.testset", "weapon.damage=3\n");
     const struct {
         const char* change;
         std::function<void()> make;
@@ -112,14 +102,14 @@ TEST_F(ChartWindowTest, ExportProposesTheDocumentsNameAndAsksBeforeReplacingAFil
     chart->ExportWithDialog("SVG image (*.svg)");
     EXPECT_EQ(suggestions, QStringList({"testcalc-chart.png", Path("unit-chart.svg")}));
 
-    Write(Path("c.png"), "earlier picture");
+    folder.Write("c.png", "earlier picture");
     chosenPath = Path("c");
     chart->ExportWithDialog("PNG image (*.png)");
     EXPECT_EQ(questions, QStringList{Path("c.png")});
-    EXPECT_EQ(Read(Path("c.png")), "earlier picture");
+    EXPECT_EQ(Contents("c.png"), "earlier picture");
     replace = true;
     chart->ExportWithDialog("PNG image (*.png)");
-    EXPECT_TRUE(Read(Path("c.png")).startsWith("\x89PNG"));
+    EXPECT_TRUE(Contents("c.png").starts_with("\x89PNG"));
     EXPECT_TRUE(errors.isEmpty()) << errors.join('|').toStdString();
 
     chosenPath = Path("no/such/folder/c.png");
@@ -133,15 +123,14 @@ TEST_F(ChartWindowTest, ExportProposesTheDocumentsNameAndAsksBeforeReplacingAFil
 TEST_F(ChartWindowTest, EveryExportReplacesTheFileWhole) {
     const struct {
         const char* name;
-        QByteArray start;
+        const char* start;
     } kCases[] = {{"c.png", "\x89PNG"}, {"c.svg", "<?xml"}, {"c.csv", "series,"}};
     for (const auto& c : kCases) {
-        const QString path = Path(c.name);
-        Write(path, "earlier");
-        ASSERT_EQ(link(QFile::encodeName(path).constData(), QFile::encodeName(path + ".old").constData()), 0);
-        EXPECT_EQ(chart->Export(QFile::encodeName(path).toStdString()), "") << c.name;
-        EXPECT_TRUE(Read(path).startsWith(c.start)) << c.name;
-        EXPECT_EQ(Read(path + ".old"), "earlier") << c.name;
+        const std::string path = folder.Write(c.name, "earlier");
+        ASSERT_EQ(link(path.c_str(), (path + ".old").c_str()), 0);
+        EXPECT_EQ(chart->Export(path), "") << c.name;
+        EXPECT_TRUE(Contents(c.name).starts_with(c.start)) << c.name;
+        EXPECT_EQ(Contents(c.name + std::string(".old")), "earlier") << c.name;
     }
 }
 

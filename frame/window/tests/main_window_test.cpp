@@ -4,19 +4,20 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QMenu>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QUndoStack>
 #include <QUrl>
 
@@ -25,8 +26,10 @@
 #include "frame/window/chart_provider.h"
 #include "frame/window/field_edit.h"
 #include "frame/window/tests/isolated_settings.h"
+#include "frame/testing/temp_folder.h"
 #include "frame/window/main_window.h"
 #include "frame/window/tests/window_test_form.h"
+#include "frame/window/help_dialogs.h"
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -98,11 +101,11 @@ protected:
         }
         return titles;
     }
-    QString Path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+    QString Path(const QString& name) const { return QString::fromStdString(folder.Path(name.toStdString())); }
 
     testkit::TestForm form;
     Program program = testkit::TestProgram();
-    QTemporaryDir dir;
+    testkit::TempFolder folder;
     QStringList errors;
     std::function<void()> onError;
     QStringList questions;
@@ -296,12 +299,29 @@ TEST_F(MainWindowTest, CopiedRowsPasteBackByKey) {
     Field("Edit5")->SetFullText("a\tb");
     QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QString copied = QApplication::clipboard()->text();
-    EXPECT_EQ(copied, "weapon.damage\tweapon.reload\tweapon.hit_chance\toutput\thull\n3\t0\t1\t0\ta\\tb\n");
+    // Inputs in the table's order, then the results, whatever order the layout creates them in.
+    EXPECT_EQ(copied, "weapon.damage\tweapon.reload\tweapon.hit_chance\thull\toutput\n3\t0\t1\ta\\tb\t0\n");
     window->ResetFields();
     Field("Edit3")->setFocus();
     window->PasteRow(copied);
     EXPECT_EQ(Field("Edit1")->text(), "3");
     EXPECT_EQ(Field("Edit5")->text(), "a\tb");
+}
+
+// A tooltip names the field's key, and shows a text the field cuts in whole.
+TEST_F(MainWindowTest, FieldTooltipsShowTheKeyAndACutTextInWhole) {
+    const auto tooltip = [this](const char* field, const QString& text) {
+        Field(field)->SetFullText(text);
+        QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), Field(field)->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(Field(field), &help);
+        return QToolTip::text();
+    };
+    EXPECT_EQ(tooltip("Edit1", "4"), "weapon.damage");
+    EXPECT_EQ(tooltip("Edit4", "80.6666641235352"), "output\n80.6666641235352");  // wider than the 65-pixel field
+    // Never megabytes in a tooltip: a text the field holds in part keeps its length hint.
+    const QString tip = tooltip("Edit5", QString(FieldEdit::kShownLength + 1, QLatin1Char('1')));
+    EXPECT_EQ(tip, "hull\n" + Field("Edit5")->toolTip());
+    EXPECT_LT(tip.size(), 100);
 }
 
 TEST_F(MainWindowTest, SavedFileNamesTheTitleAndADroppedFileOpens) {
@@ -390,9 +410,33 @@ TEST_F(MainWindowTest, OpenRecentListsTheLastEightMostRecentFirst) {
     for (QAction* action : recent->actions()) {
         names << action->text();
     }
-    EXPECT_EQ(names.size(), 8);
+    EXPECT_EQ(names.size(), 10);  // eight files, a separator and Clear list
     EXPECT_EQ(names.first(), "&1 f9.testset");
-    EXPECT_EQ(names.last(), "&8 f2.testset");
+    EXPECT_EQ(names.at(7), "&8 f2.testset");
+    ASSERT_EQ(names.last(), "&Clear list");
+    recent->actions().last()->trigger();
+    emit recent->aboutToShow();
+    EXPECT_TRUE(recent->actions().isEmpty());
+    EXPECT_FALSE(recent->isEnabled());
+}
+
+// The real question box: it names the file and its buttons have access keys.
+TEST_F(MainWindowTest, TheUnsavedChangesQuestionNamesTheFileWithAccessKeys) {
+    QString text;
+    QStringList buttons;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        for (QAbstractButton* button : box->buttons()) {
+            buttons << button->text();
+        }
+        box->button(QMessageBox::Cancel)->click();
+    });
+    EXPECT_EQ(StandardPrompts().saveChanges(window.get(), "u.testset"), QMessageBox::Cancel);
+    EXPECT_EQ(text, "Save the changes to “u.testset”?");
+    buttons.sort();
+    EXPECT_EQ(buttons, QStringList({"&Cancel", "&Discard", "&Save"}));
 }
 
 TEST_F(MainWindowTest, ClosingWithUnsavedChangesAsksSaveDiscardOrCancel) {
@@ -404,7 +448,7 @@ TEST_F(MainWindowTest, ClosingWithUnsavedChangesAsksSaveDiscardOrCancel) {
     Type("Edit1", "9");
     answer = QMessageBox::Cancel;
     EXPECT_FALSE(window->close());
-    EXPECT_EQ(questions, QStringList{"the fields"});
+    EXPECT_EQ(questions, QStringList{"Untitled"});
     answer = QMessageBox::Save;
     chosenPath = Path("kept.testset");
     EXPECT_TRUE(window->close());
@@ -466,7 +510,55 @@ TEST_F(MainWindowTest, HelpShowsTheFieldTable) {
     EXPECT_EQ(model->index(3, 1).data().toString(), "Edit4");
     EXPECT_EQ(model->index(3, 2).data().toString(), "result");
     EXPECT_EQ(model->index(0, 2).data().toString(), "input");
+
+    // The filter keeps the rows whose key or name holds the text; Copy all copies those.
+    auto* filter = dialog->findChild<QLineEdit*>("FieldNamesFilter");
+    ASSERT_NE(filter, nullptr);
+    QTest::keyClicks(filter, "WEAPON.");
+    EXPECT_EQ(model->rowCount(), 3);
+    QPushButton* copyAll = nullptr;
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        if (button->text() == "&Copy all") {
+            copyAll = button;
+        }
+    }
+    ASSERT_NE(copyAll, nullptr);
+    copyAll->click();
+    const QStringList lines = QApplication::clipboard()->text().split('\n');
+    ASSERT_EQ(lines.size(), 5);  // header, three rows, and the last line's end
+    EXPECT_EQ(lines.at(0), "key\tfield\tkind\tname");
+    EXPECT_TRUE(lines.at(2).startsWith("weapon.reload\tEdit2\tinput\t")) << lines.at(2).toStdString();
+
+    // Ctrl+A then Ctrl+C copies whole rows, not the current cell.
+    filter->clear();
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().count('\n'), 6);
+    EXPECT_TRUE(QApplication::clipboard()->text().contains("output\tEdit4\tresult\t"));
     dialog->close();
+}
+
+TEST_F(MainWindowTest, AboutSaysWhatTheProgramAnswersAndWhereTheManualIs) {
+    ProgramInfo info = program;
+    info.summary = "what a window test answers";
+    const QString text = AboutText(form, info);
+    for (const QString& part : {QString("Window Test"), QString("what a window test answers"), QString(CALC_VERSION),
+                                QString("GPL-3.0-or-later"), QString("man testcalc"), QString("README")}) {
+        EXPECT_TRUE(text.contains(part)) << part.toStdString() << " in " << text.toStdString();
+    }
+    QString title;
+    int width = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        width = box->width();
+        box->button(QMessageBox::Close)->click();
+    });
+    ShowAbout(window.get(), form, info);
+    EXPECT_EQ(title, "About Window Test");
+    EXPECT_GE(width, QFontMetrics(QApplication::font()).horizontalAdvance(title) + 100);  // the title is not cut
 }
 
 class MainWindowWithChartTest : public MainWindowTest {

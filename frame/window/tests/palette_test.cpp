@@ -8,6 +8,7 @@
 
 #include "frame/window/qtwindow.h"
 #include "frame/window/tests/window_test_form.h"
+#include "frame/window/color_scheme.h"
 
 namespace calc {
 namespace {
@@ -23,7 +24,7 @@ double Contrast(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QPalette DarkPalette() {
+QPalette DesktopDarkPalette() {
     QPalette dark(QColor(53, 53, 53), QColor(42, 42, 42));  // button, window
     dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
     dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
@@ -41,7 +42,7 @@ TEST(WindowPalette, FollowsTheDesktopLightOrDark) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QPalette light = QApplication::palette();
-    for (const QPalette& desktop : {DarkPalette(), light}) {
+    for (const QPalette& desktop : {DesktopDarkPalette(), light}) {
         QApplication::setPalette(desktop);
         QApplication::processEvents();
         const QWidget* label = window.Control("Label1");
@@ -50,6 +51,26 @@ TEST(WindowPalette, FollowsTheDesktopLightOrDark) {
         EXPECT_GE(Contrast(face, label->palette().color(QPalette::WindowText)), 4.5);
         const QWidget* field = window.Control("Edit1");
         EXPECT_GE(Contrast(field->palette().color(QPalette::Base), field->palette().color(QPalette::Text)), 4.5);
+    }
+}
+
+TEST(ColorScheme, ChosenByNameInAnyCaseElseNothing) {
+    EXPECT_EQ(ChosenColorScheme("dark"), ColorScheme::Dark);
+    EXPECT_EQ(ChosenColorScheme(" Light "), ColorScheme::Light);
+    EXPECT_EQ(ChosenColorScheme("dim"), std::nullopt);
+    EXPECT_EQ(ChosenColorScheme(nullptr), std::nullopt);
+}
+
+// The dark palette the window takes when the desktop or the user asks for it.
+TEST(ColorScheme, TheDarkPaletteKeepsTextReadable) {
+    const QPalette dark = calc::DarkPalette();
+    EXPECT_LT(dark.color(QPalette::Window).lightness(), 128);  // what the chart reads as dark
+    const std::pair<QPalette::ColorRole, QPalette::ColorRole> pairs[] = {
+        {QPalette::Window, QPalette::WindowText}, {QPalette::Base, QPalette::Text},
+        {QPalette::Button, QPalette::ButtonText}, {QPalette::ToolTipBase, QPalette::ToolTipText},
+        {QPalette::Highlight, QPalette::HighlightedText}};
+    for (const auto& [back, front] : pairs) {
+        EXPECT_GE(Contrast(dark.color(back), dark.color(front)), 4.5) << back << " / " << front;
     }
 }
 

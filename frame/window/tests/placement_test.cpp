@@ -5,7 +5,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "frame/window/tests/isolated_settings.h"

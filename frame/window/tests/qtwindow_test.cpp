@@ -229,5 +229,18 @@ TEST(ErrorBox, IsModalWithTheStopIconOneOkButtonAndTheTitle) {
     EXPECT_EQ(format, Qt::PlainText);  // shown as typed, not as markup
 }
 
+// A short message under a long title: the box is as wide as its title needs.
+TEST(ErrorBox, IsWideEnoughForItsTitle) {
+    int width = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        width = box->width();
+        box->button(QMessageBox::Ok)->click();
+    });
+    ShowErrorBox(nullptr, "Color Calculator: a long title", "x.");
+    EXPECT_GE(width, QFontMetrics(QApplication::font()).horizontalAdvance("Color Calculator: a long title") + 100);
+}
+
 }  // namespace
 }  // namespace calc

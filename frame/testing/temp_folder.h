@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A fresh folder per test, removed afterwards, with small file helpers.
+// A fresh temporary folder for a test's files, removed with its contents. A test
+// holds one, or derives its fixture from TempFolderTest to call the helpers directly.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,21 +10,31 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "frame/testing/unique_folder.h"
 
 namespace calc::testkit {
 
-class TempFolder : public ::testing::Test {
-protected:
-    void SetUp() override { folder_ = MakeUniqueFolder("calc-test-").string(); }
-    void TearDown() override {
+class TempFolder {
+public:
+    TempFolder() : folder_(MakeUniqueFolder("calc-test-")) {}
+    ~TempFolder() {
         std::error_code ignored;  // a test that failed halfway may leave less behind
         std::filesystem::remove_all(folder_, ignored);
     }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
 
-    std::string Path(const std::string& name) const { return folder_ + "/" + name; }
+    std::string Root() const { return folder_.string(); }
+    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+
+    // Writes the bytes to a file of the folder; returns its path.
+    std::string Write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(Path(name), std::ios::binary) << bytes;
+        return Path(name);
+    }
 
     static std::string Read(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
@@ -32,12 +43,8 @@ protected:
         return bytes.str();
     }
 
-    static void Write(const std::string& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-
     // The folder's entries, hidden ones included, sorted.
-    std::vector<std::string> Entries() const {
+    std::vector<std::string> Names() const {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
             names.push_back(entry.path().filename().string());
@@ -46,7 +53,10 @@ protected:
         return names;
     }
 
-    std::string folder_;
+private:
+    std::filesystem::path folder_;
 };
+
+class TempFolderTest : public ::testing::Test, protected TempFolder {};
 
 }  // namespace calc::testkit
