@@ -28,7 +28,9 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     std::string Root() const { return folder_.string(); }
-    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+    // Joined as text: a name's UTF-8 bytes stay as they are, where a path object
+    // on Windows would read them in another code page.
+    std::string Path(const std::string& name) const { return Root() + "/" + name; }
 
     // Writes the bytes to a file of the folder; returns its path.
     std::string Write(const std::string& name, const std::string& bytes) const {
