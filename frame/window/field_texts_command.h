@@ -7,7 +7,6 @@
 
 #include "frame/form/field_snapshot.h"
 
-
 namespace calc {
 
 class CalculatorWindow;
