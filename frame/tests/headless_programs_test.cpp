@@ -143,7 +143,7 @@ TEST_F(HeadlessFaults, FailedFileWritesAreReported) {
     EXPECT_EQ(screenshot.err, "colorcalc: /dev/full: cannot write: No space left on device\n");
 
     for (const char* name : {"u.set", "c.svg", "c.png"}) {
-        Write(Path(name), "old");
+        Write(name, "old");
     }
     ProcessSetup full;
     full.fileSizeLimit = 1000;
