@@ -4,25 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include <dirent.h>
-#include <stdlib.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "frame/testing/unique_folder.h"
+
 namespace calc::testkit {
 
 class TempFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = ::testing::TempDir() + "calc-test-XXXXXX";
-        ASSERT_NE(mkdtemp(folder_.data()), nullptr);
-    }
+    void SetUp() override { folder_ = MakeUniqueFolder("calc-test-").string(); }
     void TearDown() override {
         std::error_code ignored;  // a test that failed halfway may leave less behind
         std::filesystem::remove_all(folder_, ignored);
@@ -44,14 +39,9 @@ protected:
     // The folder's entries, hidden ones included, sorted.
     std::vector<std::string> Entries() const {
         std::vector<std::string> names;
-        DIR* dir = opendir(folder_.c_str());
-        while (const dirent* entry = readdir(dir)) {
-            const std::string name = entry->d_name;
-            if (name != "." && name != "..") {
-                names.push_back(name);
-            }
+        for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+            names.push_back(entry.path().filename().string());
         }
-        closedir(dir);
         std::sort(names.begin(), names.end());
         return names;
     }

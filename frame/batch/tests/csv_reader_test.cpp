@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <future>
@@ -85,6 +87,7 @@ TEST(CsvReader, QuotesThatDoCloseAreCells) {
     EXPECT_EQ(ReadAll("n\n" + longest + "\n").at(1).at(0).size(), longest.size());
 }
 
+#ifndef _WIN32  // a pipe is opened by its /dev/fd name, which Windows lacks
 class PipeInput : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(pipe(fds_), 0); }
@@ -142,6 +145,7 @@ TEST_F(PipeInput, AStopEndsAWaitingRead) {
     EXPECT_THROW(input.Read(buffer, sizeof buffer), ReadStopped);
     stopper.join();
 }
+#endif
 
 }  // namespace
 }  // namespace calc

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A fresh folder under /tmp for a test's files, removed with its contents.
+// A fresh temporary folder for a test's files, removed with its contents.
 #pragma once
 
 #include <algorithm>
@@ -10,14 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "frame/testing/unique_folder.h"
+
 namespace calc::testkit {
 
 class TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "calc-batch-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
+    TempFolder() : path_(MakeUniqueFolder("calc-batch-")) {}
     ~TempFolder() { std::filesystem::remove_all(path_); }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
