@@ -90,6 +90,9 @@ function(calc_add_calculator name)
     get_target_property(chart ${name} CALC_CHART_OBJECTS)
     calc_add_window_module(${name} ${ARG_CORE} ${chart})
   endif()
+  if(WIN32)
+    calc_add_windows_resources(${name})
+  endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
@@ -128,16 +131,31 @@ function(calc_add_test name)
   if(needs_window AND NOT CALC_GUI)
     return()
   endif()
+  # Tests that start the built programs fork and exec; the Windows build is
+  # compared with the Linux one end to end instead (scripts/windows.sh --test).
+  if(WIN32 AND "calc_run_program" IN_LIST ARG_LIBS)
+    return()
+  endif()
   add_executable(${name} ${ARG_SOURCES})
+  if(WIN32)
+    calc_add_windows_manifest(${name})
+  endif()
   calc_silence_known_false_positives(${ARG_SOURCES})
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} calc_gui_test_main)
   else()
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   endif()
+  # The C locale's dot; GUI tests choose the offscreen platform themselves. Wine
+  # names Unix files in the Unix locale's character set, so the Windows tests
+  # take the UTF-8 one to reach files with non-ASCII names.
+  set(locale C)
+  if(WIN32)
+    set(locale C.UTF-8)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "LC_ALL=C")  # GUI tests choose the offscreen platform themselves
+    PROPERTIES ENVIRONMENT "LC_ALL=${locale}")
 endfunction()
 
 # calc_add_calculator_test(<name> SOURCES <...> [LIBS <...>] [GUI] [PROGRAM])

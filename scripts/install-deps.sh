@@ -4,7 +4,9 @@
 #   scripts/install-deps.sh [runtime] [build] [test] [windows]   (no argument: the first three)
 # runtime: what the installed programs load; build: compilers, headers and the
 # tools the package build runs; test: test and benchmark libraries, clang for the
-# fuzzer, a virtual display and the checkers of the desktop files and package.
+# fuzzer, a virtual display and the checkers of the desktop files and package;
+# windows: the MinGW-w64 cross compiler, the icon maker, zip, the source-package
+# tools for libcsv, and Wine and GoogleTest's source for the tests (scripts/windows.sh).
 # Asks apt only for what is missing, so a prepared machine starts at once.
 set -euo pipefail
 
@@ -23,10 +25,8 @@ test=(
   xvfb xauth
   desktop-file-utils appstream shared-mime-info lintian man-db
 )
-
-# windows: the MinGW-w64 cross compiler and Wine for the Windows build and its tests.
 windows=(
-  g++-mingw-w64-x86-64-posix wine wine64 zip
+  g++-mingw-w64-x86-64-posix imagemagick zip dpkg-dev wine wine64 googletest
 )
 
 sets=("$@")

@@ -4,7 +4,8 @@
 # with the programs of BIN_DIR and compares what they print with what the README
 # shows; a "…" line ends the part of the output that is compared.
 #   scripts/readme-examples.sh BIN_DIR            the programs as built here
-#   scripts/readme-examples.sh --wine BIN_DIR     PROGRAM.exe under Wine (line ends CRLF)
+#   scripts/readme-examples.sh --wine BIN_DIR     PROGRAM.exe under Wine (line ends CRLF);
+#                                                 WINE names the loader (default: wine)
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 wine=no
@@ -29,7 +30,7 @@ awk -v dir="$work" '
 prelude=$work/prelude.sh
 for program in "${programs[@]}"; do
   if [[ $wine == yes ]]; then
-    echo "$program() { wine \"$bin/$program.exe\" \"\$@\" | tr -d '\\r'; return \${PIPESTATUS[0]}; }"
+    echo "$program() { ${WINE:-wine} \"$bin/$program.exe\" \"\$@\" | tr -d '\\r'; return \${PIPESTATUS[0]}; }"
   else
     echo "$program() { \"$bin/$program\" \"\$@\"; }"
   fi
@@ -40,7 +41,8 @@ for cmd in $(ls "$work"/*.cmd | sort -V); do
   expected=${cmd%.cmd}.out
   actual=${cmd%.cmd}.actual
   # The shell's own note about a locale that was never generated is not the program's.
-  (cd "$work" && source "$prelude" && source "$cmd") 2>&1 | grep -v 'warning: setlocale: ' >"$actual"
+  # No standard input: an example that reads it says so with a pipe.
+  (cd "$work" && source "$prelude" && source "$cmd") </dev/null 2>&1 | grep -v 'warning: setlocale: ' >"$actual"
   if grep -qx '…' "$expected"; then
     lines=$(($(grep -nx '…' "$expected" | head -1 | cut -d: -f1) - 1))
     cmp -s <(head -n "$lines" "$expected") <(head -n "$lines" "$actual")

@@ -14,8 +14,10 @@
 #include "frame/files/csv_reader.h"
 #include "frame/files/csv_writer.h"
 #include "frame/batch/decimal_sweep.h"
+#include "frame/files/file_identity.h"
 #include "frame/files/input_set.h"
 #include "frame/files/input_file.h"
+#include "frame/numbers/fpu.h"
 
 namespace calc {
 namespace {
@@ -43,13 +45,10 @@ std::unique_ptr<InputFile> OpenInput(const std::string& path, int stopFd) {
 }
 
 void CheckOutputIsNotInput(const BatchRequest& request) {
-    struct stat in {};
-    struct stat out {};
-    if (request.input.empty() || request.input == "-" || request.output.empty() ||
-        stat(request.input.c_str(), &in) != 0 || stat(request.output.c_str(), &out) != 0) {
+    if (request.input.empty() || request.input == "-" || request.output.empty()) {
         return;
     }
-    if (in.st_dev == out.st_dev && in.st_ino == out.st_ino) {
+    if (SameFile(request.input, request.output)) {
         throw BatchUsageError("the output '" + request.output + "' is the input file; choose another output");
     }
 }
@@ -314,6 +313,7 @@ BatchSummary RunSweeps(BatchRow& row, const TForm& form, const BatchRequest& req
 
 BatchSummary RunBatch(const ProgramInfo& program, const BatchRequest& request, std::ostream& standardOutput,
                       const BatchControl& control) {
+    UseExtendedPrecision();  // a worker thread may start at a lower precision
     if (request.input.empty() == request.sweeps.empty()) {
         throw BatchUsageError("give either --batch IN.csv or one or more --sweep NAME=FROM:TO:STEP");
     }

@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/command_line/run_calculator.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <iostream>
 #include <memory>
 #include <streambuf>
@@ -14,7 +10,9 @@
 #include "frame/command_line/headless.h"
 #include "frame/command_line/view.h"
 #include "frame/files/escapes.h"
+#include "frame/numbers/fpu.h"
 #include "frame/platform/decimal_separator.h"
+#include "frame/platform/standard_streams.h"
 
 namespace calc {
 namespace {
@@ -24,20 +22,6 @@ class ClosedOutput : public std::streambuf {
 protected:
     int_type overflow(int_type) override { return traits_type::eof(); }
 };
-
-// A closed standard stream would hand its number to the next file opened, and
-// text meant for the terminal would land in that file. Returns whether standard
-// output was open.
-bool ReopenClosedStandardStreams() {
-    bool outputOpen = true;
-    for (int fd = 0; fd <= 2; ++fd) {
-        if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
-            outputOpen = outputOpen && fd != 1;
-            open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);  // takes the lowest free number: fd
-        }
-    }
-    return outputOpen;
-}
 
 // The view is loaded on the first screenshot or chart, so that a run which asks
 // for neither never loads a window system. A view that failed to load is not
@@ -63,6 +47,7 @@ private:
 }  // namespace
 
 int RunCalculator(int argc, char** argv, const ProgramInfo& program) {
+    UseExtendedPrecision();
     if (argc <= 1 || (argc == 2 && argv[1][0] != '-')) {
         // An argument that is no option is a file to open.
         if (const char* why = WhyNoWindow()) {
@@ -78,7 +63,7 @@ int RunCalculator(int argc, char** argv, const ProgramInfo& program) {
         return view->RunWindow(argc, argv);
     }
     ClosedOutput closedOutput;
-    std::streambuf* const openOutput = ReopenClosedStandardStreams() ? nullptr : std::cout.rdbuf(&closedOutput);
+    std::streambuf* const openOutput = PrepareStandardStreams() ? nullptr : std::cout.rdbuf(&closedOutput);
     ViewOnDemand view(program);
     HeadlessEnvironment environment;
     environment.decimalSeparator = SystemDecimalSeparator();

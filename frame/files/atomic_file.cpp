@@ -108,8 +108,6 @@ AtomicFile::AtomicFile(std::string path) : path_(std::move(path)), target_(Resol
     }
 }
 
-AtomicFile::~AtomicFile() { Discard(); }
-
 void AtomicFile::Discard() noexcept {
     if (fd_ >= 0) {
         close(fd_);
@@ -120,11 +118,6 @@ void AtomicFile::Discard() noexcept {
         unlink(temporary_.c_str());
         temporary_.clear();
     }
-}
-
-void AtomicFile::Fail(int error) {
-    Discard();
-    throw FileWriteError(path_ + ": cannot write: " + SystemErrorText(error));
 }
 
 void AtomicFile::Write(std::string_view bytes) {
@@ -170,12 +163,6 @@ void AtomicFile::Commit() {
         fsync(folder);
         close(folder);
     }
-}
-
-void WriteFileAtomically(const std::string& path, std::string_view contents) {
-    AtomicFile file(path);
-    file.Write(contents);
-    file.Commit();
 }
 
 }  // namespace calc

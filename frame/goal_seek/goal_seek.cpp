@@ -13,6 +13,7 @@
 
 #include "frame/form/field_snapshot.h"
 #include "frame/goal_seek/input_text.h"
+#include "frame/numbers/fpu.h"
 #include "frame/numbers/numbers.h"
 #include "frame/goal_seek/ordered_double.h"
 #include "frame/goal_seek/seek_sentences.h"
@@ -506,6 +507,7 @@ SeekOutcome Seeker::Run() {
 }  // namespace
 
 SeekOutcome GoalSeek(TForm& form, const SeekRequest& request) {
+    UseExtendedPrecision();  // a worker thread may start at a lower precision
     Seeker seeker(form, request);
     return seeker.Run();
 }

@@ -19,4 +19,14 @@ std::int64_t TruncToInt64(Extended value) {
     return static_cast<std::int64_t>(truncated);
 }
 
+void UseExtendedPrecision() { SetX87ControlWord(kExtendedControlWord); }
+
+std::uint16_t X87ControlWord() {
+    std::uint16_t word = 0;
+    __asm__ volatile("fnstcw %0" : "=m"(word));
+    return word;
+}
+
+void SetX87ControlWord(std::uint16_t word) { __asm__ volatile("fldcw %0" : : "m"(word)); }
+
 }  // namespace calc

@@ -77,4 +77,18 @@ inline Extended Div(Extended a, Extended b) {
 // Truncates toward zero; EInvalidOp outside [-2^63, 2^63 - 1] or for a NaN.
 std::int64_t TruncToInt64(Extended value);
 
+// The x87 control word the arithmetic above is written for: 64-bit significand,
+// round to nearest, every exception masked (the checks above find the faults).
+inline constexpr std::uint16_t kExtendedControlWord = 0x037F;
+
+// Sets the calling thread's x87 control word to kExtendedControlWord. A thread
+// does not always start there: on Windows, threads made by CreateThread or
+// _beginthreadex (QThread's way) start at 53-bit precision, where extended
+// results, and so parsed and printed digits, differ. Every entry that computes
+// calls it first: the program's start and the body of every worker thread.
+void UseExtendedPrecision();
+
+std::uint16_t X87ControlWord();
+void SetX87ControlWord(std::uint16_t word);
+
 }  // namespace calc

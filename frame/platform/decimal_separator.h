@@ -9,6 +9,7 @@
 
 namespace calc {
 
+#ifndef _WIN32
 // The locale name that governs numbers in the current environment ("" for none).
 std::string NumericLocaleName();
 
@@ -16,6 +17,7 @@ std::string NumericLocaleName();
 // the locale is unknown or supplies none. A locale that was never generated on
 // this system is still found through the C library's locale sources.
 std::string DecimalSeparatorOf(std::string_view localeName);
+#endif
 
 // The separator of the current environment, as the windows use it.
 std::string SystemDecimalSeparator();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/files/escapes.h"
 #include "frame/tests/headless_run.h"
 #include "frame/testing/temp_folder.h"
 
@@ -85,11 +86,12 @@ TEST_F(HeadlessBatch, MistakesInTheOptionsRunNothingAndPointToHelp) {
 TEST_F(HeadlessBatch, AFileThatCannotBeUsedIsAUsageErrorWithoutTheHint) {
     const HeadlessRun missing = Headless({"--batch", Path("none.csv"), "--output", Path("out.csv")});
     EXPECT_EQ(missing.status, kHeadlessUsage);
-    EXPECT_EQ(missing.err, "multiplier: cannot read '" + Path("none.csv") + "': No such file or directory\n");
+    // Error lines are escaped: a Windows path's backslashes come out doubled.
+    EXPECT_EQ(missing.err, "multiplier: cannot read '" + EscapeFieldText(Path("none.csv")) + "': No such file or directory\n");
     const HeadlessRun base = Headless({"--sweep", "number=1:2:1", "--load", Path("none.set")});
     EXPECT_EQ(base.status, kHeadlessUsage);
     EXPECT_EQ(base.out, "");
-    EXPECT_EQ(base.err, "multiplier: " + Path("none.set") + ": cannot open: No such file or directory\n");
+    EXPECT_EQ(base.err, "multiplier: " + EscapeFieldText(Path("none.set")) + ": cannot open: No such file or directory\n");
     EXPECT_EQ(Names(), std::vector<std::string>{"in.csv"});
 }
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "frame/command_line/headless.h"
+#include "frame/files/escapes.h"
 #include "frame/testing/multiplier.h"
 #include "frame/testing/temp_folder.h"
 #include "frame/tests/headless_run.h"
@@ -205,13 +206,15 @@ TEST_F(HeadlessFiles, ABadOrMissingSetIsAUsageErrorAndNothingRuns) {
     Write("bad.set", "number=5\nfactr=7\n");
     const HeadlessRun run = Headless({"--save", Path("out.set"), "--load", Path("bad.set")});
     EXPECT_EQ(run.status, kHeadlessUsage);
-    EXPECT_EQ(run.err, "multiplier: " + Path("bad.set") + ":2: no field named 'factr' (did you mean 'factor'?)\n");
+    // Error lines are escaped: a Windows path's backslashes come out doubled.
+    EXPECT_EQ(run.err, "multiplier: " + EscapeFieldText(Path("bad.set")) +
+                           ":2: no field named 'factr' (did you mean 'factor'?)\n");
     EXPECT_EQ(Read(Path("out.set")), "");
 
     const HeadlessRun missing = Headless({"--print", "number", "--load", Path("none.set")});
     EXPECT_EQ(missing.status, kHeadlessUsage);
     EXPECT_EQ(missing.out, "");
-    EXPECT_EQ(missing.err, "multiplier: " + Path("none.set") + ": cannot open: No such file or directory\n");
+    EXPECT_EQ(missing.err, "multiplier: " + EscapeFieldText(Path("none.set")) + ": cannot open: No such file or directory\n");
 }
 
 TEST_F(HeadlessFiles, AFailedSaveIsAnErrorAfterThePrints) {

@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
-#include <unistd.h>
+#endif
 
 #include <chrono>
+#include <filesystem>
 #include <sstream>
 #include <thread>
 
@@ -147,7 +149,9 @@ TEST(BatchRun, RefusesBadRequestsBeforeWritingAnything) {
         {"the output is a hard link to the input", "number", "is the input file",
          [](BatchRequest& request, const TempFolder& folder) {
              request.output = folder.Path("link.csv");
-             ASSERT_EQ(link(request.input.c_str(), request.output.c_str()), 0);
+             std::error_code error;
+             std::filesystem::create_hard_link(request.input, request.output, error);
+             ASSERT_FALSE(error) << error.message();
          }},
         {"an input that cannot be read", "number", "cannot read",
          [](BatchRequest& request, const TempFolder& folder) { request.input = folder.Path("missing.csv"); }},
@@ -238,6 +242,7 @@ TEST(BatchRun, CancelledRunLeavesNoOutputFile) {
     EXPECT_THAT(folder.Names(), ElementsAre("in.csv"));
 }
 
+#ifndef _WIN32  // Windows has no named pipe in the file system to wait on
 // The window's Cancel reaches a worker that waits on a pipe nobody writes to.
 TEST(BatchRun, CancelEndsAWorkerWaitingForInput) {
     TempFolder folder;
@@ -257,6 +262,7 @@ TEST(BatchRun, CancelEndsAWorkerWaitingForInput) {
     EXPECT_TRUE(worker.Summary().cancelled);
     EXPECT_THAT(folder.Names(), ElementsAre("fifo"));
 }
+#endif
 
 TEST(BatchRun, ProgressKnowsTheTotalWhenAskedToCount) {
     TempFolder folder;

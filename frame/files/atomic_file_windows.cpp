@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The atomic writer on Windows: the temporary file beside the target is made
+// with the wide-character API, flushed, and moved over the target with
+// MoveFileExW, which (unlike the C library's rename) replaces an existing file.
+// Folders end at '/' or '\', and "C:name" lies in drive C's current folder.
+#include "frame/files/atomic_file.h"
+
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <atomic>
+#include <cerrno>
+#include <system_error>
+
+#include "frame/platform/wide_path.h"
+
+namespace calc {
+namespace {
+
+// Where the file name begins: after the last separator, or after "C:".
+std::size_t NameStart(const std::string& path) {
+    const std::size_t separator = path.find_last_of("/\\");
+    if (separator != std::string::npos) {
+        return separator + 1;
+    }
+    return path.size() >= 2 && path[1] == ':' ? 2 : 0;
+}
+
+int FailWith(DWORD error) {
+    errno = ErrnoOfWindowsError(error);
+    return -1;
+}
+
+// A C library descriptor over a handle, so writing looks as it does elsewhere.
+int DescriptorOf(HANDLE handle) {
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
+    if (fd < 0) {
+        CloseHandle(handle);
+    }
+    return fd;
+}
+
+HANDLE HandleOf(int fd) { return reinterpret_cast<HANDLE>(_get_osfhandle(fd)); }
+
+// A name beside the target that no other writer picks, created exclusively.
+int CreateTemporary(const std::string& target, std::string& temporary) {
+    static std::atomic<unsigned> counter{0};
+    const std::size_t nameStart = NameStart(target);
+    const std::string base = target.substr(nameStart, 180);  // room for the suffix within the longest file name
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = target.substr(0, nameStart) + "." + base + "." + std::to_string(GetCurrentProcessId()) + "." +
+                    std::to_string(counter++) + ".tmp";
+        const HANDLE file = CreateFileW(WidePath(temporary).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE) {
+            return DescriptorOf(file);
+        }
+        if (GetLastError() != ERROR_FILE_EXISTS) {
+            return FailWith(GetLastError());
+        }
+    }
+    return FailWith(ERROR_FILE_EXISTS);
+}
+
+// NUL, CON, a pipe: written directly, since moving a file over it would fail.
+int OpenDevice(const std::string& path) {
+    const HANDLE file = CreateFileW(WidePath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return -1;
+    }
+    if (GetFileType(file) == FILE_TYPE_DISK) {
+        CloseHandle(file);
+        return -1;
+    }
+    return DescriptorOf(file);
+}
+
+}  // namespace
+
+std::string SystemErrorText(int error) { return std::generic_category().message(error); }
+
+AtomicFile::AtomicFile(std::string path) : path_(std::move(path)), target_(path_) {
+    const DWORD attributes = GetFileAttributesW(WidePath(target_).c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        Fail(EISDIR);
+    }
+    // As on other systems: a file marked read-only stays as it is.
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        throw FileWriteError(path_ + ": cannot write: the file is read-only");
+    }
+    fd_ = OpenDevice(target_);
+    if (fd_ >= 0) {
+        return;
+    }
+    fd_ = CreateTemporary(target_, temporary_);
+    if (fd_ < 0) {
+        const int error = errno;
+        temporary_.clear();
+        Fail(error);
+    }
+}
+
+void AtomicFile::Discard() noexcept {
+    if (fd_ >= 0) {
+        _close(fd_);
+        fd_ = -1;
+    }
+    if (!temporary_.empty()) {
+        DeleteFileW(WidePath(temporary_).c_str());
+        temporary_.clear();
+    }
+}
+
+void AtomicFile::Write(std::string_view bytes) {
+    if (fd_ < 0) {
+        throw FileWriteError(path_ + ": cannot write: already closed");
+    }
+    while (!bytes.empty()) {
+        const unsigned chunk = bytes.size() > (1u << 30) ? (1u << 30) : static_cast<unsigned>(bytes.size());
+        const int written = _write(fd_, bytes.data(), chunk);
+        if (written < 0) {
+            Fail(errno);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+void AtomicFile::Commit() {
+    if (fd_ < 0) {
+        throw FileWriteError(path_ + ": cannot write: already closed");
+    }
+    // A regular file must reach the disk before it replaces the old one.
+    if (!temporary_.empty() && FlushFileBuffers(HandleOf(fd_)) == 0) {
+        Fail(ErrnoOfWindowsError(GetLastError()));
+    }
+    const int fd = fd_;
+    fd_ = -1;
+    if (_close(fd) != 0) {
+        Fail(errno);
+    }
+    if (temporary_.empty()) {
+        return;
+    }
+    if (MoveFileExW(WidePath(temporary_).c_str(), WidePath(target_).c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
+        Fail(ErrnoOfWindowsError(GetLastError()));
+    }
+    temporary_.clear();
+}
+
+}  // namespace calc
