@@ -1,14 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what the calculators need on Debian 12, by set:
-#   scripts/install-deps.sh [runtime] [build] [test] [windows] [windows-test]
-#   (no argument: the first three)
+#   scripts/install-deps.sh [runtime] [build] [test] [windows]   (no argument: the first three)
 # runtime: what the installed programs load; build: compilers, headers and the
 # tools the package build runs; test: test and benchmark libraries, clang for the
 # fuzzer, a virtual display and the checkers of the desktop files and package;
-# windows: the MinGW-w64 cross compiler, the icon maker and zip (scripts/windows.sh);
-# windows-test: Wine and GoogleTest's source, to build and run the tests for Windows,
-# and a virtual display with a window manager for its windows.
+# windows: the MinGW-w64 cross compiler, the icon maker, zip, the source-package
+# tools for libcsv, and Wine and GoogleTest's source for the tests, with a virtual
+# display and a window manager for the windows' test (scripts/windows.sh).
 # Asks apt only for what is missing, so a prepared machine starts at once.
 set -euo pipefail
 
@@ -28,15 +27,7 @@ test=(
   desktop-file-utils appstream shared-mime-info lintian man-db
 )
 windows=(
-  g++-mingw-w64-x86-64-posix imagemagick zip dpkg-dev
-)
-windows_test=(
-  wine wine64 googletest xvfb openbox
-)
-
-# windows: the MinGW-w64 cross compiler and Wine for the Windows build and its tests.
-windows=(
-  g++-mingw-w64-x86-64-posix wine wine64 zip
+  g++-mingw-w64-x86-64-posix imagemagick zip dpkg-dev wine wine64 googletest xvfb openbox
 )
 
 sets=("$@")
@@ -48,8 +39,7 @@ for set in "${sets[@]}"; do
     build) packages+=("${build[@]}") ;;
     test) packages+=("${test[@]}") ;;
     windows) packages+=("${windows[@]}") ;;
-    windows-test) packages+=("${windows_test[@]}") ;;
-    *) echo "usage: $0 [runtime] [build] [test] [windows] [windows-test]: no set '$set'" >&2; exit 2 ;;
+    *) echo "usage: $0 [runtime] [build] [test] [windows]: no set '$set'" >&2; exit 2 ;;
   esac
 done
 

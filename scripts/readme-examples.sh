@@ -1,63 +1,64 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs every command-line example of the README (the "$ " lines of its sh
-# blocks) against built programs and checks each prints what the README shows.
-#   scripts/readme-examples.sh BIN_DIR [RUNNER...]
-# BIN_DIR holds the programs (PROGRAM, PROGRAM.com or PROGRAM.exe); RUNNER is put before each
-# (e.g. wine64 for the Windows build). Standard error is shown with standard
-# output, as in a terminal; a "…" line ends what is compared of an output.
-# Prints one line per example and "N passed, N failed"; exit status 1 on any failure.
-set -euo pipefail
+# Runs every command-line example of the README (the "$ " lines of its sh blocks)
+# with the programs of BIN_DIR and compares what they print with what the README
+# shows; a "…" line ends the part of the output that is compared.
+#   scripts/readme-examples.sh BIN_DIR            the programs as built here
+#   scripts/readme-examples.sh --wine BIN_DIR     PROGRAM.com (else .exe) under Wine (line ends CRLF);
+#                                                 WINE names the loader (default: wine)
+set -uo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+wine=no
+if [[ ${1:-} == --wine ]]; then wine=yes; shift; fi
+bin=$(cd "${1:?usage: $0 [--wine] BIN_DIR}" && pwd)
+programs=(battlecalc scalingcalc outputcalc crewlosscalc hitpointcalc colorcalc)
 
-if [[ $# -lt 1 ]]; then
-  echo "usage: $0 BIN_DIR [RUNNER...]" >&2
-  exit 2
-fi
-bin=$(cd "$1" && pwd)
-shift
-runner=("$@")
-readme=${README:-$(dirname "$0")/../README.md}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-# Each program name runs the build's program through the runner.
-for program in battlecalc scalingcalc outputcalc crewlosscalc hitpointcalc colorcalc; do
-  executable=$bin/$program
-  # On Windows the console twin is what a command line runs (PROGRAM.com).
-  [[ -e $executable ]] || executable=$bin/$program.com
-  [[ -e $executable ]] || executable=$bin/$program.exe
-  eval "$program() { ${runner[*]@Q} ${executable@Q} \"\$@\"; }"
-done
-
-# The examples, one file each: the command (continuation lines joined), then
-# what it prints.
+# One file per example: the command, then its expected output.
 awk -v dir="$work" '
-  /^```sh$/ { block = 1; file = ""; next }
-  /^```$/ { block = 0; next }
+  /^```sh/ { block = 1; current = 0; next }
+  /^```/ { block = 0; command = 0; current = 0; next }
   !block { next }
-  /^\$ / { n++; file = sprintf("%s/%03d", dir, n); command = substr($0, 3)
-           while (command ~ /\\$/ && (getline line) > 0) command = substr(command, 1, length(command) - 1) line
-           print command > (file ".command"); printf "" > (file ".expected"); next }
-  file { print > (file ".expected") }
-' "$readme"
+  /^\$ / { n++; current = n; command = 1; sub(/^\$ /, ""); print > (dir "/" n ".cmd"); printf "" > (dir "/" n ".out");
+           if (!/\\$/) command = 0; next }
+  command { print > (dir "/" n ".cmd"); if (!/\\$/) command = 0; next }
+  current { print > (dir "/" n ".out") }
+' "$root/README.md"
 
-passed=0
-failed=0
-for command_file in "$work"/*.command; do
-  example=${command_file%.command}
-  command=$(<"$command_file")
-  # Lines up to a "…" are compared; the rest of a long output is left out.
-  expected=$(sed '/^…$/,$d' "$example.expected")
-  lines=$(wc -l <<<"$expected")
-  # The shell's own note on a locale the machine has not generated is no output.
-  actual=$(cd "$work" && eval "$command" 2>&1 </dev/null | tr -d '\r' | grep -v ': setlocale: ' | head -n "$lines" || true)
-  if [[ $actual == "$expected" ]]; then
+# The example's commands name the programs plainly; these stand for them.
+prelude=$work/prelude.sh
+# On Windows the console twin (PROGRAM.com) is what a command line runs; a build
+# without windows has PROGRAM.exe only.
+suffix=com
+[[ -e $bin/battlecalc.com ]] || suffix=exe
+for program in "${programs[@]}"; do
+  if [[ $wine == yes ]]; then
+    echo "$program() { ${WINE:-wine} \"$bin/$program.$suffix\" \"\$@\" | tr -d '\\r'; return \${PIPESTATUS[0]}; }"
+  else
+    echo "$program() { \"$bin/$program\" \"\$@\"; }"
+  fi
+done >"$prelude"
+
+passed=0 failed=0
+for cmd in $(ls "$work"/*.cmd | sort -V); do
+  expected=${cmd%.cmd}.out
+  actual=${cmd%.cmd}.actual
+  # The shell's own note about a locale that was never generated is not the program's.
+  # No standard input: an example that reads it says so with a pipe.
+  (cd "$work" && source "$prelude" && source "$cmd") </dev/null 2>&1 | grep -v 'warning: setlocale: ' >"$actual"
+  if grep -qx '…' "$expected"; then
+    lines=$(($(grep -nx '…' "$expected" | head -1 | cut -d: -f1) - 1))
+    cmp -s <(head -n "$lines" "$expected") <(head -n "$lines" "$actual")
+  else
+    cmp -s "$expected" "$actual"
+  fi
+  if (($? == 0)); then
     passed=$((passed + 1))
-    echo "ok: $command"
   else
     failed=$((failed + 1))
-    echo "FAILED: $command"
-    diff <(echo "$expected") <(echo "$actual") | sed 's/^/  /' || true
+    echo "README example $(basename "$cmd" .cmd) differs: $(head -1 "$cmd")"
+    diff "$expected" "$actual" | head -20
   fi
 done
 echo "README examples: $passed passed, $failed failed"

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Cross-builds the six programs as Windows x86-64 command-line tools with Debian's
-# MinGW-w64, static, into build/windows/bin/, and zips them with the licence and a
-# read-me (build/windows/unit-balance-calculators-VERSION-windows-x86_64.zip).
+# Cross-builds the six programs for Windows x86-64 (PROGRAM.exe, the window, and
+# PROGRAM.com, its console twin) with Debian's MinGW-w64, static, into
+# build/windows/bin/, and zips them with the licence and a read-me
+# (build/windows/unit-balance-calculators-VERSION-windows-x86_64.zip).
 #   scripts/windows.sh          build and zip
-#   scripts/windows.sh --test   also build the Qt-free tests and run them, and an
-#                               end-to-end comparison with the Linux build, under Wine
+#   scripts/windows.sh --test   also build the Qt-free tests and run them, an
+#                               end-to-end comparison with the Linux build and the
+#                               windows' test on a virtual display, under Wine
 # libcsv has no MinGW build in Debian: it is compiled from Debian's own source
 # package, fetched through a deb-src entry signed by the archive keyring.
 set -euo pipefail
@@ -18,9 +20,7 @@ case "${1:-}" in
   *) echo "usage: $0 [--test]" >&2; exit 2 ;;
 esac
 
-sets=(build windows)
-if ((run_tests)); then sets+=(windows-test); fi
-scripts/install-deps.sh "${sets[@]}"
+scripts/install-deps.sh build windows
 
 root=$PWD
 out=$root/build/windows
@@ -98,9 +98,11 @@ echo "Windows zip: build/windows/$name.zip"
 ((run_tests)) || exit 0
 
 # --- the tests, under Wine ---------------------------------------------------
-# The Linux programs the Windows ones are compared with: CALC_LINUX_BIN (the test
-# command's build), else built here as command-line tools.
+# The Linux programs the Windows ones are compared with: CALC_LINUX_BIN, else the
+# test command's packager build when it has them, else built here as
+# command-line tools.
 linux_bin=${CALC_LINUX_BIN:-}
+if [[ -z $linux_bin && -x build/package/bin/colorcalc ]]; then linux_bin=$root/build/package/bin; fi
 if [[ -z $linux_bin ]]; then
   cmake -S "$root" -B "$out/linux" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALC_GUI=OFF -DCALC_BUILD_TESTS=OFF \
     -DCALC_WARNINGS_AS_ERRORS=ON -DCALC_MAN_PAGES=OFF "${launcher[@]}" >/dev/null
@@ -122,7 +124,7 @@ stage() {  # stage NAME COMMAND...
   if "${@:2}"; then passed+=("$1"); else failed+=("$1"); fi
 }
 stage "unit tests" ctest --test-dir "$out/cmake" -j"$jobs" --output-on-failure
-stage "README examples" scripts/readme-examples.sh "$out/bin" "$wine"
+stage "README examples" env WINE="$wine" scripts/readme-examples.sh --wine "$out/bin"
 stage "Linux comparison" scripts/windows-compare.sh "$linux_bin" "$out/bin" "$wine"
 # The six windows on a display of their own, a few minutes at most. Wine's
 # desktop process was started without a display by the runs above: a new

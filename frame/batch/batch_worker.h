@@ -3,6 +3,7 @@
 // caller polls the progress and asks for a cancel; the destructor cancels and waits.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <string>
@@ -29,6 +30,12 @@ public:
     bool Finished() const { return finished_; }
     std::uint64_t RowsDone() const { return done_; }
     std::uint64_t RowsTotal() const { return total_; }  // 0 while unknown
+    // The rows done in thousandths of the total, so that any row count fits a
+    // progress bar's int; 0 while the total is unknown.
+    int Thousandths() const {
+        const std::uint64_t total = total_;
+        return total > 0 ? static_cast<int>(std::min<std::uint64_t>(1000, done_ * 1000 / total)) : 0;
+    }
 
     // Once Finished(): the summary, or why the run could not be done.
     const BatchSummary& Summary() const { return summary_; }

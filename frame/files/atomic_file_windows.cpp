@@ -86,6 +86,10 @@ AtomicFile::AtomicFile(std::string path) : path_(std::move(path)), target_(path_
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         Fail(EISDIR);
     }
+    // As on other systems: a file marked read-only stays as it is.
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        throw FileWriteError(path_ + ": cannot write: the file is read-only");
+    }
     fd_ = OpenDevice(target_);
     if (fd_ >= 0) {
         return;

@@ -207,7 +207,8 @@ TEST_F(HeadlessFiles, ABadOrMissingSetIsAUsageErrorAndNothingRuns) {
     const HeadlessRun run = Headless({"--save", Path("out.set"), "--load", Path("bad.set")});
     EXPECT_EQ(run.status, kHeadlessUsage);
     // Error lines are escaped: a Windows path's backslashes come out doubled.
-    EXPECT_EQ(run.err, "multiplier: " + EscapeFieldText(Path("bad.set")) + ":2: no field named 'factr' (did you mean 'factor'?)\n");
+    EXPECT_EQ(run.err, "multiplier: " + EscapeFieldText(Path("bad.set")) +
+                           ":2: no field named 'factr' (did you mean 'factor'?)\n");
     EXPECT_EQ(Read(Path("out.set")), "");
 
     const HeadlessRun missing = Headless({"--print", "number", "--load", Path("none.set")});

@@ -149,7 +149,7 @@ private:
         const std::uint64_t total = worker_->RowsTotal();
         const std::uint64_t done = worker_->RowsDone();
         SendMessageW(progress_, PBM_SETRANGE32, 0, 1000);
-        SendMessageW(progress_, PBM_SETPOS, total > 0 ? static_cast<WPARAM>(std::min<std::uint64_t>(1000, done * 1000 / total)) : 0, 0);
+        SendMessageW(progress_, PBM_SETPOS, static_cast<WPARAM>(worker_->Thousandths()), 0);
         const std::string text = total > 0 ? std::to_string(done) + " of " + std::to_string(total) + " rows"
                                            : std::to_string(done) + " rows";
         SetWindowTextW(summary_, Wide(text).c_str());

@@ -306,10 +306,9 @@ void BatchDialog::Poll() {
     }
     const std::uint64_t total = worker_->RowsTotal();
     const std::uint64_t done = worker_->RowsDone();
-    // The bar counts in thousandths so that any row count fits an int.
     progress_->setMaximum(total > 0 ? 1000 : 0);
     if (total > 0) {
-        progress_->setValue(static_cast<int>(std::min<std::uint64_t>(1000, done * 1000 / total)));
+        progress_->setValue(worker_->Thousandths());
     }
     progress_->setLabelText(total > 0 ? tr("%L1 of %L2 rows").arg(done).arg(total) : tr("%L1 rows").arg(done));
 }

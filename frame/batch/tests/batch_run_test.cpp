@@ -3,8 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
-#include <unistd.h>
+#endif
 
 #include <chrono>
 #include <filesystem>
@@ -241,6 +242,7 @@ TEST(BatchRun, CancelledRunLeavesNoOutputFile) {
     EXPECT_THAT(folder.Names(), ElementsAre("in.csv"));
 }
 
+#ifndef _WIN32  // Windows has no named pipe in the file system to wait on
 // The window's Cancel reaches a worker that waits on a pipe nobody writes to.
 TEST(BatchRun, CancelEndsAWorkerWaitingForInput) {
     TempFolder folder;
@@ -259,6 +261,25 @@ TEST(BatchRun, CancelEndsAWorkerWaitingForInput) {
     ASSERT_TRUE(worker.Finished());
     EXPECT_TRUE(worker.Summary().cancelled);
     EXPECT_THAT(folder.Names(), ElementsAre("fifo"));
+}
+#endif
+
+// A window's bar: thousandths of the rows, whole when every row is done.
+TEST(BatchRun, AWindowsWorkerReportsItsRowsInThousandths) {
+    TempFolder folder;
+    BatchRequest request;
+    request.sweeps = {"number=1:3:1"};
+    request.output = folder.Path("out.csv");
+    const ProgramInfo program = MultiplierProgram();
+    BatchWorker worker(program, request);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!worker.Finished() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(worker.Finished());
+    EXPECT_EQ(worker.RowsTotal(), 3u);
+    EXPECT_EQ(worker.RowsDone(), 3u);
+    EXPECT_EQ(worker.Thousandths(), 1000);
 }
 
 TEST(BatchRun, ProgressKnowsTheTotalWhenAskedToCount) {

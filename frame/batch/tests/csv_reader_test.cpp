@@ -4,7 +4,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <future>
@@ -85,6 +90,41 @@ TEST(CsvReader, QuotesThatDoCloseAreCells) {
     EXPECT_EQ(ReadAll("n\n" + longest + "\n").at(1).at(0).size(), longest.size());
 }
 
+#ifdef _WIN32
+// Windows has no name for a pipe's end: the pipe stands in for standard input,
+// the one pipe an input is opened without a name.
+class PipeInput : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(_pipe(fds_, 4096, _O_BINARY), 0);
+        savedInput_ = _dup(0);
+        ASSERT_EQ(_dup2(fds_[0], 0), 0);
+    }
+    void TearDown() override {
+        if (savedInput_ >= 0) {
+            _dup2(savedInput_, 0);
+            _close(savedInput_);
+        } else {
+            _close(0);
+        }
+        _close(fds_[0]);
+        if (fds_[1] >= 0) {
+            _close(fds_[1]);
+        }
+    }
+    std::string ReadEnd() const { return "-"; }
+    void Send(const std::string& bytes) const {
+        ASSERT_EQ(_write(fds_[1], bytes.data(), static_cast<unsigned>(bytes.size())), static_cast<int>(bytes.size()));
+    }
+    void CloseWriteEnd() {
+        _close(fds_[1]);
+        fds_[1] = -1;
+    }
+
+    int fds_[2] = {-1, -1};
+    int savedInput_ = -1;
+};
+#else
 class PipeInput : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(pipe(fds_), 0); }
@@ -103,6 +143,7 @@ protected:
 
     int fds_[2] = {-1, -1};
 };
+#endif
 
 // Each row reaches the handler as soon as its line is in the pipe, while the
 // writer still holds the pipe open.

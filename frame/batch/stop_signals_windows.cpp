@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Windows delivers Ctrl+C and Ctrl+Break to the console control handler, on a
+// thread of its own. Both count as SIGINT, so the exit status is the documented
+// 130; closing the console or logging off ends the process as usual.
+#include "frame/batch/stop_signals.h"
+
+#include <windows.h>
+
+#include <atomic>
+#include <csignal>
+
+namespace calc {
+namespace {
+
+std::atomic<int> gSignal{0};
+std::atomic<const StopPipe*> gPipe{nullptr};  // set while the handler is installed
+
+BOOL WINAPI OnConsoleControl(DWORD event) {
+    if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) {
+        return FALSE;
+    }
+    gSignal = SIGINT;
+    if (const StopPipe* pipe = gPipe.load()) {
+        pipe->Raise();
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+StopSignals::StopSignals() {
+    gSignal = 0;
+    gPipe = &pipe_;
+    SetConsoleCtrlHandler(OnConsoleControl, TRUE);
+}
+
+StopSignals::~StopSignals() {
+    SetConsoleCtrlHandler(OnConsoleControl, FALSE);
+    gPipe = nullptr;
+}
+
+int StopSignals::Signal() const { return gSignal; }
+
+}  // namespace calc
