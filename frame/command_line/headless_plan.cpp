@@ -4,24 +4,11 @@
 #include <optional>
 
 #include "frame/numbers/numbers.h"
+#include "frame/chart_model/chart_file_type.h"
 #include "frame/command_line/headless_option_checks.h"
 
 namespace calc {
 namespace {
-
-bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
-    if (text.size() < ending.size()) {
-        return false;
-    }
-    text.remove_prefix(text.size() - ending.size());
-    for (std::size_t i = 0; i < ending.size(); ++i) {
-        const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
-        if (c != ending[i]) {
-            return false;
-        }
-    }
-    return true;
-}
 
 void CheckSolve(const Solve& solve) {
     if (!solve.hasTarget) {
@@ -113,7 +100,7 @@ private:
             throw UsageError(std::string(program_.executable) + " has no chart");
         }
         const std::string path = FileName(option);
-        if (!EndsWithIgnoringCase(path, ".png") && !EndsWithIgnoringCase(path, ".svg")) {
+        if (const ChartFileType type = ChartFileTypeOf(path); type != ChartFileType::Png && type != ChartFileType::Svg) {
             throw UsageError("--chart needs a file name ending in .png or .svg, got '" + path + "'");
         }
         plan_.charts.push_back(path);

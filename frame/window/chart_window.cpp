@@ -280,12 +280,6 @@ QChart* BuildChart(const ChartModel& model, bool logarithmic, const QPalette& pa
     return chart;
 }
 
-bool EndsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && std::equal(end.rbegin(), end.rend(), text.rbegin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == b;
-           });
-}
-
 // Draws the chart as it stands in its scene into a PNG or an SVG file. The
 // image is made in memory and written by the atomic writer, so a full disk
 // fails with the target's name and leaves the old file whole.
@@ -295,7 +289,7 @@ std::string SaveChartImage(QChart& chart, const std::string& path, qreal pixelRa
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (EndsWith(path, ".svg")) {
+    if (ChartFileTypeOf(path) == ChartFileType::Svg) {
         QSvgGenerator svg;
         svg.setOutputDevice(&buffer);
         svg.setSize(size);
@@ -307,7 +301,7 @@ std::string SaveChartImage(QChart& chart, const std::string& path, qreal pixelRa
         }
         chart.scene()->render(&painter, QRectF(QPointF(0, 0), size), source);
         painter.end();
-    } else if (EndsWith(path, ".png")) {
+    } else if (ChartFileTypeOf(path) == ChartFileType::Png) {
         QImage image(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(pixelRatio);
         image.fill(Qt::transparent);
@@ -382,55 +376,6 @@ private:
 };
 
 }  // namespace
-
-ChartModel BuildChartModel(const ChartDefinition& definition, const TForm& form, const ChartRequest& request) {
-    try {
-        ChartModel model = definition.build(form, request);
-        model.separator = form.Settings().decimalSeparator;
-        return model;
-    } catch (...) {
-        ChartModel model;
-        model.error = ErrorTextOfCurrentException();
-        model.separator = form.Settings().decimalSeparator;
-        return model;
-    }
-}
-
-std::vector<ChartPoint> DrawnPoints(const ChartCurve& curve) {
-    std::vector<ChartPoint> points;
-    points.reserve(curve.style == CurveStyle::Lines ? curve.points.size() : 2 * curve.points.size());
-    for (const ChartPoint& point : curve.points) {
-        // A step holds the previous value up to the point, then jumps.
-        if (curve.style != CurveStyle::Lines && !points.empty() && points.back().y != point.y) {
-            points.push_back({point.x, points.back().y});
-        }
-        points.push_back(point);
-    }
-    return points;
-}
-
-std::string ChartCsv(const ChartModel& model) {
-    CsvStyle style;
-    style.delimiter = model.separator == "," ? ';' : ',';
-    const auto number = [&](double value) { return FormatNumber(value, model.separator); };
-    std::string out;
-    AppendCsvRecord(out, std::vector<std::string>{"series", model.xTitle, model.yTitle}, style);
-    for (const ChartCurve& curve : model.curves) {
-        for (const ChartPoint& point : DrawnPoints(curve)) {
-            AppendCsvRecord(out, std::vector<std::string>{curve.name, number(point.x), number(point.y)}, style);
-        }
-    }
-    for (const ChartMarker& marker : model.markers) {
-        AppendCsvRecord(out, std::vector<std::string>{marker.label, number(marker.x), number(marker.y)}, style);
-    }
-    for (const std::string& note : model.notes) {
-        AppendCsvRecord(out, std::vector<std::string>{note, "", ""}, style);
-    }
-    if (!model.error.empty()) {
-        AppendCsvRecord(out, std::vector<std::string>{model.error, "", ""}, style);
-    }
-    return out;
-}
 
 std::string RenderChartFile(const ChartDefinition& definition, const TForm& form, const std::string& path) {
     const ChartModel model = BuildChartModel(definition, form, {});
@@ -581,7 +526,7 @@ void ChartWindow::RangeChanged(double from, double to) {
 }
 
 std::string ChartWindow::Export(const std::string& path) const {
-    if (EndsWith(path, ".csv")) {
+    if (ChartFileTypeOf(path) == ChartFileType::Csv) {
         return SaveText(ChartCsv(model_), path);
     }
     return SaveChartImage(*view_->chart(), path, devicePixelRatioF());
