@@ -2,11 +2,13 @@
 #include "frame/chart_model/chart_model.h"
 
 #include "frame/files/csv_writer.h"
+#include "frame/numbers/fpu.h"
 #include "frame/numbers/numbers.h"
 
 namespace calc {
 
 ChartModel BuildChartModel(const ChartDefinition& definition, const TForm& form, const ChartRequest& request) {
+    UseExtendedPrecision();  // a view may call this from a thread that started at a lower precision
     try {
         ChartModel model = definition.build(form, request);
         model.separator = form.Settings().decimalSeparator;
