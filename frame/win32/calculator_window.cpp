@@ -2,6 +2,7 @@
 #include "frame/win32/calculator_window.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 #include "frame/form/faulted_field.h"
@@ -51,14 +52,42 @@ HFONT MessageFont(UINT dpi) {
     return CreateFontIndirectW(&metrics.lfMessageFont);
 }
 
-int TextWidth(HWND control, HFONT font, const std::wstring& text) {
-    HDC dc = GetDC(control);
-    HGDIOBJ old = SelectObject(dc, font);
-    SIZE size = {};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    SelectObject(dc, old);
-    ReleaseDC(control, dc);
-    return size.cx;
+// How far a caption's ink reaches, drawn in the font: hinting can put a last
+// letter's ink past the advance the font reports (by 3 pixels for an 'r' of
+// Wine's Liberation Sans), and a label only as wide as the advance cuts it.
+int CaptionWidth(HFONT font, const std::wstring& text) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ oldFont = SelectObject(dc, font);
+    RECT room = {0, 0, 0, 0};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &room, DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
+    const int advance = room.right;
+    room.right += room.bottom;  // a line's height is room enough for any overhang
+    BITMAPINFO info = {};
+    info.bmiHeader = {sizeof info.bmiHeader, room.right, -room.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP picture = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    int reach = advance;
+    if (picture != nullptr) {
+        HGDIOBJ oldPicture = SelectObject(dc, picture);
+        FillRect(dc, &room, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        SetTextColor(dc, RGB(0, 0, 0));
+        SetBkMode(dc, TRANSPARENT);
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &room, DT_LEFT | DT_TOP | DT_NOPREFIX | DT_SINGLELINE);
+        GdiFlush();
+        const auto* pixels = static_cast<const std::uint32_t*>(bits);
+        for (int y = 0; y < room.bottom; ++y) {
+            for (int x = reach; x < room.right; ++x) {
+                if ((pixels[static_cast<std::size_t>(y) * room.right + x] & 0xFFFFFFu) != 0xFFFFFFu) {
+                    reach = x + 1;
+                }
+            }
+        }
+        SelectObject(dc, oldPicture);
+        DeleteObject(picture);
+    }
+    SelectObject(dc, oldFont);
+    DeleteDC(dc);
+    return reach;
 }
 
 std::wstring WindowText(HWND control) {
@@ -248,7 +277,7 @@ void CalculatorWindow::ApplyDpi(UINT dpi) {
         int width = Scale(placed.at96.right - placed.at96.left);
         if (placed.control->Layout().kind == ControlKind::Label) {
             // Sized to its caption: never cut a caption the system font draws wider.
-            width = std::max(width, TextWidth(placed.handle, font, WindowText(placed.handle)));
+            width = std::max(width, CaptionWidth(font, WindowText(placed.handle)));
         }
         SetWindowPos(placed.handle, nullptr, Scale(placed.at96.left), Scale(placed.at96.top), width,
                      Scale(placed.at96.bottom - placed.at96.top), SWP_NOZORDER | SWP_NOACTIVATE);

@@ -5,16 +5,19 @@
 // window closed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 
 #include "battle/unit1.h"
 #include "color/unit1.h"
 #include "crewloss/unit1.h"
+#include "frame/win32/calculator_window.h"
 #include "frame/win32/tests/program_window.h"
 #include "frame/win32/wide_text.h"
 #include "hitpoint/unit1.h"
@@ -41,6 +44,9 @@ const ProgramCase kPrograms[] = {
     {"hitpointcalc", [] { return std::make_unique<hitpoint::TForm1>(); }},
     {"colorcalc", [] { return std::make_unique<color::TForm1>(); }},
 };
+
+// A failed case names its program, not the bytes of its factory.
+void PrintTo(const ProgramCase& program, std::ostream* out) { *out << program.executable; }
 
 const wchar_t* WindowClassOf(ControlKind kind) {
     switch (kind) {
@@ -90,6 +96,72 @@ TEST_P(ProgramWindowTest, OpensItsLayoutTitledAsOnLinuxAndEndsWhenClosed) {
         EXPECT_EQ(TextOf(handle), Wide(text)) << layout.name;
     }
     EXPECT_EQ(window.CloseAndWait(), 0);
+}
+
+// A control's rectangle in its window's client area.
+RECT ClientRectOf(HWND window, HWND control) {
+    RECT at;
+    GetWindowRect(control, &at);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&at), 2);
+    return at;
+}
+
+bool Dark(const unsigned char* bgra) { return bgra[0] + bgra[1] + bgra[2] < 3 * 128; }
+
+// The dark pixels of a label's caption drawn with nothing to stop it: in its
+// font, black on white, with room to spare.
+int InkOfWholeCaption(HWND label) {
+    const std::wstring text = TextOf(label);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+    RECT room = {0, 0, 0, 0};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &room, DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
+    room.right += 20;
+    room.bottom += 4;
+    BITMAPINFO info = {};
+    info.bmiHeader = {sizeof info.bmiHeader, room.right, -room.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+    FillRect(dc, &room, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkMode(dc, TRANSPARENT);
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &room, DT_LEFT | DT_TOP | DT_NOPREFIX | DT_SINGLELINE);
+    GdiFlush();
+    int ink = 0;
+    for (int i = 0; i < room.right * room.bottom; ++i) {
+        ink += Dark(static_cast<const unsigned char*>(bits) + 4 * i) ? 1 : 0;
+    }
+    SelectObject(dc, oldBitmap);
+    SelectObject(dc, oldFont);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return ink;
+}
+
+// The window's font can draw wider than the layout's face: Wine's cut the last
+// letter of battlecalc's "shields down after" and crewlosscalc's captions at
+// their box's edge. Every caption's ink must be in the window's picture, inside
+// its label, whole.
+TEST_P(ProgramWindowTest, EveryCaptionIsDrawnWhole) {
+    const std::unique_ptr<TForm> form = GetParam().createForm();
+    CalculatorWindow window(*form);
+    const CalculatorWindow::Image image = window.Render();
+    for (const auto& label : form->Controls()) {
+        const ControlLayout& layout = label->Layout();
+        HWND handle = window.Control(layout.name);
+        if (layout.kind != ControlKind::Label || (GetWindowLongW(handle, GWL_STYLE) & WS_VISIBLE) == 0) {
+            continue;
+        }
+        RECT at = ClientRectOf(window.Handle(), handle);
+        int ink = 0;
+        for (int y = std::max(at.top, 0L); y < std::min(at.bottom, static_cast<LONG>(image.height)); ++y) {
+            for (int x = std::max(at.left, 0L); x < std::min(at.right, static_cast<LONG>(image.width)); ++x) {
+                ink += Dark(&image.pixels[4 * (static_cast<std::size_t>(y) * image.width + x)]) ? 1 : 0;
+            }
+        }
+        EXPECT_GE(ink, InkOfWholeCaption(handle) - 2) << layout.name << " \"" << layout.text << "\"";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramWindowTest, testing::ValuesIn(kPrograms),
