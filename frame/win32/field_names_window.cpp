@@ -52,6 +52,11 @@ public:
             }
             ++row;
         }
+        // Each column as wide as its longest text, so no name ends in "..."; the
+        // list scrolls sideways where the dialog is narrower.
+        for (int column = 0; column < 4; ++column) {
+            SendMessageW(list, LVM_SETCOLUMNWIDTH, column, LVSCW_AUTOSIZE_USEHEADER);
+        }
         Add(L"BUTTON", L"Close", BS_DEFPUSHBUTTON | WS_TABSTOP, 470, 384, 80, 26, IDCANCEL);
     }
 
