@@ -11,6 +11,7 @@
 
 #include "frame/files/field_rows.h"
 #include "frame/files/input_set.h"
+#include "frame/form/about_text.h"
 #include "frame/form/current_results.h"
 #include "frame/form/field_snapshot.h"
 #include "frame/win32/batch_window.h"
@@ -167,11 +168,13 @@ void DocumentWindow::OnCommand(int command) {
         case kFieldNames: RunFieldNamesDialog(*this); return;
         case kGoalSeek: RunGoalSeekDialog(*this); return;
         case kAbout: {
-            const std::string text = std::string(form_.Layout().applicationTitle) + " (" +
-                                     std::string(program_.executable) + ")\nVersion " CALC_VERSION
-                                     "\n\nLicence: GPL-3.0-or-later\nWin32";
-            MessageBoxW(Handle(), Wide(text).c_str(),
-                        (L"About " + Wide(form_.Layout().applicationTitle)).c_str(), MB_OK | MB_ICONINFORMATION);
+            const std::string executable(program_.executable);
+            std::string text;
+            for (const std::string& paragraph :
+                 AboutParagraphs(form_, program_, executable + " --help in a console, and the read-me beside it")) {
+                text += (text.empty() ? "" : "\n\n") + paragraph;
+            }
+            MessageBoxW(Handle(), Wide(text).c_str(), Wide(AboutTitle(form_)).c_str(), MB_OK | MB_ICONINFORMATION);
             return;
         }
         default: return;

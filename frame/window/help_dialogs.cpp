@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "frame/form/about_text.h"
 #include "frame/form/form.h"
 #include "frame/window/qtwindow.h"
 #include <algorithm>
@@ -25,26 +26,23 @@
 namespace calc {
 
 QString AboutText(const TForm& form, const ProgramInfo& program) {
-    const QString executable = Q(program.executable).toHtmlEscaped();
-    const QString title = Q(form.Layout().applicationTitle).toHtmlEscaped();
-    // As the manual page names it: "Battle Calculator: when each of two units' shields go down ..."
-    QString text = program.summary.empty()
-                       ? QStringLiteral("<p><b>%1</b> (%2)</p>").arg(title, executable)
-                       : QObject::tr("<p><b>%1</b> (%2): %3, exact to the last digit the window shows.</p>")
-                             .arg(title, executable, Q(program.summary).toHtmlEscaped());
-    text += QObject::tr("<p>Version %1, with Qt %2</p>")
-                .arg(QStringLiteral(CALC_VERSION), QString::fromLatin1(qVersion()));
-    text += QObject::tr("<p>Free software under the GNU General Public License, version 3 or later "
-                        "(GPL-3.0-or-later).</p>");
-    text += QObject::tr("<p>Manual: <tt>man %1</tt> or <tt>%1 --help</tt>; the README beside the source "
-                        "has examples and every field's key (also under Help &gt; Field names).</p>")
-                .arg(executable);
+    const std::string executable(program.executable);
+    const std::vector<std::string> paragraphs =
+        AboutParagraphs(form, program, "man " + executable + " or " + executable + " --help");
+    QString text;
+    for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+        QString paragraph = Q(paragraphs[i]).toHtmlEscaped();
+        if (i == 1) {
+            paragraph += QObject::tr(", with Qt %1").arg(QString::fromLatin1(qVersion()));
+        }
+        text += QStringLiteral("<p>%1</p>").arg(paragraph);
+    }
     return text;
 }
 
 void ShowAbout(QWidget* parent, const TForm& form, const ProgramInfo& program) {
     QMessageBox box(parent);
-    box.setWindowTitle(QObject::tr("About %1").arg(Q(form.Layout().applicationTitle)));
+    box.setWindowTitle(Q(AboutTitle(form)));
     box.setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
     box.setTextFormat(Qt::RichText);
     box.setText(AboutText(form, program));

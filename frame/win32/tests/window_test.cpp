@@ -255,6 +255,23 @@ TEST(HitPointWindow, AnInputSetOpensSavesAndOpensAgain) {
 
 // File > Batch run... runs a sweep on its worker thread into the file the
 // console twin writes for the same sweep, byte for byte.
+TEST(ScalingWindow, AboutSaysWhatTheProgramAnswersAndWhereTheManualIs) {
+    scaling::TForm1 form;
+    ProgramWindow window("scalingcalc");
+    window.Command(401);  // Help > About
+    HWND box = window.WaitForBox();
+    ASSERT_NE(box, nullptr);
+    const std::wstring title = L"About " + Wide(form.Layout().applicationTitle);
+    EXPECT_EQ(TextOf(box), title);
+    const std::wstring text = TextOf(GetDlgItem(box, 0xFFFF));
+    for (const wchar_t* part : {L"scalingcalc", L"scaleSOD", L"Version", L"GPL-3.0-or-later", L"scalingcalc --help"}) {
+        EXPECT_NE(text.find(part), std::wstring::npos) << Utf8(part) << " in " << Utf8(text);
+    }
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
+    EXPECT_EQ(window.CloseAndWait(), 0);
+}
+
 TEST(ColorWindow, TheBatchDialogWritesWhatTheCommandLineWrites) {
     char folder[MAX_PATH] = {};
     GetTempPathA(MAX_PATH, folder);
