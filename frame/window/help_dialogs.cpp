@@ -32,7 +32,10 @@ QString AboutText(const TForm& form, const ProgramInfo& program) {
     QString text;
     for (std::size_t i = 0; i < paragraphs.size(); ++i) {
         QString paragraph = Q(paragraphs[i]).toHtmlEscaped();
-        if (i == 1) {
+        const QString title = Q(form.Layout().applicationTitle).toHtmlEscaped();
+        if (i == 0 && paragraph.startsWith(title)) {
+            paragraph = QStringLiteral("<b>%1</b>%2").arg(title, paragraph.mid(title.size()));
+        } else if (i == 1) {
             paragraph += QObject::tr(", with Qt %1").arg(QString::fromLatin1(qVersion()));
         }
         text += QStringLiteral("<p>%1</p>").arg(paragraph);
