@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/win32/calculator_window.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <stdexcept>
@@ -88,6 +90,19 @@ int CaptionWidth(HFONT font, const std::wstring& text) {
     SelectObject(dc, oldFont);
     DeleteDC(dc);
     return reach;
+}
+
+// A group box draws only its frame and caption. Under a window that clips its
+// children, nothing else paints its inside, which then shows what the screen
+// held there before (black on a fresh display): it fills it first.
+LRESULT CALLBACK FilledGroupBox(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+    if (message == WM_ERASEBKGND) {
+        RECT inside;
+        GetClientRect(box, &inside);
+        FillRect(reinterpret_cast<HDC>(wParam), &inside, GetSysColorBrush(COLOR_BTNFACE));
+        return 1;
+    }
+    return DefSubclassProc(box, message, wParam, lParam);
 }
 
 std::wstring WindowText(HWND control) {
@@ -231,6 +246,8 @@ void CalculatorWindow::CreateControls() {
                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id++)), instance, nullptr);
         if (layout.kind == ControlKind::Edit) {
             SendMessageW(handle, EM_SETLIMITTEXT, 0, 0);  // no length limit
+        } else if (layout.kind == ControlKind::GroupBox) {
+            SetWindowSubclass(handle, FilledGroupBox, 0, 0);
         }
         controls_.push_back({control, handle, at96});
     }

@@ -272,6 +272,56 @@ TEST(ScalingWindow, AboutSaysWhatTheProgramAnswersAndWhereTheManualIs) {
     EXPECT_EQ(window.CloseAndWait(), 0);
 }
 
+// Black pixels on the screen inside a group box, past its frame and clear of
+// the controls lying over it: a box that leaves its inside unpainted shows what
+// the screen held there before (black on a fresh display).
+int BlackOnScreenInside(HWND window, HWND box) {
+    RECT inside;
+    GetWindowRect(box, &inside);
+    InflateRect(&inside, -3, -3);
+    const int width = inside.right - inside.left, height = inside.bottom - inside.top;
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    BITMAPINFO info = {};
+    info.bmiHeader = {sizeof info.bmiHeader, width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP picture = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(dc, picture);
+    BitBlt(dc, 0, 0, width, height, screen, inside.left, inside.top, SRCCOPY);
+    GdiFlush();
+    int black = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const POINT at = {inside.left + x, inside.top + y};
+            bool covered = false;
+            for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+                RECT other;
+                GetWindowRect(child, &other);
+                covered = covered || (child != box && IsWindowVisible(child) && PtInRect(&other, at));
+            }
+            const auto* pixel = static_cast<const unsigned char*>(bits) + 4 * (static_cast<std::size_t>(y) * width + x);
+            black += !covered && pixel[0] + pixel[1] + pixel[2] < 30 ? 1 : 0;
+        }
+    }
+    SelectObject(dc, old);
+    DeleteObject(picture);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return black;
+}
+
+TEST(ScalingWindow, TheInsideOfItsGroupBoxIsPaintedOnTheScreen) {
+    scaling::TForm1 form;
+    ProgramWindow window("scalingcalc");
+    const ControlLayout& layout = form.Find("GroupBox1")->Layout();
+    HWND box = window.ControlAt(L"Button", layout.left, layout.top);
+    ASSERT_NE(box, nullptr);
+    int black = -1;
+    EXPECT_TRUE(WaitUntil([&] { return (black = BlackOnScreenInside(window.Window(), box)) == 0; }))
+        << black << " black pixels";
+    EXPECT_EQ(window.CloseAndWait(), 0);
+}
+
 TEST(ColorWindow, TheBatchDialogWritesWhatTheCommandLineWrites) {
     char folder[MAX_PATH] = {};
     GetTempPathA(MAX_PATH, folder);
