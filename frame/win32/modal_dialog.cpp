@@ -111,6 +111,15 @@ LRESULT CALLBACK ModalDialog::Procedure(HWND window, UINT message, WPARAM wParam
         case WM_CLOSE:
             self->OnCancel();
             return 0;
+        case DM_GETDEFID:
+            // Enter in a field presses the default button, as in the system's
+            // dialogs; a window of this class is asked, not told, which it is.
+            for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+                if ((GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
+                    return MAKELRESULT(GetDlgCtrlID(child), DC_HASDEFID);
+                }
+            }
+            return 0;
         case WM_CTLCOLORSTATIC:
             SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_BTNFACE));
             return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));

@@ -322,6 +322,40 @@ TEST(ScalingWindow, TheInsideOfItsGroupBoxIsPaintedOnTheScreen) {
     EXPECT_EQ(window.CloseAndWait(), 0);
 }
 
+// The first of a dialog's controls whose text holds the given one.
+HWND ChildSaying(HWND dialog, const std::wstring& part) {
+    for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (TextOf(child).find(part) != std::wstring::npos) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+TEST(ColorWindow, EnterInTheGoalSeekDialogPressesSolve) {
+    ProgramWindow window("colorcalc");
+    window.Command(350);  // Calculate > Goal seek...
+    HWND dialog = window.WaitForBox();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(TextOf(dialog), L"Goal Seek");
+    HWND target = GetDlgItem(dialog, 11);  // To value, for the result chosen first (rgb255.red)
+    SetWindowTextW(target, L"127.5");
+    SendMessageW(GetDlgItem(dialog, 12), CB_SELECTSTRING, static_cast<WPARAM>(-1),
+                 reinterpret_cast<LPARAM>(L"rgb1.red"));  // By changing
+    PostMessageW(target, WM_KEYDOWN, VK_RETURN, 1);
+    PostMessageW(target, WM_KEYUP, VK_RETURN, 0xC0000001);
+    EXPECT_TRUE(WaitUntil([&] { return ChildSaying(dialog, L"Apply sets rgb1.red to 0.5,") != nullptr; })) << [&] {
+        std::string texts;  // what the dialog says instead
+        for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+            texts += Utf8(TextOf(child)) + " | ";
+        }
+        return texts;
+    }();
+    PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(dialog); }));
+    EXPECT_EQ(window.CloseAndWait(), 0);
+}
+
 TEST(ColorWindow, TheBatchDialogWritesWhatTheCommandLineWrites) {
     char folder[MAX_PATH] = {};
     GetTempPathA(MAX_PATH, folder);
