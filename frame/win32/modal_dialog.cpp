@@ -115,7 +115,11 @@ LRESULT CALLBACK ModalDialog::Procedure(HWND window, UINT message, WPARAM wParam
             // Enter in a field presses the default button, as in the system's
             // dialogs; a window of this class is asked, not told, which it is.
             for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-                if ((GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
+                wchar_t kind[8] = {};
+                GetClassNameW(child, kind, 8);
+                // The style's low bits mean other things in edits and statics (ES_CENTER).
+                if (lstrcmpiW(kind, L"Button") == 0 &&
+                    (GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
                     return MAKELRESULT(GetDlgCtrlID(child), DC_HASDEFID);
                 }
             }
