@@ -159,8 +159,15 @@ function(calc_add_test name)
   if(WIN32)
     set(locale C.UTF-8)
   endif()
+  # Listing a test program's cases starts it once; under Wine a start can take
+  # longer than the 5 s default on a busy machine.
+  set(discovery_timeout 5)
+  if(CMAKE_CROSSCOMPILING_EMULATOR)
+    set(discovery_timeout 60)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT ${discovery_timeout}
     PROPERTIES ENVIRONMENT "LC_ALL=${locale}")
 endfunction()
 

@@ -123,7 +123,10 @@ passed=() failed=()
 stage() {  # stage NAME COMMAND...
   if "${@:2}"; then passed+=("$1"); else failed+=("$1"); fi
 }
-stage "unit tests" ctest --test-dir "$out/cmake" -j"$jobs" --output-on-failure
+# Wine's server now and then drops a client starting while another ends
+# ("wine client error: recvmsg: Connection reset by peer"); such a test passes
+# when run again, where a real fault fails twice.
+stage "unit tests" ctest --test-dir "$out/cmake" -j"$jobs" --output-on-failure --repeat until-pass:2
 stage "README examples" env WINE="$wine" scripts/readme-examples.sh --wine "$out/bin"
 stage "Linux comparison" scripts/windows-compare.sh "$linux_bin" "$out/bin" "$wine"
 # The six windows on a display of their own, a few minutes at most. Wine's
