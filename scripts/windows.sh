@@ -125,8 +125,8 @@ stage() {  # stage NAME COMMAND...
 }
 # Wine's server now and then drops a client starting while another ends
 # ("wine client error: recvmsg: Connection reset by peer"); such a test passes
-# when run again, where a real fault fails twice.
-stage "unit tests" ctest --test-dir "$out/cmake" -j"$jobs" --output-on-failure --repeat until-pass:2
+# when run again (up to three times), where a real fault fails every time.
+stage "unit tests" ctest --test-dir "$out/cmake" -j"$jobs" --output-on-failure --repeat until-pass:3
 stage "README examples" env WINE="$wine" scripts/readme-examples.sh --wine "$out/bin"
 stage "Linux comparison" scripts/windows-compare.sh "$linux_bin" "$out/bin" "$wine"
 # The six windows on a display of their own, a few minutes at most. Wine's
