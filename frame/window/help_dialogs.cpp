@@ -29,10 +29,10 @@ QString AboutText(const TForm& form, const ProgramInfo& program) {
     const std::string executable(program.executable);
     const std::vector<std::string> paragraphs =
         AboutParagraphs(form, program, "man " + executable + " or " + executable + " --help");
+    const QString title = Q(form.Layout().applicationTitle).toHtmlEscaped();
     QString text;
     for (std::size_t i = 0; i < paragraphs.size(); ++i) {
         QString paragraph = Q(paragraphs[i]).toHtmlEscaped();
-        const QString title = Q(form.Layout().applicationTitle).toHtmlEscaped();
         if (i == 0 && paragraph.startsWith(title)) {
             paragraph = QStringLiteral("<b>%1</b>%2").arg(title, paragraph.mid(title.size()));
         } else if (i == 1) {
