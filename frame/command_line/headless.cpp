@@ -4,7 +4,7 @@
 #include <cerrno>
 
 #include "frame/files/atomic_file.h"
-#include "frame/batch/batch_command.h"
+#include "frame/command_line/batch_command.h"
 #include "frame/files/escapes.h"
 #include "frame/form/field_listing.h"
 #include "frame/command_line/headless_plan.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "frame/batch/batch_command.h"
+#include "frame/command_line/batch_command.h"
 
 #include <unistd.h>
 
@@ -8,9 +8,9 @@
 #include <string>
 
 #include "frame/batch/batch_run.h"
-#include "frame/batch/progress_bar.h"
+#include "frame/command_line/progress_bar.h"
 #include "frame/command_line/message_line.h"
-#include "frame/batch/stop_signals.h"
+#include "frame/command_line/stop_signals.h"
 
 namespace calc {
 

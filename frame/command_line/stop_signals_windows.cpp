@@ -2,7 +2,7 @@
 // Windows delivers Ctrl+C and Ctrl+Break to the console control handler, on a
 // thread of its own. Both count as SIGINT, so the exit status is the documented
 // 130; closing the console or logging off ends the process as usual.
-#include "frame/batch/stop_signals.h"
+#include "frame/command_line/stop_signals.h"
 
 #include <windows.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "frame/batch/progress_bar.h"
+#include "frame/command_line/progress_bar.h"
 
 #include <cstdio>
 #include <string>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "frame/batch/stop_signals.h"
+#include "frame/command_line/stop_signals.h"
 
 #include <array>
 #include <csignal>
