@@ -89,6 +89,49 @@ std::string MisspeltField(const TForm& form, std::string_view name) {
     return {};
 }
 
+// Whether the bytes at text's start are a space or a mark no reader sees: a
+// no-break, thin or ideographic space, a zero-width character, a soft hyphen,
+// a byte order mark; returns their length, 0 for anything else.
+std::size_t InvisibleLength(std::string_view text) {
+    const auto byte = [&text](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
+    if (byte(0) == 0xC2 && (byte(1) == 0xA0 || byte(1) == 0xAD)) {
+        return 2;
+    }
+    const bool spaces = byte(0) == 0xE2 && byte(1) == 0x80 && ((byte(2) >= 0x80 && byte(2) <= 0x8F) || byte(2) == 0xAF);
+    const bool joiners = byte(0) == 0xE2 && byte(1) == 0x81 && (byte(2) == 0x9F || byte(2) == 0xA0);
+    const bool ideographic = byte(0) == 0xE3 && byte(1) == 0x80 && byte(2) == 0x80;
+    const bool byteOrderMark = byte(0) == 0xEF && byte(1) == 0xBB && byte(2) == 0xBF;
+    return spaces || joiners || ideographic || byteOrderMark ? 3 : 0;
+}
+
+// A name as a reader compares it: case, spaces, '-', '_' and invisible marks
+// left out ("New Unit-Size" and "new_unit_size" fold alike).
+std::string Folded(std::string_view name) {
+    std::string folded;
+    for (std::size_t i = 0; i < name.size();) {
+        if (const std::size_t invisible = InvisibleLength(name.substr(i)); invisible > 0) {
+            i += invisible;
+            continue;
+        }
+        const char c = name[i++];
+        if (c != ' ' && c != '\t' && c != '-' && c != '_') {
+            folded += Lower(c);
+        }
+    }
+    return folded;
+}
+
+// The field a column names once folded (by key or EditN), nullptr if none.
+const TEdit* FieldFoldedAlike(const TForm& form, std::string_view name) {
+    const std::string folded = Folded(name);
+    for (const TEdit* edit : form.Edits()) {
+        if (Folded(form.KeyOf(*edit)) == folded || Folded(edit->Name()) == folded) {
+            return edit;
+        }
+    }
+    return nullptr;
+}
+
 // The header's cells for a message: a few, each cut short.
 std::string HeaderCells(std::span<const std::string> header) {
     constexpr std::size_t kShown = 4;
@@ -134,8 +177,16 @@ void BatchRow::BindColumns(std::span<const std::string> header) {
             if (const std::string problem = MisspeltField(form_, header[i]); !problem.empty()) {
                 throw std::invalid_argument(column + problem);
             }
+            if (EqualIgnoringCase(header[i], "error")) {
+                throw std::invalid_argument(column + "'" + header[i] +
+                                            "' is the name of the column the run adds; rename the column");
+            }
             if (LooksLikeField(form_, header[i])) {
                 throw std::invalid_argument(column + UnknownFieldMessage(form_.Fields(), header[i]));
+            }
+            if (const TEdit* alike = FieldFoldedAlike(form_, header[i])) {
+                throw std::invalid_argument(column + "'" + header[i] + "' is no field name as written; write '" +
+                                            std::string(form_.KeyOf(*alike)) + "'");
             }
         } else {
             const FieldEntry* entry = FindFieldEntry(form_.Fields(), field->Name());
@@ -170,10 +221,13 @@ bool BatchRow::Run(std::span<const std::string> cells, std::vector<std::string>&
     out.resize(width);
     std::string error;
     failedOnSeparator_ = false;
-    if (cells.size() > width &&
-        std::any_of(cells.begin() + static_cast<std::ptrdiff_t>(width), cells.end(),
-                    [](const std::string& cell) { return !cell.empty(); })) {
-        error = "the row has " + std::to_string(cells.size()) + " cells, the header " + std::to_string(width);
+    // Too few cells are as wrong as too many: a lost cell would leave its field
+    // at the base text without a word.
+    if (cells.size() < width ||
+        (cells.size() > width && std::any_of(cells.begin() + static_cast<std::ptrdiff_t>(width), cells.end(),
+                                             [](const std::string& cell) { return !cell.empty(); }))) {
+        error = "the row has " + std::to_string(cells.size()) + (cells.size() == 1 ? " cell" : " cells") +
+                ", the header " + std::to_string(width);
     } else {
         for (auto& [edit, text] : base_) {
             edit->SetText(text);

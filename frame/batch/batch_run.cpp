@@ -17,6 +17,7 @@
 #include "frame/files/file_identity.h"
 #include "frame/files/input_set.h"
 #include "frame/files/input_file.h"
+#include "frame/files/stoppable_write.h"
 #include "frame/numbers/fpu.h"
 
 namespace calc {
@@ -87,11 +88,12 @@ PreparedForm Prepare(const ProgramInfo& program, const BatchRequest& request, in
 // Where the rows go: a file renamed into place at the end, or the stream.
 class RowSink {
 public:
-    RowSink(const BatchRequest& request, std::ostream& stream) : path_(request.output), stream_(stream) {}
+    RowSink(const BatchRequest& request, std::ostream& stream, const BatchControl& control)
+        : path_(request.output), stream_(stream), control_(control) {}
 
     void Open() {
         if (!path_.empty()) {
-            file_.emplace(path_);
+            file_.emplace(path_, control_.stopFd);
         }
     }
     std::string& Buffer() { return buffer_; }
@@ -110,7 +112,9 @@ public:
     void FlushNow(bool hold) {
         if (!hold) {
             Flush();
-            stream_.flush();
+            if (control_.outputFd < 0) {
+                stream_.flush();
+            }
         }
     }
     void Finish() {
@@ -124,6 +128,10 @@ private:
     void Flush() {
         if (file_) {
             file_->Write(buffer_);
+        } else if (control_.outputFd >= 0) {
+            if (const int error = WriteAll(control_.outputFd, buffer_, control_.stopFd); error != 0) {
+                throw std::runtime_error("cannot write the output: " + SystemErrorText(error));
+            }
         } else if (!stream_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()))) {
             throw std::runtime_error("cannot write the output");
         }
@@ -132,6 +140,7 @@ private:
 
     std::string path_;
     std::ostream& stream_;
+    const BatchControl& control_;
     std::optional<AtomicFile> file_;
     std::string buffer_;
 };
@@ -141,14 +150,20 @@ public:
     Runner(BatchRow& row, RowSink& sink, const BatchControl& control, CsvStyle style)
         : row_(row), sink_(sink), control_(control), style_(style) {}
 
+    // A stop while the output waits (for a FIFO's reader, for room in a pipe)
+    // ends the run as a stop between rows does.
     void Header(std::span<const std::string> header) {
-        sink_.Open();
-        AppendCsvRecord(sink_.Buffer(), row_.OutputHeader(header), style_);
+        try {
+            sink_.Open();
+            AppendCsvRecord(sink_.Buffer(), row_.OutputHeader(header), style_);
+        } catch (const Stopped&) {
+            Stop();
+        }
     }
 
     // False once the run is cancelled.
     bool Row(std::span<const std::string> cells) {
-        if (control_.cancelled && control_.cancelled()) {
+        if (summary_.cancelled || (control_.cancelled && control_.cancelled())) {
             summary_.cancelled = true;
             return false;
         }
@@ -165,21 +180,36 @@ public:
             separatorFix_ = fix;
         }
         AppendCsvRecord(sink_.Buffer(), out_, style_);
-        separatorOnly_ = sink_.MaybeFlush(separatorOnly_) && separatorOnly_;
+        try {
+            separatorOnly_ = sink_.MaybeFlush(separatorOnly_) && separatorOnly_;
+        } catch (const Stopped&) {
+            Stop();
+            return false;
+        }
         if (control_.progress) {
             control_.progress(summary_.rows, total_);
         }
         return true;
     }
 
-    void Idle() { sink_.FlushNow(separatorOnly_); }
+    void Idle() {
+        try {
+            sink_.FlushNow(separatorOnly_);
+        } catch (const Stopped&) {
+            Stop();
+        }
+    }
     void Stop() { summary_.cancelled = true; }
 
     BatchSummary Finish() {
         if (summary_.rows > 0 && separatorOnly_ && !summary_.cancelled) {
             summary_.decimalSeparatorFix = separatorFix_;
         } else if (!summary_.cancelled) {
-            sink_.Finish();
+            try {
+                sink_.Finish();
+            } catch (const Stopped&) {
+                Stop();
+            }
         }
         return summary_;
     }
@@ -247,7 +277,7 @@ BatchSummary RunFromFile(BatchRow& row, const BatchRequest& request, RowSink& si
             }
             return runner->Row(cells);
         });
-    } catch (const ReadStopped&) {
+    } catch (const Stopped&) {
         if (!runner) {
             return StoppedBeforeAnyRow();
         }
@@ -321,10 +351,10 @@ BatchSummary RunBatch(const ProgramInfo& program, const BatchRequest& request, s
     std::optional<PreparedForm> prepared;
     try {
         prepared.emplace(Prepare(program, request, control.stopFd));
-    } catch (const ReadStopped&) {  // while --load waited on a pipe
+    } catch (const Stopped&) {  // while --load waited on a pipe
         return StoppedBeforeAnyRow();
     }
-    RowSink sink(request, standardOutput);
+    RowSink sink(request, standardOutput, control);
     return request.sweeps.empty() ? RunFromFile(*prepared->row, request, sink, control)
                                   : RunSweeps(*prepared->row, *prepared->form, request, sink, control);
 }

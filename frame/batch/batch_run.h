@@ -54,6 +54,10 @@ struct BatchControl {
     // Readable once the run should stop: ends a read that waits for input (an
     // idle pipe), where asking `cancelled` between rows would never come.
     int stopFd = -1;
+    // The descriptor behind the standard output stream, written directly so that
+    // stopFd also ends a write that waits (a pipe whose reader stopped reading);
+    // -1: the stream is written through.
+    int outputFd = -1;
 };
 
 // A bad request, found before anything is written.

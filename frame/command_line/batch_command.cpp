@@ -14,7 +14,8 @@
 
 namespace calc {
 
-int RunBatchCommand(const ProgramInfo& program, const BatchRequest& request, std::ostream& out, std::ostream& err) {
+int RunBatchCommand(const ProgramInfo& program, const BatchRequest& request, std::ostream& out, std::ostream& err,
+                    int outputFd) {
     const bool terminal = &err == &std::cerr && isatty(STDERR_FILENO) == 1;
     std::optional<ProgressBar> bar;
     if (terminal) {
@@ -25,6 +26,10 @@ int RunBatchCommand(const ProgramInfo& program, const BatchRequest& request, std
     control.cancelled = [&stop] { return stop.Signal() != 0; };
     control.stopFd = stop.WakeFd();
     control.countRows = terminal;
+    if (outputFd >= 0 && request.output.empty()) {
+        out.flush();  // what the stream holds goes first
+        control.outputFd = outputFd;
+    }
     if (bar) {
         control.progress = [&bar](std::uint64_t done, std::uint64_t total) { bar->Update(done, total); };
     }

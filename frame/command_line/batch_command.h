@@ -14,6 +14,8 @@ namespace calc {
 // Returns the exit status: 0 every row succeeded, 1 a row failed or the input
 // or output failed, 2 a file that cannot be used (nothing written), 128+N
 // stopped by signal N with no output file written.
-int RunBatchCommand(const ProgramInfo& program, const BatchRequest& request, std::ostream& out, std::ostream& err);
+// outputFd: the descriptor behind out, written directly (-1: out is written through).
+int RunBatchCommand(const ProgramInfo& program, const BatchRequest& request, std::ostream& out, std::ostream& err,
+                    int outputFd = -1);
 
 }  // namespace calc

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/command_line/headless.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "frame/files/atomic_file.h"
@@ -90,12 +91,18 @@ int RunPlan(const ProgramInfo& program, TForm& form, const Plan& plan, const Hea
     for (const std::string& name : plan.prints) {
         out << name << '=' << EscapeFieldText(form.Field(name).Text()) << '\n';
     }
-    if (plan.prints.empty() && plan.saves.empty() && !plan.anySolve) {
+    // A file sent to standard output is the output: no field listing mixed in.
+    const auto toOutput = [](const std::vector<std::string>& paths) {
+        return std::ranges::any_of(paths, [](const std::string& path) { return path == "-" || path == "/dev/stdout"; });
+    };
+    if (plan.prints.empty() && plan.saves.empty() && !plan.anySolve && !toOutput(plan.screenshots) &&
+        !toOutput(plan.charts)) {
         // By key: each program's own names, so another program refuses this output as an input set.
         for (const TEdit* edit : EditsInNumberOrder(form)) {
             out << form.KeyOf(*edit) << '=' << EscapeFieldText(edit->Text()) << '\n';
         }
     }
+    out.flush();  // a file written to standard output ("-") comes after the printed lines
     WriteFiles(program, form, plan, environment, err, status);
     return status;
 }
@@ -128,7 +135,8 @@ int RunOptions(const ProgramInfo& program, const OptionList& options,
     }
     form->Settings().decimalSeparator = environment.decimalSeparator;
     if (options.Has(OptionId::Batch) || options.Has(OptionId::Sweep)) {
-        return RunBatchCommand(program, MakeBatchRequest(program.executable, *form, options), out, err);
+        return RunBatchCommand(program, MakeBatchRequest(program.executable, *form, options), out, err,
+                               environment.outputFd);
     }
     if (options.Has(OptionId::ListFields)) {
         out << FieldTableMarkdown(*form);

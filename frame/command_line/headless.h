@@ -36,6 +36,9 @@ struct HeadlessEnvironment {
     FormFileWriter screenshot;  // empty: screenshots are not available
     FormFileWriter chart;       // empty: the program has no chart
     std::string withoutWindow;  // why screenshots and charts cannot be made in this build, if so
+    // The descriptor behind out, which a batch run writes directly so that a stop
+    // ends a write that waits; -1: out is written through.
+    int outputFd = -1;
 };
 
 // args excludes the program name. Every option is checked, and every --load file

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/command_line/headless_plan.h"
 
+#include <algorithm>
+#include <cctype>
 #include <optional>
 
 #include "frame/numbers/numbers.h"
@@ -54,7 +56,7 @@ public:
                     throw UsageError(environment_.withoutWindow.empty() ? "screenshots are not available"
                                                                          : "--screenshot: " + environment_.withoutWindow);
                 }
-                plan_.screenshots.push_back(FileName(option));
+                plan_.screenshots.push_back(ScreenshotName(option));
                 break;
             case OptionId::Chart: AddChart(option); break;
             case OptionId::Solve: AddSolve(option.value); break;
@@ -104,6 +106,20 @@ private:
             throw UsageError("--chart needs a file name ending in .png or .svg, got '" + path + "'");
         }
         plan_.charts.push_back(path);
+    }
+
+    // A screenshot is PNG: a name promising another picture type would mislead.
+    static std::string ScreenshotName(const Option& option) {
+        std::string path = FileName(option);
+        const std::size_t dot = path.rfind('.');
+        std::string ending = dot == std::string::npos ? std::string() : path.substr(dot + 1);
+        std::ranges::transform(ending, ending.begin(), [](unsigned char c) { return std::tolower(c); });
+        for (const char* other : {"jpg", "jpeg", "gif", "bmp", "webp", "tif", "tiff", "svg"}) {
+            if (ending == other) {
+                throw UsageError("--screenshot writes PNG; give a name ending in .png, not '" + path + "'");
+            }
+        }
+        return path;
     }
 
     void AddSolve(const std::string& name) {

@@ -13,7 +13,8 @@
 namespace calc {
 
 // Texts up to kMessageBytes stay whole; a longer one keeps its first kMessageHead
-// and last kMessageTail bytes (whole UTF-8 characters) around an ellipsis.
+// and last kMessageTail bytes (whole UTF-8 characters) around an ellipsis. The
+// bytes are counted escaped, as the line shows them.
 inline constexpr std::size_t kMessageBytes = 400;
 inline constexpr std::size_t kMessageHead = 300;
 inline constexpr std::size_t kMessageTail = 100;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/command_line/run_calculator.h"
 
+#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <streambuf>
@@ -67,6 +68,7 @@ int RunCalculator(int argc, char** argv, const ProgramInfo& program) {
     ViewOnDemand view(program);
     HeadlessEnvironment environment;
     environment.decimalSeparator = SystemDecimalSeparator();
+    environment.outputFd = openOutput == nullptr ? fileno(stdout) : -1;
     if (const char* why = WhyNoWindow()) {
         environment.withoutWindow = why;
     } else {

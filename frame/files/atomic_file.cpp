@@ -10,9 +10,13 @@
 #include <csignal>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 #include <system_error>
 
+#include "frame/files/stoppable_write.h"
+#include "frame/files/stopped.h"
 #include "frame/files/temporary_cleanup.h"
+#include "frame/platform/file_size_signal.h"
 
 namespace calc {
 namespace {
@@ -25,10 +29,32 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// The descriptor of a name for one of the program's own streams, else -1.
+int StreamNamed(const std::string& path) {
+    if (path == "-" || path == "/dev/stdout") {
+        return STDOUT_FILENO;
+    }
+    if (path == "/dev/stderr") {
+        return STDERR_FILENO;
+    }
+    for (const std::string_view folder : {"/dev/fd/", "/proc/self/fd/"}) {
+        if (path.starts_with(folder) && path.size() > folder.size() && path.size() <= folder.size() + 4 &&
+            path.find_first_not_of("0123456789", folder.size()) == std::string::npos) {
+            return std::stoi(path.substr(folder.size()));
+        }
+    }
+    return -1;
+}
+
 // Saving through a symbolic link replaces the file it points to, not the link;
-// a link to a file not there yet creates that file, as editors do.
+// a link to a file not there yet creates that file, as editors do. A link to a
+// pipe, a device or a stream (/proc's links read "pipe:[N]") is opened as named.
 std::string ResolveLink(const std::string& path) {
     constexpr int kMostLinks = 40;  // the kernel's own limit, against loops
+    struct stat pointed {};
+    if (stat(path.c_str(), &pointed) == 0 && !S_ISREG(pointed.st_mode)) {
+        return path;
+    }
     std::string target = path;
     for (int hop = 0; hop < kMostLinks; ++hop) {
         struct stat status {};
@@ -44,19 +70,6 @@ std::string ResolveLink(const std::string& path) {
         target = link.starts_with('/') ? link : FolderOf(target) + "/" + link;
     }
     throw FileWriteError(path + ": cannot write: " + SystemErrorText(ELOOP));
-}
-
-// Past the file size limit a write fails with EFBIG like any other error, instead
-// of SIGXFSZ ending the program with the temporary file left behind.
-void IgnoreFileSizeSignal() {
-    static const bool ignored = [] {
-        struct sigaction current {};
-        if (sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
-            signal(SIGXFSZ, SIG_IGN);
-        }
-        return true;
-    }();
-    (void)ignored;
 }
 
 // A name beside the target that no other writer picks: the process and a counter,
@@ -81,8 +94,17 @@ int CreateTemporary(const std::string& target, std::string& temporary) {
 
 std::string SystemErrorText(int error) { return std::system_category().message(error); }
 
-AtomicFile::AtomicFile(std::string path) : path_(std::move(path)), target_(ResolveLink(path_)) {
+AtomicFile::AtomicFile(std::string path, int stopFd) : path_(std::move(path)), stopFd_(stopFd) {
     IgnoreFileSizeSignal();
+    if (const int stream = StreamNamed(path_); stream >= 0) {
+        target_ = path_;
+        fd_ = fcntl(stream, F_DUPFD_CLOEXEC, 3);
+        if (fd_ < 0) {
+            Fail(errno);
+        }
+        return;
+    }
+    target_ = ResolveLink(path_);
     struct stat status {};
     const bool exists = stat(target_.c_str(), &status) == 0;
     // A file marked read-only stays as it is, as editors leave it, also for root.
@@ -90,7 +112,7 @@ AtomicFile::AtomicFile(std::string path) : path_(std::move(path)), target_(Resol
         throw FileWriteError(path_ + ": cannot write: the file is read-only");
     }
     if (exists && !S_ISREG(status.st_mode)) {
-        fd_ = open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        fd_ = OpenForWriting(target_.c_str(), O_TRUNC, stopFd_);
         if (fd_ < 0) {
             Fail(errno);
         }
@@ -104,7 +126,12 @@ AtomicFile::AtomicFile(std::string path) : path_(std::move(path)), target_(Resol
     }
     RemoveOnFatalSignal(temporary_.c_str());
     if (exists) {
-        fchmod(fd_, status.st_mode & 07777);  // a saved file keeps its permissions
+        // A saved file keeps its permissions and, where the system lets it (as
+        // root), its owner: saving another user's file must not take it over.
+        if (status.st_uid != geteuid() || status.st_gid != getegid()) {
+            [[maybe_unused]] const int kept = fchown(fd_, status.st_uid, status.st_gid);
+        }
+        fchmod(fd_, status.st_mode & 07777);
     }
 }
 
@@ -124,15 +151,16 @@ void AtomicFile::Write(std::string_view bytes) {
     if (fd_ < 0) {
         throw FileWriteError(path_ + ": cannot write: already closed");
     }
-    while (!bytes.empty()) {
-        const ssize_t written = write(fd_, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            Fail(errno);
+    const int error = [&] {
+        try {
+            return WriteAll(fd_, bytes, temporary_.empty() ? stopFd_ : -1);
+        } catch (const Stopped&) {
+            Discard();
+            throw;
         }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }();
+    if (error != 0) {
+        Fail(error);
     }
 }
 

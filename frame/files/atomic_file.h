@@ -8,6 +8,8 @@
 // dangling one creates the file it names); a read-only file is refused; a file
 // with other hard links gets a new file under this name, the other names keep
 // the old contents (writing in place would lose the all-or-nothing write).
+// "-", /dev/stdout and /dev/stderr (and /dev/fd/N) are the program's own
+// streams, written as they stand: appended to, never truncated or replaced.
 #pragma once
 
 #include <stdexcept>
@@ -24,8 +26,10 @@ public:
 
 class AtomicFile {
 public:
-    // Creates the temporary file; throws FileWriteError.
-    explicit AtomicFile(std::string path);
+    // Creates the temporary file; throws FileWriteError. stopFd, when not -1,
+    // ends a wait for a FIFO's reader or for room in a pipe once it becomes
+    // readable (throws Stopped, nothing left behind).
+    explicit AtomicFile(std::string path, int stopFd = -1);
     // Without Commit the temporary file is removed and the target left alone.
     ~AtomicFile();
     AtomicFile(const AtomicFile&) = delete;
@@ -43,6 +47,7 @@ private:
     std::string target_;     // the file replaced: path_, or where a symbolic link points
     std::string temporary_;  // empty when writing directly
     int fd_ = -1;
+    int stopFd_ = -1;
 };
 
 void WriteFileAtomically(const std::string& path, std::string_view contents);

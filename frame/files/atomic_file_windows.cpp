@@ -81,7 +81,7 @@ int OpenDevice(const std::string& path) {
 
 std::string SystemErrorText(int error) { return std::generic_category().message(error); }
 
-AtomicFile::AtomicFile(std::string path) : path_(std::move(path)), target_(path_) {
+AtomicFile::AtomicFile(std::string path, int stopFd) : path_(std::move(path)), target_(path_), stopFd_(stopFd) {
     const DWORD attributes = GetFileAttributesW(WidePath(target_).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         Fail(EISDIR);

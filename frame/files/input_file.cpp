@@ -69,7 +69,7 @@ std::size_t InputFile::Read(char* buffer, std::size_t size) {
     for (;;) {
         bool ready = false;
         if (WaitForInput(fd_, stopFd_, -1, ready)) {
-            throw ReadStopped();
+            throw Stopped();
         }
         const ssize_t got = read(fd_, buffer, size);
         if (got >= 0) {

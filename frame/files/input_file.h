@@ -7,16 +7,11 @@
 #pragma once
 
 #include <cstddef>
-#include <exception>
 #include <string>
 
-namespace calc {
+#include "frame/files/stopped.h"
 
-// Thrown by a read that a stop request ended.
-class ReadStopped : public std::exception {
-public:
-    const char* what() const noexcept override { return "stopped"; }
-};
+namespace calc {
 
 class InputFile {
 public:
@@ -30,7 +25,7 @@ public:
     bool IsRegularFile() const { return regular_; }
     // True when a read would return at once (data, the end, or a stop).
     bool Ready() const;
-    // Up to size bytes, as soon as any arrive; 0 at the end. Throws ReadStopped
+    // Up to size bytes, as soon as any arrive; 0 at the end. Throws Stopped
     // or std::system_error.
     std::size_t Read(char* buffer, std::size_t size);
 

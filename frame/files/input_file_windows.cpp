@@ -95,7 +95,7 @@ std::size_t InputFile::Read(char* buffer, std::size_t size) {
     const bool console = !regular_ && IsConsole(handle);
     for (;;) {
         if (StopAsked(stopFd_)) {
-            throw ReadStopped();
+            throw Stopped();
         }
         if (InputWaiting(handle, pipe, console)) {
             break;

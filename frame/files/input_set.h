@@ -40,7 +40,7 @@ FieldSnapshot ParseInputSet(const TForm& form, std::string_view program, std::st
 // Where an input set may come from. A window must never wait, so by default
 // only a regular file is read. A script may also read a pipe or device
 // (--load <(...)); it then waits for the writer until stopFd, when not -1,
-// becomes readable (InputFile throws ReadStopped).
+// becomes readable (InputFile throws Stopped).
 struct InputSetReading {
     bool streams = false;
     int stopFd = -1;

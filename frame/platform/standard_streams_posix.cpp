@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/platform/standard_streams.h"
 
+#include "frame/platform/file_size_signal.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -9,6 +11,7 @@
 namespace calc {
 
 bool PrepareStandardStreams() {
+    IgnoreFileSizeSignal();  // output past ulimit -f is reported, not a silent death
     bool outputOpen = true;
     for (int fd = 0; fd <= 2; ++fd) {
         if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) {

@@ -185,6 +185,48 @@ TEST_F(HeadlessFaults, FailedOutputIsReported) {
     EXPECT_EQ(Read(Path("u.set")).rfind("# colorcalc input set", 0), 0u);
 }
 
+// Past the file size limit standard output fails as a file does: reported, exit
+// 1, not a silent death by SIGXFSZ; batch rows included.
+TEST_F(HeadlessFaults, StandardOutputPastTheFileSizeLimitIsReported) {
+    ProcessSetup limited;
+    limited.output = Write("out.txt", "");
+    limited.fileSizeLimit = 100;
+    const std::vector<std::string> runs[] = {{"--help"}, {"--sweep", "rgb255.red=0:255:1"}};
+    for (const auto& args : runs) {
+        const auto run = RunProcess("colorcalc", args, limited);
+        EXPECT_EQ(run.exitCode, 1) << args[0];
+        EXPECT_NE(run.err.find("File too large"), std::string::npos) << run.err;
+    }
+}
+
+// The names of the program's own streams are the streams, for every option that
+// writes a file: "-" and /dev/stdout, /dev/stderr. No file named "-" appears.
+TEST_F(HeadlessFaults, StreamNamesWriteIntoTheStreams) {
+    ProcessSetup here;
+    here.folder = Root();
+    const struct {
+        std::vector<std::string> args;
+        bool toError;
+        const char* starts;
+    } cases[] = {
+        {{"--sweep", "rgb255.red=1:2:1", "--output", "/dev/stdout"}, false, "rgb255.red,"},
+        {{"--sweep", "rgb255.red=1:2:1", "--output", "/dev/stderr"}, true, "rgb255.red,"},
+        {{"--save", "/dev/stdout"}, false, "# colorcalc input set"},
+        {{"--save", "-"}, false, "# colorcalc input set"},
+    };
+    for (const auto& test : cases) {
+        const auto run = RunProcess("colorcalc", test.args, here);
+        EXPECT_EQ(run.exitCode, 0) << test.args.back() << run.err;
+        EXPECT_EQ((test.toError ? run.err : run.out).rfind(test.starts, 0), 0u) << test.args.back();
+    }
+    if (CALC_HAS_WINDOW) {
+        const auto shot = RunProcess("colorcalc", {"--screenshot", "-"}, here);
+        EXPECT_EQ(shot.exitCode, 0) << shot.err;
+        EXPECT_EQ(shot.out.substr(1, 3), "PNG");
+    }
+    EXPECT_TRUE(Names().empty());
+}
+
 // Paths are bytes: a name that is no UTF-8 is written and read under exactly that name.
 TEST_F(HeadlessFaults, PathsWithInvalidUtf8AreUsedAsGiven) {
     if (!CALC_HAS_WINDOW) {

@@ -77,6 +77,7 @@ TEST(Headless, UsageErrorsRunNothingAndSayWhatIsWrongOnOneLine) {
         {{"--print"}, "--print needs a value"},
         {{"number"}, "unexpected argument 'number'"},
         {{"--screenshot="}, "--screenshot needs a file name"},
+        {{"--screenshot", "x.JPG"}, "--screenshot writes PNG; give a name ending in .png, not 'x.JPG'"},
         {{"--list-fields=x"}, "--list-fields takes no value"},
         {{"--chart", "c.png"}, "multiplier has no chart"},
         {{"--output", "o.csv"}, "--output works only with --batch or --sweep"},

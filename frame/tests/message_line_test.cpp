@@ -24,11 +24,16 @@ TEST(MessageLine, ALongMessageKeepsItsEndsAndWholeCharacters) {
         {"cuts move to a character's start", std::string(kMessageHead - 1, 'h') + euro + std::string(200, 'm') + euro +
                                                  std::string(kMessageTail - 1, 't'),
          std::string(kMessageHead - 1, 'h') + ellipsis + euro + std::string(kMessageTail - 1, 't')},
+        // Each escapes to four bytes ("\\x01"): the budgets hold a quarter as many.
+        {"control characters count as escaped", std::string(1000, '\x01'),
+         std::string(kMessageHead / 4, '\x01') + ellipsis + std::string(kMessageTail / 4, '\x01')},
     };
     for (const auto& row : cases) {
         const std::string shortened = ShortenedMessage(row.message);
         EXPECT_EQ(shortened, row.shortened) << row.what;
         EXPECT_TRUE(IsValidUtf8(shortened)) << row.what;
+        // A character the tail's cut falls in stays whole: up to three bytes more.
+        EXPECT_LE(EscapeFieldText(shortened).size(), kMessageHead + ellipsis.size() + kMessageTail + 3) << row.what;
     }
 }
 

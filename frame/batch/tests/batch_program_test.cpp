@@ -343,6 +343,45 @@ TEST(BatchProgram, ASignalEndsARunThatWaitsForInput) {
     }
 }
 
+// A run whose output waits (a FIFO no reader opened, a FIFO or a pipe on standard
+// output whose reader stopped reading) ends on each stop signal, with 128 + N
+// and no output file, whole or temporary.
+TEST(BatchProgram, ASignalEndsARunThatWaitsToWrite) {
+    const struct {
+        const char* what;
+        int signal;
+        bool toFifo;        // else: standard output, a pipe nobody reads
+        bool fifoReader;    // the FIFO has a reader that reads nothing
+    } cases[] = {
+        {"a FIFO without reader", SIGINT, true, false},
+        {"a FIFO whose reader stopped reading", SIGHUP, true, true},
+        {"standard output on a pipe nobody reads", SIGTERM, false, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        TempFolder folder;
+        ASSERT_EQ(mkfifo(folder.Path("fifo").c_str(), 0600), 0);
+        std::vector<std::string> args{"--sweep", "rgb255.red=0:255:1", "--sweep", "rgb255.green=0:255:1",
+                                      "--sweep", "rgb255.blue=0:255:1"};
+        if (test.toFifo) {
+            args.insert(args.end(), {"--output", folder.Path("fifo")});
+        }
+        int pipeFds[2] = {-1, -1};
+        ASSERT_EQ(pipe2(pipeFds, O_CLOEXEC), 0);
+        const pid_t child = StartColorcalc(args, -1, test.toFifo ? -1 : pipeFds[1]);
+        const int reader = test.fifoReader ? open(folder.Path("fifo").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+        ASSERT_TRUE(WaitsForInput(child));  // poll() is where a write waits too
+        kill(child, test.signal);
+        EXPECT_EQ(ExitWithin(child, std::chrono::seconds(5)), 128 + test.signal);
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+        if (reader >= 0) {
+            close(reader);
+        }
+        EXPECT_THAT(folder.Names(), ElementsAre("fifo"));
+    }
+}
+
 // Rows written into a pipe come out while the writer still holds it open.
 TEST(BatchProgram, RowsFromAPipeComeOutAsTheyArrive) {
     int input[2] = {-1, -1};

@@ -67,8 +67,9 @@ TEST(BatchRun, TurnsEachInputFileIntoItsTable) {
          0, ".", {}, {"Button2", "Button1"}, {"sum", "Edit3"}},
         {"default prints follow every pressed button", "number,factor\n2,3\n", "number,factor,product,sum,error\n2,3,6,5,\n",
          0, ".", {}, {"Button1", "Button2"}},
-        {"a short row is padded; a long one fails", "number,factor\n4\n1,2,3\n1,2,\n",
-         "number,factor,product,error\n4,,4,\n1,2,,\"the row has 3 cells, the header 2\"\n1,2,2,\n", 1},
+        {"a short row and a long one fail; empty cells past the header do not", "number,factor\n4\n1,2,3\n1,2,\n",
+         "number,factor,product,error\n4,,,\"the row has 1 cell, the header 2\"\n1,2,,\"the row has 3 cells, the header "
+         "2\"\n1,2,2,\n", 2},
         {"no data rows", "number,factor\n", "number,factor,product,error\n"},
         {"blank lines before the header", "\r\n\nnumber;factor\r\n1;2\r\n", "number;factor;product;error\r\n1;2;2;\r\n"},
     };
@@ -168,6 +169,12 @@ TEST(BatchRun, RefusesBadRequestsBeforeWritingAnything) {
          "header column 1: 'unit;number' joins field names with ';', not the file's delimiter"},
         {"a field named twice", "number,unit,Edit1", "header columns 1 and 3 both name 'number'"},
         {"a result fed as an input", "number,sum", "header column 2: 'sum' is a result, written by Button2"},
+        {"a layout name with a space", "unit,EDIT 2", "header column 2: 'EDIT 2' is no field name as written; write 'factor'"},
+        {"a key with a dash and capitals", "Fac-Tor", "'Fac-Tor' is no field name as written; write 'factor'"},
+        {"a key with a trailing no-break space", "number\xC2\xA0", "is no field name as written; write 'number'"},
+        {"a second byte order mark", kBom + kBom + "number,factor", "header column 1: '" + kBom + "number' is no field"},
+        {"a column named as the one the run adds", "number,Error",
+         "header column 2: 'Error' is the name of the column the run adds"},
         {"a quote in the header that never closes", "\"number", "line 1: a quoted cell starts here"},
     };
     for (const Case& test : cases) {

@@ -180,7 +180,7 @@ TEST_F(PipeInput, AStopEndsAWaitingRead) {
         stop.Raise();
     });
     char buffer[16];
-    EXPECT_THROW(input.Read(buffer, sizeof buffer), ReadStopped);
+    EXPECT_THROW(input.Read(buffer, sizeof buffer), Stopped);
     stopper.join();
 }
 
