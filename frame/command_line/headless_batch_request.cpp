@@ -2,6 +2,8 @@
 #include "frame/command_line/headless_batch_request.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <set>
 #include <stdexcept>
 #include <vector>
@@ -11,6 +13,19 @@
 
 namespace calc {
 namespace {
+
+// Sweeps beyond this many rows are refused unless --max-rows allows them: a
+// slip of the step would otherwise run until the disk is full.
+constexpr std::uint64_t kDefaultMaxRows = 1'000'000'000;
+
+std::uint64_t RowLimit(const std::string& text) {
+    std::uint64_t limit = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), limit);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || limit == 0) {
+        throw UsageError("--max-rows takes a whole number of rows from 1, not '" + text + "'");
+    }
+    return limit;
+}
 
 char DelimiterNamed(const std::string& name) {
     if (name == "," || name == ";") {
@@ -66,6 +81,10 @@ public:
                 request_.delimiter = DelimiterNamed(option.value);
                 break;
             case OptionId::Decimal: break;  // taken first
+            case OptionId::MaxRows:
+                Once(option);
+                maxRows_ = RowLimit(option.value);
+                break;
             case OptionId::Load:
                 for (auto& field : LoadedFields(form_, program_, option.value)) {
                     request_.sets.push_back(std::move(field));
@@ -85,10 +104,15 @@ public:
     }
 
     BatchRequest Finish() {
+        std::uint64_t rows = 0;
         try {
-            SweepRowCount(axes_);
+            rows = SweepRowCount(axes_);
         } catch (const std::invalid_argument& error) {
             throw UsageError(error.what());
+        }
+        if (rows > maxRows_) {
+            throw UsageError("the sweeps make " + std::to_string(rows) + " rows, more than the limit of " +
+                             std::to_string(maxRows_) + "; give --max-rows " + std::to_string(rows) + " to run them");
         }
         return std::move(request_);
     }
@@ -131,6 +155,7 @@ private:
     std::set<OptionId> given_;
     std::vector<SweepAxis> axes_;
     std::vector<const TEdit*> swept_;
+    std::uint64_t maxRows_ = kDefaultMaxRows;
 };
 
 }  // namespace

@@ -31,7 +31,7 @@ private:
 enum class OptionId {
     Set, Press, Print, Load, Save, Screenshot, Chart, Solve, For, AtLeast, AtMost, Nearest,
     ListFields, Help, Version,
-    Batch, Sweep, Output, Delimiter, Decimal,  // batch runs
+    Batch, Sweep, Output, Delimiter, Decimal, MaxRows,  // batch runs
 };
 
 struct Option {

@@ -83,6 +83,7 @@ std::string HeadlessUsage(std::string_view executable, bool hasChart, const TFor
         "  --sweep NAME=FROM:TO:STEP\n"
         "                       make the rows instead; several sweeps of different\n"
         "                       input fields give every combination\n"
+        "  --max-rows N         allow sweeps of up to N rows (default: 1000000000)\n"
         "  --output OUT.csv     write the table there instead of standard output ('-')\n"
         "  --delimiter D        ',', ';' or tab (default: found in the header)\n"
         "  --decimal SEP        '.' or ',' (default: the locale's)\n"

@@ -156,6 +156,13 @@ FieldSnapshot ParseInputSet(const TForm& form, std::string_view program, std::st
             throw fail("bad escape '" + std::string(escaped.substr(badAt, 4)) +
                        "' (a backslash starts \\\\, \\r, \\n, \\t or \\xHH)");
         }
+        // The file's separator rules its numbers: one that is none under it but
+        // would read as a number here ("1,000" in a "." file, under ",") is an
+        // error, as it is where the file was written, not another number.
+        if (fileSeparator != form.Settings().decimalSeparator && !ParseNumber(*text, fileSeparator).valid &&
+            ParseNumber(*text, form.Settings().decimalSeparator).valid) {
+            throw fail("'" + *text + "' is no number with the file's decimal separator \"" + fileSeparator + "\"");
+        }
         if (const auto [place, added] = assigned.try_emplace(edit, assignments.size()); !added) {
             assignments[place->second].second = std::move(*text);
         } else {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "frame/files/input_set.h"
+#include "frame/numbers/numbers.h"
 #include "frame/testing/multiplier.h"
 #include "frame/fuzz/output_lines.h"
 
@@ -71,6 +72,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const std::string_view named = HeaderSeparator(contents); !named.empty()) {
         const std::string_view value = named.substr(0, named.find('"'));
         Require(value == "." || value == "," || value == separator);
+        // Its numbers keep their values; a text that is none under it stays none.
+        for (const calc::TEdit* edit : form.Edits()) {
+            Require(!calc::ParseNumber(edit->Text(), separator).valid ||
+                    calc::ParseNumber(calc::ConvertSeparator(edit->Text(), separator, value), value).valid);
+        }
     }
     // Saved files escape NUL and CR: raw ones are a damaged file, never field text.
     Require(contents.find('\0') == std::string_view::npos);

@@ -73,6 +73,13 @@ TEST_F(HeadlessBatch, MistakesInTheOptionsRunNothingAndPointToHelp) {
         {{"--sweep", "number=1:2:0"}, "--sweep number: STEP must not be zero"},
         {{"--sweep", "product=1:2:1"}, "--sweep needs an input field, and 'product' is a result"},
         {{"--sweep", "number=1:2:1", "--sweep", "Edit1=3:4:1"}, "--sweep Edit1: the field is swept twice"},
+        {{"--sweep", "number=1:1000000000000000000:1"},
+         "the sweeps make 1000000000000000000 rows, more than the limit of 1000000000; give --max-rows "
+         "1000000000000000000 to run them"},
+        {{"--sweep", "number=1:100:1", "--sweep", "factor=1:10:1", "--max-rows", "999"},
+         "the sweeps make 1000 rows, more than the limit of 999; give --max-rows 1000 to run them"},
+        {{"--sweep", "number=1:2:1", "--max-rows", "-5"}, "--max-rows takes a whole number of rows from 1, not '-5'"},
+        {{"--print", "number", "--max-rows", "5"}, "--max-rows works only with --batch or --sweep"},
     };
     for (const auto& [args, message] : cases) {
         const HeadlessRun run = Headless(args);

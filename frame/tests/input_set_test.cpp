@@ -62,7 +62,7 @@ TEST(InputSet, AcrossSeparatorsOnlyTextsThatReadAsNumbersChange) {
     };
     const Row rows[] = {
         {"2,5", "2.5"}, {",5", ".5"}, {"-3,", "-3."}, {"1,5E3", "1.5E3"}, {"12", "12"},
-        {"1,2,3", "1,2,3"}, {"1.5", "1.5"}, {"x,5", "x,5"}, {"", ""},
+        {"1,2,3", "1,2,3"}, {"x,5", "x,5"}, {"", ""},
     };
     for (const Row& row : rows) {
         Multiplier saved;
@@ -108,6 +108,9 @@ TEST(InputSet, ABadFileNamesItsLineAndWhy) {
         {"# multiplier input set, decimal separator \"\"\n", "f.set:1: the decimal separator must be"},
         {"number=1\r5\n", "f.set:1: a carriage return inside the line (write it as \\r)"},
         {"number=1\nfactor=a" + std::string(1, '\0') + "b\n", "f.set:2: a NUL byte (write it as \\x00)"},
+        // No number under the file's separator, another number under the form's.
+        {"# multiplier input set, decimal separator \",\"\nnumber=1.5\n",
+         "f.set:2: '1.5' is no number with the file's decimal separator \",\""},
         // Printed output of another program names fields by its own keys.
         {"unit1.hull=5\n", "f.set:1: no field named 'unit1.hull'"},
     };
