@@ -98,6 +98,20 @@ void BM_CrewLossPlateau(benchmark::State& state) {
 void BM_HitPointRateByDefaultButton(benchmark::State& state) {
     Solve<calc::hitpoint::TForm1>(state, {{"reload.maximum", "100"}}, {"reload.total_time", "reload.rate", "4"});
 }
+// Two results that meet, answered on a step: Unit 2's hull that makes it fall
+// when Unit 1 does, a multiple of 10 (two more presses at the multiples).
+void BM_BattleResultsMeetOnAStep(benchmark::State& state) {
+    Texts armed = kReadmeBattle;
+    armed.insert(armed.end(), {{"unit2.weapon1.damage", "50"}, {"unit2.weapon1.reload", "5"},
+                               {"unit2.weapon1.hit_chance", "1"}});
+    const SeekRequest request{.input = "unit2.hull",
+                              .result = "unit2.destroyed",
+                              .target = {},
+                              .targetResult = "unit1.destroyed",
+                              .step = "10"};
+    Solve<calc::battle::TForm1>(state, armed, request);
+}
+BENCHMARK(BM_BattleResultsMeetOnAStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OutputHumpFromFar)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CrewLossPlateau)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HitPointRateByDefaultButton)->Unit(benchmark::kMillisecond);

@@ -36,12 +36,12 @@ using enum FieldRole;
 // captions stand below the fields and the component letters above, so the
 // fields name themselves.
 constexpr FieldEntry kFields[] = {
-    {"rgb255.red", "Edit1", Input, "Button2", "Standard RGB values, R"},
-    {"rgb255.green", "Edit2", Input, "Button2", "Standard RGB values, G"},
-    {"rgb255.blue", "Edit3", Input, "Button2", "Standard RGB values, B"},
-    {"rgb1.red", "Edit4", Input, "Button1", "A2 RGB values, R"},
-    {"rgb1.green", "Edit5", Input, "Button1", "A2 RGB values, G"},
-    {"rgb1.blue", "Edit6", Input, "Button1", "A2 RGB values, B"},
+    {"rgb255.red", "Edit1", Input, "Button2", "Standard RGB values, R", kByte},
+    {"rgb255.green", "Edit2", Input, "Button2", "Standard RGB values, G", kByte},
+    {"rgb255.blue", "Edit3", Input, "Button2", "Standard RGB values, B", kByte},
+    {"rgb1.red", "Edit4", Input, "Button1", "A2 RGB values, R", kFraction},
+    {"rgb1.green", "Edit5", Input, "Button1", "A2 RGB values, G", kFraction},
+    {"rgb1.blue", "Edit6", Input, "Button1", "A2 RGB values, B", kFraction},
 };
 
 // The buttons' actions as the Calculate menu names them.

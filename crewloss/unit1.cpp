@@ -50,13 +50,13 @@ using enum FieldRole;
 
 // Keys follow the labels; the results take their group box's caption as prefix.
 constexpr FieldEntry kFields[] = {
-    {"damage_base", "Edit1", Input},
-    {"damage_variance", "Edit2", Input},
-    {"damage_threshold", "Edit3", Input},
-    {"shield_crew_modifier", "Edit4", Input},
-    {"hull_crew_modifier", "Edit5", Input},
-    {"reload", "Edit6", Input},
-    {"hit_chance", "Edit7", Input},
+    {"damage_base", "Edit1", Input, {}, {}, kNotNegative},
+    {"damage_variance", "Edit2", Input, {}, {}, kNotNegative},
+    {"damage_threshold", "Edit3", Input, {}, {}, kNotNegative},
+    {"shield_crew_modifier", "Edit4", Input, {}, {}, kNotNegative},
+    {"hull_crew_modifier", "Edit5", Input, {}, {}, kNotNegative},
+    {"reload", "Edit6", Input, {}, {}, kNotNegative},
+    {"hit_chance", "Edit7", Input, {}, {}, kFraction},
     {"shields_up.per_shot", "Edit8", Result, "Button1"},
     {"shields_up.10s", "Edit9", Result, "Button1"},
     {"shields_up.30s", "Edit10", Result, "Button1"},

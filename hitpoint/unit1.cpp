@@ -57,22 +57,22 @@ using enum FieldRole;
 // the hull's. The arrows write the reload fields, which are also typed. Captions
 // stand above or below some fields, so those name themselves.
 constexpr FieldEntry kFields[] = {
-    {"hull", "Edit1", Input, {}, "Hull HPs"},
+    {"hull", "Edit1", Input, {}, "Hull HPs", kNotNegative},
     {"shields.hit_points", "Edit2", Result, "Button1"},
     {"shield_generator.hit_points", "Edit3", Result, "Button1"},
     {"engines.hit_points", "Edit4", Result, "Button1"},
     {"weapons.hit_points", "Edit5", Result, "Button1"},
     {"life_support.hit_points", "Edit6", Result, "Button1"},
     {"sensors.hit_points", "Edit7", Result, "Button1"},
-    {"shields.percent", "Edit8", Input},
-    {"shield_generator.percent", "Edit9", Input},
-    {"engines.percent", "Edit10", Input},
-    {"weapons.percent", "Edit11", Input},
-    {"life_support.percent", "Edit12", Input},
-    {"sensors.percent", "Edit13", Input},
-    {"reload.maximum", "Edit14", Input, {}, "Maximum value"},
-    {"reload.total_time", "Edit15", Input, "Button3", "Total reload time"},
-    {"reload.rate", "Edit16", Input, "Button2", "Reload rate"},
+    {"shields.percent", "Edit8", Input, {}, {}, kPercent},
+    {"shield_generator.percent", "Edit9", Input, {}, {}, kPercent},
+    {"engines.percent", "Edit10", Input, {}, {}, kPercent},
+    {"weapons.percent", "Edit11", Input, {}, {}, kPercent},
+    {"life_support.percent", "Edit12", Input, {}, {}, kPercent},
+    {"sensors.percent", "Edit13", Input, {}, {}, kPercent},
+    {"reload.maximum", "Edit14", Input, {}, "Maximum value", kNotNegative},
+    {"reload.total_time", "Edit15", Input, "Button3", "Total reload time", kNotNegative},
+    {"reload.rate", "Edit16", Input, "Button2", "Reload rate", kNotNegative},
 };
 
 // The buttons' actions as the Calculate menu names them.

@@ -26,10 +26,10 @@ constexpr ControlLayout kControls[] = {
 
 using enum FieldRole;
 constexpr FieldEntry kFields[] = {
-    {"scale_sod", "Edit1", Input},
-    {"unit_size", "Edit2", Input},
+    {"scale_sod", "Edit1", Input, {}, {}, kPositive},
+    {"unit_size", "Edit2", Input, {}, {}, kPositive},
     {"new_scale_sod", "Edit3", Result, "Button1"},
-    {"new_unit_size", "Edit4", Input},
+    {"new_unit_size", "Edit4", Input, {}, {}, kPositive},
 };
 
 // The buttons' actions as the Calculate menu names them.

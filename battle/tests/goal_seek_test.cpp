@@ -42,7 +42,7 @@ TEST_F(BattleGoalSeek, NoWeaponNoCrossing) {
     const SeekOutcome outcome = GoalSeek(form, request);
     EXPECT_FALSE(outcome.solved);
     EXPECT_EQ(outcome.status, SeekStatus::NoCrossing);
-    EXPECT_NE(outcome.reason.find("unit1.shields_down stays above 60 for unit2.hull from -1.8E308 to 1.8E308"),
+    EXPECT_NE(outcome.reason.find("unit1.shields_down stays above 60 for unit2.hull from 0 to 1.8E308"),
               std::string::npos)
         << outcome.reason;
 }

@@ -34,7 +34,7 @@ bool RunActions(const ProgramInfo& program, TForm& form, const Plan& plan, std::
             try {
                 outcome = GoalSeek(form, solve->request);
             } catch (const std::invalid_argument& problem) {
-                WriteMessageLine(err, program.executable, problem.what());
+                WriteMessageLine(err, program.executable, "--solve " + solve->request.input + ": " + problem.what());
                 status = kHeadlessUsage;
                 return false;
             }

@@ -30,6 +30,7 @@ private:
 
 enum class OptionId {
     Set, Press, Print, Load, Save, Screenshot, Chart, Solve, For, AtLeast, AtMost, Nearest,
+    From, To, Step,  // the range and step of a --solve
     ListFields, Help, Version,
     Batch, Sweep, Output, Delimiter, Decimal, MaxRows,  // batch runs
 };

@@ -8,6 +8,7 @@
 #include "frame/numbers/numbers.h"
 #include "frame/chart_model/chart_file_type.h"
 #include "frame/command_line/headless_option_checks.h"
+#include "frame/goal_seek/result_text.h"
 
 namespace calc {
 namespace {
@@ -30,6 +31,8 @@ public:
         Solve* solve = OpenSolve();
         const bool joinsSolve = option.id == OptionId::For || option.id == OptionId::AtLeast ||
                                 option.id == OptionId::AtMost || option.id == OptionId::Nearest ||
+                                option.id == OptionId::From || option.id == OptionId::To ||
+                                option.id == OptionId::Step ||
                                 (option.id == OptionId::Press && solve != nullptr && !solve->hasButton);
         if (!joinsSolve) {
             CloseSolve();
@@ -60,10 +63,13 @@ public:
                 break;
             case OptionId::Chart: AddChart(option); break;
             case OptionId::Solve: AddSolve(option.value); break;
-            case OptionId::For: AddTarget(solve, option.value); break;
-            case OptionId::AtLeast: SideOf(solve, option) = SeekSide::AtLeast; break;
-            case OptionId::AtMost: SideOf(solve, option) = SeekSide::AtMost; break;
-            case OptionId::Nearest: SideOf(solve, option) = SeekSide::Nearest; break;
+            case OptionId::For: AddTarget(Once(solve, option, "--for"), option.value); break;
+            case OptionId::AtLeast: Once(solve, option, "side").request.side = SeekSide::AtLeast; break;
+            case OptionId::AtMost: Once(solve, option, "side").request.side = SeekSide::AtMost; break;
+            case OptionId::Nearest: Once(solve, option, "side").request.side = SeekSide::Nearest; break;
+            case OptionId::From: Once(solve, option, "--from").request.from = Number(option); break;
+            case OptionId::To: Once(solve, option, "--to").request.to = Number(option); break;
+            case OptionId::Step: Once(solve, option, "--step").request.step = Number(option); break;
             default: throw UsageError(option.spelling + " works only with --batch or --sweep");
         }
     }
@@ -141,27 +147,63 @@ private:
         return *solve;
     }
 
-    SeekSide& SideOf(Solve* solve, const Option& option) { return Group(solve, option).request.side; }
+    // A solve takes each of its options once, and one side: a second would
+    // silently overrule the first. `kind` names what may come once.
+    static Solve& Once(Solve* solve, const Option& option, const std::string& kind) {
+        Solve& group = Group(solve, option);
+        const auto given = std::find_if(group.given.begin(), group.given.end(),
+                                        [&](const auto& earlier) { return earlier.first == kind; });
+        if (given != group.given.end()) {
+            throw UsageError("--solve " + group.request.input + " takes " +
+                             (kind == "side" ? "one of --at-least, --at-most and --nearest, got " + given->second +
+                                                   " and " + option.spelling
+                                             : "one " + kind));
+        }
+        group.given.emplace_back(kind, option.spelling);
+        return group;
+    }
 
-    void AddTarget(Solve* solve, const std::string& value) {
-        Solve& group = Group(solve, Option{OptionId::For, "--for", value});
+    // A number as the form reads it (the run's decimal separator).
+    std::string Number(const Option& option) const {
+        if (!ParseNumber(option.value, form_.Settings().decimalSeparator).valid) {
+            throw UsageError(option.spelling + ": '" + option.value + "' is no number");
+        }
+        return option.value;
+    }
+
+    // --for RESULT=VALUE, or RESULT=OTHER_RESULT to make two results meet.
+    void AddTarget(Solve& group, const std::string& value) {
         const std::size_t equals = value.find('=');
         if (equals == std::string::npos) {
             throw UsageError("--for needs RESULT=VALUE, got '" + value + "'");
         }
-        CheckSolveResult(NamedField(form_, value.substr(0, equals)), value.substr(0, equals));
+        const std::string result = value.substr(0, equals);
+        CheckSolveResult(result);
         const std::string target = value.substr(equals + 1);
-        if (!ParseNumber(target, form_.Settings().decimalSeparator).valid) {
-            throw UsageError("--for " + value.substr(0, equals) + "=VALUE: '" + target + "' is no number");
+        if (target == "---" || ParseNumber(target, form_.Settings().decimalSeparator).valid) {
+            group.request.target = target;
+        } else if (ReadResultText(form_, target)) {
+            if (ResultKey(form_, target) == ResultKey(form_, result)) {
+                throw UsageError("--for " + value + ": a result cannot meet itself");
+            }
+            group.request.targetResult = target;
+        } else if (target.empty() || target.find_first_of("0123456789+-.,") == 0) {
+            throw UsageError("--for " + result + "=VALUE: '" + target + "' is no number");
+        } else {
+            throw UsageError("--for " + result + "=VALUE: '" + target + "' is no number, and " +
+                             UnknownFieldMessage(form_.Fields(), target));
         }
-        group.request.result = value.substr(0, equals);
-        group.request.target = target;
+        group.request.result = result;
         group.hasTarget = true;
     }
 
     // A field no button writes never moves, so the search could only fail.
-    void CheckSolveResult(const TEdit& edit, const std::string& name) const {
-        const FieldEntry* entry = FindFieldEntry(form_.Fields(), edit.Name());
+    void CheckSolveResult(const std::string& name) const {
+        if (!ReadResultText(form_, name)) {
+            throw UsageError(UnknownFieldMessage(form_.Fields(), name));
+        }
+        const TEdit* edit = form_.FindField(name);
+        const FieldEntry* entry = edit != nullptr ? FindFieldEntry(form_.Fields(), edit->Name()) : nullptr;
         if (entry != nullptr && entry->role == FieldRole::Input && entry->writtenBy.empty()) {
             throw UsageError("--for needs a result field, and '" + name + "' is an input no button writes");
         }

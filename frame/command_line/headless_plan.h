@@ -28,6 +28,8 @@ struct Solve {
     SeekRequest request;
     bool hasTarget = false;
     bool hasButton = false;
+    // What was given to this solve, each once: ("side", "--at-most"), ("--for", "--for").
+    std::vector<std::pair<std::string, std::string>> given;
 };
 using Action = std::variant<SetField, Press, LoadSet, Solve>;
 

@@ -16,8 +16,11 @@
 #include "frame/numbers/fpu.h"
 #include "frame/numbers/numbers.h"
 #include "frame/goal_seek/ordered_double.h"
-#include "frame/goal_seek/seek_sentences.h"
+#include "frame/goal_seek/result_text.h"
 #include "frame/goal_seek/seek_inputs.h"
+#include "frame/goal_seek/seek_range.h"
+#include "frame/goal_seek/seek_sentences.h"
+#include "frame/goal_seek/step_multiple.h"
 
 namespace calc {
 namespace {
@@ -47,12 +50,26 @@ std::optional<Extended> ReadResult(std::string_view text, std::string_view separ
     return parsed.value;
 }
 
-Extended ReadTarget(const std::string& target, std::string_view separator) {
-    const std::optional<Extended> value = ReadResult(target, separator);
+Extended ReadTarget(const SeekRequest& request, std::string_view separator) {
+    if (!request.targetResult.empty()) {
+        return 0;  // compared with another result, read after each press
+    }
+    const std::optional<Extended> value = ReadResult(request.target, separator);
     if (!value) {
-        throw std::invalid_argument("'" + target + "' is not a number to seek");
+        throw std::invalid_argument("'" + request.target + "' is not a number to seek");
     }
     return *value;
+}
+
+std::optional<Extended> ReadStep(const std::string& step, std::string_view separator) {
+    if (step.empty()) {
+        return std::nullopt;
+    }
+    const ParsedNumber parsed = ParseNumber(step, separator);
+    if (!parsed.valid || !(parsed.value > 0) || !std::isfinite(parsed.value)) {
+        throw std::invalid_argument("'" + step + "' is no step: a step is a number above 0");
+    }
+    return parsed.value;
 }
 
 std::string ButtonOf(const TForm& form, const SeekRequest& request) {
@@ -65,11 +82,11 @@ enum class Level { Below, On, Above, Fault };
 struct Sample {
     SeekPoint point;
     Level level = Level::Fault;
-    Extended value = 0;  // the result read as a number; not for a fault
+    bool infinite = false;  // R, or what it is compared with, shows "---"
 };
 
 // Two valid samples, by key, with no valid one between them and R on different
-// levels: V is met or passed between them.
+// levels: V is met or passed between them (or R jumps past it, see IsJump).
 struct Crossing {
     std::int64_t low = 0;
     std::int64_t high = 0;
@@ -92,13 +109,18 @@ class Seeker {
 public:
     Seeker(TForm& form, const SeekRequest& request)
         : form_(form), request_(request), separator_(form.Settings().decimalSeparator),
-          button_(ButtonOf(form, request)), input_(FieldOf(request.input)), result_(FieldOf(request.result)),
-          target_(ReadTarget(request.target, separator_)), began_(Clock::now()) {
+          button_(ButtonOf(form, request)), input_(FieldOf(request.input)), result_(ResultOf(request.result)),
+          other_(request.targetResult.empty() ? std::string() : ResultOf(request.targetResult)),
+          target_(ReadTarget(request, separator_)), step_(ReadStep(request.step, separator_)),
+          range_(SearchRange(form, request.input, request.from, request.to)), began_(Clock::now()) {
         if (!form.HasHandler(button_)) {
             throw std::invalid_argument("no button named '" + button_ + "'");
         }
-        if (&input_ == &result_) {
+        if (form.FindField(result_) == &input_) {
             throw std::invalid_argument("the field to change and the result are the same field");
+        }
+        if (!other_.empty() && ResultKey(form, other_) == ResultKey(form, result_)) {
+            throw std::invalid_argument("a result cannot meet itself: " + ResultKey(form, result_));
         }
         if (const FieldEntry* entry = FindFieldEntry(form.Fields(), input_.Name());
             entry != nullptr && entry->writtenBy == button_) {
@@ -123,6 +145,14 @@ private:
         return *edit;
     }
 
+    // A name ReadResultText knows.
+    std::string ResultOf(const std::string& name) const {
+        if (!ReadResultText(form_, name)) {
+            throw std::invalid_argument(UnknownFieldMessage(form_.Fields(), name));
+        }
+        return name;
+    }
+
     void RestoreTexts() {
         ApplyFieldSnapshot(form_, saved_);
     }
@@ -136,8 +166,8 @@ private:
         return stop_ != Stop::None;
     }
 
-    Level LevelOf(Extended value) const {
-        return value < target_ ? Level::Below : value == target_ ? Level::On : Level::Above;
+    static Level LevelOf(Extended value, Extended target) {
+        return value < target ? Level::Below : value == target ? Level::On : Level::Above;
     }
 
     // Presses the button with X set to text, every other field as the user left it.
@@ -146,18 +176,28 @@ private:
         RestoreTexts();
         input_.SetText(text);
         Sample sample;
-        sample.point = {std::move(text), "", input};
+        sample.point.inputText = std::move(text);
+        sample.point.input = input;
         if (std::optional<std::string> fault = form_.Click(button_)) {
             lastFault_ = std::move(*fault);
             return sample;
         }
-        sample.point.resultText = result_.Text();
-        if (const std::optional<Extended> value = ReadResult(sample.point.resultText, separator_)) {
-            sample.value = *value;
-            sample.level = LevelOf(*value);
+        sample.point.resultText = ReadResultText(form_, result_).value_or("");
+        std::optional<Extended> target = target_;
+        if (!other_.empty()) {
+            sample.point.otherText = ReadResultText(form_, other_).value_or("");
+            target = ReadResult(sample.point.otherText, separator_);
+        }
+        const std::optional<Extended> value = ReadResult(sample.point.resultText, separator_);
+        if (value && target) {
+            sample.level = LevelOf(*value, *target);
+            sample.infinite = std::isinf(*value) || std::isinf(*target);
+            sample.point.gap = sample.level == Level::On ? 0 : *value - *target;
         }
         return sample;
     }
+
+    bool InRange(double x) const { return range_.lowest <= x && x <= range_.highest; }
 
     // Each input is pressed once; the search keeps every result it saw.
     const Sample& Evaluate(double x) {
@@ -172,7 +212,11 @@ private:
 
     void TryInputs(const std::vector<double>& inputs, bool scanning);
     auto Rank(const Crossing& crossing) const;
+    bool IsJump(const Crossing& crossing) const;
+    std::vector<std::pair<std::int64_t, bool>> ValidSamples() const;
     std::vector<Place> Places() const;
+    std::vector<Crossing> Jumps() const;
+    std::optional<Crossing> NarrowJump();
     const Place* BestOf(const std::vector<Place>& places) const;
     bool Narrowed(const Crossing& crossing) const;
     void Bisect(Crossing& crossing);
@@ -181,14 +225,20 @@ private:
     std::optional<SeekPoint> Best() const;
     std::pair<Sample, Sample> Sides(const Crossing& crossing) const;
     void Answer(SeekOutcome& outcome, const Crossing& crossing, const SeekNames& names);
+    SteppedSide StepAway(const Sample& side, const Sample& across, bool atLeast);
+    bool RoundToStep(SeekOutcome& outcome, const Sample& atMost, const Sample& atLeast, const SeekNames& names,
+                     std::vector<std::string>& notes);
 
     TForm& form_;
     const SeekRequest& request_;
     std::string separator_;
     std::string button_;
     TEdit& input_;
-    TEdit& result_;
-    Extended target_;
+    std::string result_;                       // R, by the name asked
+    std::string other_;                        // O, when R is to meet another result
+    Extended target_;                          // V, when R is to meet a number
+    std::optional<Extended> step_;
+    FieldDomain range_;                        // the inputs searched
     Clock::time_point began_;
     FieldSnapshot saved_;
 
@@ -205,6 +255,9 @@ private:
 // sign has been tried.
 void Seeker::TryInputs(const std::vector<double>& inputs, bool scanning) {
     for (const double x : inputs) {
+        if (!InRange(x)) {
+            continue;
+        }
         if (StopNow()) {
             return;
         }
@@ -234,25 +287,48 @@ auto Seeker::Rank(const Crossing& crossing) const {
                            std::min(steps(crossing.low), steps(crossing.high)));
 }
 
-std::vector<Place> Seeker::Places() const {
-    std::vector<std::int64_t> valid;
-    std::vector<bool> faultBefore;  // a press faulted between valid[i - 1] and valid[i]
+// A jump to or from "---" past V is no crossing: one side shows never (or is
+// compared with never) and neither meets V. It is a crossing only when V itself
+// is "---", or when the finite side reaches V.
+bool Seeker::IsJump(const Crossing& crossing) const {
+    const Sample& low = At(crossing.low);
+    const Sample& high = At(crossing.high);
+    return low.level != Level::On && high.level != Level::On && (low.infinite || high.infinite);
+}
+
+// The samples that did not fault, by key in input order, each with whether a
+// press faulted between it and the one before.
+std::vector<std::pair<std::int64_t, bool>> Seeker::ValidSamples() const {
+    std::vector<std::pair<std::int64_t, bool>> valid;
     bool fault = false;
     for (const auto& [key, sample] : samples_) {
         if (sample.level == Level::Fault) {
             fault = true;
             continue;
         }
+        valid.emplace_back(key, fault);
+        fault = false;
+    }
+    return valid;
+}
+
+std::vector<Place> Seeker::Places() const {
+    const std::vector<std::pair<std::int64_t, bool>> samples = ValidSamples();
+    std::vector<std::int64_t> valid;
+    std::vector<bool> faultBefore;  // a press faulted between valid[i - 1] and valid[i]
+    for (const auto& [key, fault] : samples) {
         valid.push_back(key);
         faultBefore.push_back(fault);
-        fault = false;
     }
     const auto level = [&](std::size_t i) { return At(valid[i]).level; };
     std::vector<Place> places;
     for (std::size_t i = 0; i < valid.size();) {
         if (level(i) != Level::On) {
             if (i + 1 < valid.size() && level(i + 1) != Level::On && level(i + 1) != level(i)) {
-                places.push_back({{valid[i], valid[i + 1], faultBefore[i + 1]}, valid[i], valid[i + 1]});
+                const Crossing crossing{valid[i], valid[i + 1], faultBefore[i + 1]};
+                if (!IsJump(crossing)) {
+                    places.push_back({crossing, valid[i], valid[i + 1]});
+                }
             }
             ++i;
             continue;
@@ -277,6 +353,18 @@ std::vector<Place> Seeker::Places() const {
         i = last + 1;
     }
     return places;
+}
+
+std::vector<Crossing> Seeker::Jumps() const {
+    const std::vector<std::pair<std::int64_t, bool>> valid = ValidSamples();
+    std::vector<Crossing> jumps;
+    for (std::size_t i = 1; i < valid.size(); ++i) {
+        const Crossing pair{valid[i - 1].first, valid[i].first, valid[i].second};
+        if (At(pair.low).level != At(pair.high).level && IsJump(pair)) {
+            jumps.push_back(pair);
+        }
+    }
+    return jumps;
 }
 
 const Place* Seeker::BestOf(const std::vector<Place>& places) const {
@@ -338,12 +426,35 @@ std::optional<Crossing> Seeker::Narrow() {
         }
         Bisect(crossing);
         if (stop_ != Stop::None) {
-            unfinished_ = crossing;
+            if (!IsJump(crossing)) {
+                unfinished_ = crossing;
+            }
             return std::nullopt;
+        }
+        if (IsJump(crossing)) {
+            continue;  // R jumps to "---" inside it: no crossing there after all
         }
         narrowed = crossing;
     }
     return narrowed;
+}
+
+// Narrows the jump past V nearest the start, to say where it lies when nothing
+// crosses V. Narrowing may show a real crossing inside it instead.
+std::optional<Crossing> Seeker::NarrowJump() {
+    for (int round = 0; round < kMostNarrowings && stop_ == Stop::None; ++round) {
+        const std::vector<Crossing> jumps = Jumps();
+        if (jumps.empty()) {
+            return std::nullopt;
+        }
+        Crossing jump = *std::min_element(jumps.begin(), jumps.end(),
+                                          [this](const Crossing& a, const Crossing& b) { return Rank(a) < Rank(b); });
+        if (Narrowed(jump)) {
+            return jump;
+        }
+        Bisect(jump);
+    }
+    return std::nullopt;
 }
 
 // A shorter text on the same side, away from the crossing, that gives the very
@@ -388,9 +499,10 @@ std::optional<SeekPoint> Seeker::Best() const {
         if (sample.level == Level::Fault) {
             continue;
         }
-        // Wanted side first, then nearest V, then nearest the start.
+        // A result that meets V where it can, then the wanted side, then nearest V,
+        // then nearest the start; "---" past V meets nothing.
         const auto rank = [&](const Sample& s) {
-            return std::make_tuple(!wanted(s), std::fabs(s.value - target_),
+            return std::make_tuple(s.infinite && s.level != Level::On, !wanted(s), std::fabs(s.point.gap),
                                    std::fabs(static_cast<Extended>(s.point.input) - origin_));
         };
         if (best == nullptr || rank(sample) < rank(*best)) {
@@ -405,6 +517,49 @@ std::pair<Sample, Sample> Seeker::Sides(const Crossing& crossing) const {
     const Sample& low = At(crossing.low);
     const Sample& high = At(crossing.high);
     return low.level < high.level ? std::pair(low, high) : std::pair(high, low);
+}
+
+// One side of the crossing moved to the multiple of the step nearest it, away
+// from the other side, and pressed there when that lies inside the range. It
+// keeps its side when R is still on it there, and "---" only where V is "---".
+SteppedSide Seeker::StepAway(const Sample& side, const Sample& across, bool atLeast) {
+    SteppedSide stepped;
+    stepped.multiple = StepMultiple(side.point.input, across.point.input, *step_);
+    if (!stepped.multiple || !InRange(*stepped.multiple)) {
+        return stepped;
+    }
+    const Sample sample = Evaluate(*stepped.multiple);
+    stepped.pressed = sample.point;
+    const bool sideKept = sample.level == Level::On || sample.level == (atLeast ? Level::Above : Level::Below);
+    stepped.kept = sideKept && !(sample.infinite && sample.level != Level::On);
+    return stepped;
+}
+
+// Answers with multiples of the step: both sides are moved (see StepAway) and
+// said in a note, the chosen one first. False, with the outcome unsolved, when
+// the asked side did not keep its side.
+bool Seeker::RoundToStep(SeekOutcome& outcome, const Sample& atMost, const Sample& atLeast, const SeekNames& names,
+                         std::vector<std::string>& notes) {
+    const Stop stopped = stop_;
+    stop_ = Stop::None;  // two presses more, whatever the budget
+    const SteppedSide low = StepAway(atMost, atLeast, false);
+    const SteppedSide high = StepAway(atLeast, atMost, true);
+    stop_ = stopped;
+    outcome.atMostSide = low.kept ? low.pressed : std::nullopt;
+    outcome.atLeastSide = high.kept ? high.pressed : std::nullopt;
+    outcome.chosen = ChooseSide(outcome, request_.side);
+    const bool lowFirst = outcome.chosen && outcome.atMostSide && outcome.chosen->input == outcome.atMostSide->input;
+    notes.insert(notes.begin(), lowFirst ? StepsSentence(names, low, high, searched_, separator_)
+                                         : StepsSentence(names, high, low, searched_, separator_));
+    if (outcome.chosen) {
+        return true;
+    }
+    const bool atLeastAsked = request_.side != SeekSide::AtMost;
+    const SteppedSide& asked = atLeastAsked ? high : low;
+    outcome.status = asked.pressed ? SeekStatus::StepMissed : SeekStatus::StepOutside;
+    outcome.reason = StepFailedSentence(names, request_.step, atLeastAsked, asked, atMost.point, atLeast.point,
+                                        searched_, separator_);
+    return false;
 }
 
 void Seeker::Answer(SeekOutcome& outcome, const Crossing& crossing, const SeekNames& names) {
@@ -440,11 +595,14 @@ void Seeker::Answer(SeekOutcome& outcome, const Crossing& crossing, const SeekNa
     Shorten(atMost, atLeast);
     Shorten(atLeast, atMost);
     stop_ = stopped;
-    outcome.solved = true;
-    outcome.status = SeekStatus::Solved;
     outcome.atMostSide = atMost.point;
     outcome.atLeastSide = atLeast.point;
-    outcome.chosen = ChooseSide(outcome, request_.side, request_.target, separator_);
+    outcome.chosen = ChooseSide(outcome, request_.side);
+    const bool solved = !step_ || RoundToStep(outcome, atMost, atLeast, names, notes);
+    outcome.solved = solved;
+    if (solved) {
+        outcome.status = SeekStatus::Solved;
+    }
     for (const std::string& note : notes) {
         outcome.note += (outcome.note.empty() ? "" : " ") + note;
     }
@@ -452,15 +610,19 @@ void Seeker::Answer(SeekOutcome& outcome, const Crossing& crossing, const SeekNa
 
 SeekOutcome Seeker::Run() {
     const std::optional<double> current = ReadBackAsDouble(input_.Text(), separator_);
-    origin_ = current.value_or(0);
+    origin_ = std::clamp(current.value_or(0), range_.lowest, range_.highest);
     searched_.start = origin_;
-    const SeekNames names{std::string(form_.KeyOf(input_)), std::string(form_.KeyOf(result_)), request_.target,
-                          button_};
+    searched_.from = range_.lowest;
+    searched_.to = range_.highest;
+    const SeekNames names{std::string(form_.KeyOf(input_)), ResultKey(form_, result_),
+                          other_.empty() ? request_.target : ResultKey(form_, other_), button_, !other_.empty()};
 
     // The crossing near the start first, so a search the budget cuts short
     // still answers; then every binade, for one nearer or cleaner, and others.
     Evaluate(origin_);
-    TryInputs(InputsNearStart(origin_), false);
+    std::vector<double> nearStart = InputsNearStart(origin_);
+    nearStart.insert(nearStart.end(), {range_.lowest, range_.highest});
+    TryInputs(nearStart, false);
     std::optional<Crossing> answer = stop_ == Stop::None ? Narrow() : std::nullopt;
     TryInputs(InputsInEveryBinade(origin_), true);
     if (stop_ == Stop::None) {
@@ -469,9 +631,18 @@ SeekOutcome Seeker::Run() {
             answer = better;
         }
     }
+    std::optional<Crossing> jump;
+    if (!answer && stop_ == Stop::None) {
+        jump = NarrowJump();
+        if (std::optional<Crossing> inside = stop_ == Stop::None ? Narrow() : std::nullopt) {
+            answer = inside;
+        }
+    }
 
     SeekOutcome outcome;
     outcome.button = button_;
+    outcome.searchedFrom = range_.lowest;
+    outcome.searchedTo = range_.highest;
     if (answer && stop_ != Stop::Cancel) {
         Answer(outcome, *answer, names);
     } else if (stop_ != Stop::None) {
@@ -489,8 +660,17 @@ SeekOutcome Seeker::Run() {
         outcome.best = Best();
         const auto valid = std::find_if(samples_.begin(), samples_.end(),
                                         [](const auto& entry) { return entry.second.level != Level::Fault; });
-        if (valid != samples_.end()) {
-            // Without a crossing every result lies on the same level.
+        if (jump) {
+            outcome.status = SeekStatus::NoCrossing;
+            Sample before = At(jump->low);
+            Sample after = At(jump->high);
+            Shorten(before, after);
+            Shorten(after, before);
+            outcome.jump = SeekJump{before.point, after.point};
+            outcome.reason = JumpSentence(names, *outcome.jump, static_cast<int>(Jumps().size()) - 1, searched_,
+                                          separator_);
+        } else if (valid != samples_.end()) {
+            // Without a crossing or a jump every result lies on the same level.
             const Level level = valid->second.level;
             const OneSide side = level == Level::Below ? OneSide::Below : level == Level::On ? OneSide::On : OneSide::Above;
             outcome.status = SeekStatus::NoCrossing;
@@ -512,28 +692,29 @@ SeekOutcome GoalSeek(TForm& form, const SeekRequest& request) {
     return seeker.Run();
 }
 
-std::optional<SeekPoint> ChooseSide(const SeekOutcome& outcome, SeekSide side, std::string_view target,
-                                    std::string_view separator) {
-    if (!outcome.atMostSide || !outcome.atLeastSide) {
-        return std::nullopt;
+std::optional<SeekPoint> ChooseSide(const SeekOutcome& outcome, SeekSide side) {
+    const std::optional<SeekPoint>& low = outcome.atMostSide;
+    const std::optional<SeekPoint>& high = outcome.atLeastSide;
+    if (high && high->gap == 0) {
+        return high;
     }
-    const std::optional<Extended> wanted = ReadResult(target, separator);
-    const std::optional<Extended> above = ReadResult(outcome.atLeastSide->resultText, separator);
-    const std::optional<Extended> below = ReadResult(outcome.atMostSide->resultText, separator);
-    if (!wanted || !above || !below || *above == *wanted) {
-        return outcome.atLeastSide;
-    }
-    if (*below == *wanted) {
-        return outcome.atMostSide;
+    if (low && low->gap == 0) {
+        return low;
     }
     switch (side) {
-        case SeekSide::AtLeast: return outcome.atLeastSide;
-        case SeekSide::AtMost: return outcome.atMostSide;
+        case SeekSide::AtLeast: return high;
+        case SeekSide::AtMost: return low;
         case SeekSide::Nearest:
-            return std::fabs(*below - *wanted) < std::fabs(*above - *wanted) ? outcome.atMostSide
-                                                                               : outcome.atLeastSide;
+            if (!low || !high) {
+                return low ? low : high;
+            }
+            return std::fabs(low->gap) < std::fabs(high->gap) ? low : high;
     }
-    return outcome.atLeastSide;
+    return high;
+}
+
+std::optional<SeekPoint> ChooseSide(const SeekOutcome& outcome, SeekSide side, std::string_view, std::string_view) {
+    return ChooseSide(outcome, side);
 }
 
 void ApplySeekOutcome(TForm& form, const SeekRequest& request, const SeekOutcome& outcome) {

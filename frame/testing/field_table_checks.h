@@ -86,6 +86,13 @@ inline std::vector<std::string> FieldTableFaults(const TForm& form) {
         if (row.role == FieldRole::Result && row.writtenBy.empty()) {
             fault("result that no button writes", row.key);
         }
+        // Goal seek searches an input's domain: an empty one leaves nothing to search.
+        if (!(row.domain.lowest <= row.domain.highest)) {
+            fault("empty domain", row.key);
+        }
+        if (row.role == FieldRole::Result && row.domain != kAnyNumber) {
+            fault("domain on a result no one types", row.key);
+        }
     }
     // A menu names each button's action; a caption like "===>" says too little.
     for (const auto& control : form.Controls()) {

@@ -239,6 +239,20 @@ TEST(HeadlessSolve, OptionsGroupAfterTheSolveTheyFollow) {
         {{"--solve", "number", "--for", "product"}, "--for needs RESULT=VALUE, got 'product'"},
         {{"--solve", "number", "--for", "product=1,5"}, "--for product=VALUE: '1,5' is no number"},
         {{"--solve", "number", "--for", "product=1", "--press", "Button9"}, "no button named 'Button9'"},
+        // A second side or target would silently overrule the first.
+        {{"--solve", "number", "--for", "product=1", "--at-least", "--at-most"},
+         "--solve number takes one of --at-least, --at-most and --nearest, got --at-least and --at-most"},
+        {{"--solve", "number", "--nearest", "--for", "product=1", "--nearest"},
+         "--solve number takes one of --at-least, --at-most and --nearest, got --nearest and --nearest"},
+        {{"--solve", "number", "--for", "product=1", "--for", "product=2"}, "--solve number takes one --for"},
+        {{"--solve", "number", "--for", "product=1", "--step", "1", "--step", "2"}, "--solve number takes one --step"},
+        {{"--solve", "number", "--for", "product=1", "--from", "1", "--from", "2"}, "--solve number takes one --from"},
+        {{"--solve", "number", "--for", "product=1", "--to", "1,5"}, "--to: '1,5' is no number"},
+        {{"--from", "1"}, "--from belongs to a --solve before it"},
+        {{"--solve", "number", "--for", "product=numbr"},
+         "--for product=VALUE: 'numbr' is no number, and no field named 'numbr' (did you mean 'number'?)"},
+        {{"--solve", "number", "--for", "product=product"}, "--for product=product: a result cannot meet itself"},
+        {{"--solve", "number", "--for", "product=Edit3"}, "--for product=Edit3: a result cannot meet itself"},
     };
     for (const auto& [args, message] : cases) {
         const HeadlessRun run = Headless(args);
@@ -257,6 +271,33 @@ TEST_F(HeadlessFiles, ASolvesAnswerIsPrintedAppliedAndSaved) {
     EXPECT_EQ(run.status, kHeadlessOk) << run.err;
     EXPECT_EQ(run.out, "Edit1=2,5\nproduct=1,25\n");
     EXPECT_NE(Read(path).find("\nnumber=2,5\n"), std::string::npos);
+}
+
+TEST(HeadlessSolve, RangeStepAndAnotherResult) {
+    struct {
+        std::vector<std::string> args;
+        int status;
+        std::string out;
+        std::string err;
+    } const cases[] = {
+        {{"--set", "factor=3", "--solve", "number", "--for", "product=10", "--step", "1"}, kHeadlessOk, "number=4\n",
+         "multiplier: --solve number: At number = 4 product is 12, at 3 9.\n"},
+        {{"--set", "factor=3", "--solve", "number", "--for", "product=10", "--step", "0.5", "--at-most"}, kHeadlessOk,
+         "number=3\n", "multiplier: --solve number: At number = 3 product is 9, at 3.5 10.5.\n"},
+        {{"--set", "factor=3", "--solve", "number", "--for", "product=factor"}, kHeadlessOk, "number=1\n", ""},
+        {{"--set", "factor=3", "--solve", "number", "--for", "product=10", "--from", "-1", "--to", "2"},
+         kHeadlessFailed, "",
+         "multiplier: --solve number: product stays below 10 for number from -1 to 2 (pressing Button1 near 0 and at "
+         "every power of two there); the nearest seen is product = 6 at number = 2.\n"},
+        {{"--solve", "number", "--for", "product=10", "--from", "5", "--to", "1"}, kHeadlessUsage, "",
+         "multiplier: --solve number: nothing to search from 5 to 1\n"},
+    };
+    for (const auto& c : cases) {
+        const HeadlessRun run = Headless(c.args);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, c.err);
+    }
 }
 
 TEST(HeadlessSolve, NoCrossingIsAnErrorThatPrintsNothing) {

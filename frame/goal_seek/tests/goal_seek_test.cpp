@@ -18,6 +18,7 @@ namespace calc {
 namespace {
 
 using testkit::FakeForm;
+using testkit::Hump;
 using testkit::Numeric;
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -62,9 +63,9 @@ const SolvedCase kSolved[] = {
      SeekSide::AtLeast, "-1", "-1.999999999999998", "3.99999999999999", "-2", "4", "-2"},
     {"the crossing nearest the current value, above it", Numeric([](double x) { return x * x; }), "4",
      SeekSide::AtLeast, "1", "1.999999999999998", "3.99999999999999", "2", "4", "2"},
-    {"never (---) is later than every time", [](double x, std::string_view s) {
-         return x >= 10 ? std::string("---") : ShortestInputText(x, s); },
-     "1000", SeekSide::AtLeast, "0", "9.999999999999998", "9.999999999999998", "10", "---", "10"},
+    {"never (---) next to a result on the value is a crossing", [](double x, std::string_view) {
+         return std::string(x >= 10 ? "---" : "7"); },
+     "7", SeekSide::AtLeast, "20", "9.99999", "7", "10", "---", "9.99999"},
     {"never as the target", [](double x, std::string_view s) {
          return x >= 10 ? std::string("---") : ShortestInputText(x, s); },
      "---", SeekSide::AtLeast, "3", "9.999999999999998", "9.999999999999998", "10", "---", "10"},
@@ -90,13 +91,7 @@ TEST(GoalSeek, FindsBothSidesOfTheCrossing) {
 
 // Shapes that fool a search striding out from the start, each asked from starts
 // near and far, of both signs. Where V is met more than once the answer is the
-// crossing nearest the start, and the note says there are others.
-double Hump(double x) {  // 0 up to 0, up to 100 at 10, down to 0 at 20
-    if (x <= 0 || x >= 20) {
-        return 0;
-    }
-    return x <= 10 ? 10 * x : 200 - 10 * x;
-}
+// crossing nearest the start, and the note says there are others (Hump is one).
 
 // A reload's output: 0 for no reload, overflows for tiny ones, then falls.
 std::string OutputPerReload(double x, std::string_view separator) {
@@ -166,6 +161,64 @@ TEST(GoalSeek, FindsTheCrossingWhateverTheShapeAndStart) {
             EXPECT_EQ(outcome.note.find("also meets") != std::string::npos, c.others) << outcome.note;
         }
     }
+}
+
+// Where R jumps past V to or from "---" (never) it does not meet V: a unit
+// destroyed after 30 s or never has no hull that makes it 100 s.
+struct JumpCase {
+    const char* shape;
+    testkit::FakeHandler handler;
+    const char* target;
+    std::vector<const char*> starts;
+    const char* before;      // R just before the jump, in input order
+    const char* afterInput;  // the first input past it
+    const char* after;
+};
+
+std::string ThirtyThenNever(double x, std::string_view) { return x < 10 ? "30" : "---"; }
+std::string NeverThenThirty(double x, std::string_view) { return x < 10 ? "---" : "30"; }
+// Rises through 5.5 only across a stretch of never: the crossing the first
+// samples show turns out to be a jump.
+std::string NeverAcrossTheValue(double x, std::string_view separator) {
+    return x >= 5 && x < 6 ? "---" : ShortestInputText(x, separator);
+}
+
+const JumpCase kJumps[] = {
+    {"up to never", ThirtyThenNever, "100", {"-1E300", "0", "5", "20", "1E300"}, "30", "10", "---"},
+    {"down from never", NeverThenThirty, "100", {"-1E300", "0", "20", "1E300"}, "---", "10", "30"},
+    {"a crossing that hides a jump", NeverAcrossTheValue, "5.5", {"0", "4", "5.5", "100"}, "4.999999999999999", "5",
+     "---"},
+};
+
+TEST(GoalSeek, AJumpPastTheValueIsNoCrossing) {
+    for (const JumpCase& c : kJumps) {
+        for (const char* start : c.starts) {
+            SCOPED_TRACE(std::string(c.shape) + ", from " + start);
+            FakeForm form(c.handler);
+            const SeekOutcome outcome = Seek(form, c.target, SeekSide::AtLeast, start);
+            EXPECT_FALSE(outcome.solved);
+            EXPECT_EQ(outcome.status, SeekStatus::NoCrossing);
+            ASSERT_TRUE(outcome.jump) << outcome.reason;
+            EXPECT_EQ(outcome.jump->before.resultText, c.before);
+            EXPECT_EQ(outcome.jump->after.inputText, c.afterInput);
+            EXPECT_EQ(outcome.jump->after.resultText, c.after);
+            EXPECT_THAT(outcome.reason, HasSubstr(std::string("y never meets ") + c.target +
+                                                  " for x from -1.8E308 to 1.8E308 (pressing Button1"));
+            EXPECT_THAT(outcome.reason, HasSubstr(std::string(": it jumps from ") + c.before + " at x = "));
+            EXPECT_THAT(outcome.reason, HasSubstr(std::string(" to ") + c.after + " at " + c.afterInput + "."));
+        }
+    }
+}
+
+TEST(GoalSeek, AJumpDoesNotHideARealCrossingFurtherOut) {
+    // 30 up to 10, never up to 20, then x: 300 is met at 300, past the jumps.
+    FakeForm form([](double x, std::string_view separator) {
+        return x < 10 ? std::string("30") : x < 20 ? std::string("---") : FormatNumber(x, separator);
+    });
+    const SeekOutcome outcome = Seek(form, "300");
+    ASSERT_TRUE(outcome.solved) << outcome.reason;
+    EXPECT_EQ(outcome.chosen->inputText, "300");
+    EXPECT_FALSE(outcome.jump);
 }
 
 TEST(GoalSeek, OtherCrossingsAreNamed) {
