@@ -86,9 +86,17 @@ int RunPlan(const ProgramInfo& program, TForm& form, const Plan& plan, const Hea
     for (const std::string& answer : answers) {
         out << answer << '\n';
     }
-    // Prints show the texts as they stand at the end of the run.
+    // Prints show the texts as they stand at the end of the run; a result no
+    // field shows is computed from them now, and may fail as its press would.
     for (const std::string& name : plan.prints) {
-        out << name << '=' << EscapeFieldText(form.Field(name).Text()) << '\n';
+        std::string text;
+        try {
+            text = ResultText(form, name);
+        } catch (...) {
+            WriteMessageLine(err, form.Layout().applicationTitle, ErrorTextOfCurrentException());
+            status = kHeadlessFailed;
+        }
+        out << name << '=' << EscapeFieldText(text) << '\n';
     }
     if (plan.prints.empty() && plan.saves.empty() && !plan.anySolve) {
         // By key: each program's own names, so another program refuses this output as an input set.
