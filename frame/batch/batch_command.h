@@ -4,7 +4,9 @@
 // progress bar on a terminal, Ctrl+C, and the lines that report the outcome.
 #pragma once
 
+#include <functional>
 #include <ostream>
+#include <string_view>
 
 #include "frame/form/program_info.h"
 #include "frame/batch/batch_run.h"
@@ -15,5 +17,12 @@ namespace calc {
 // or output failed, 2 a file that cannot be used (nothing written), 128+N
 // stopped by signal N with no output file written.
 int RunBatchCommand(const ProgramInfo& program, const BatchRequest& request, std::ostream& out, std::ostream& err);
+
+// The same around another run of rows (every matchup of a roster): `run` gets the
+// progress and stop control. `noRows`, when not empty, is said on err after a
+// run that made no row.
+using RowsRun = std::function<BatchSummary(const BatchControl& control)>;
+int RunRowsCommand(const ProgramInfo& program, const BatchRequest& request, std::ostream& err, const RowsRun& run,
+                   std::string_view noRows = {});
 
 }  // namespace calc

@@ -9,6 +9,7 @@
 #include "frame/form/field_listing.h"
 #include "frame/command_line/headless_plan.h"
 #include "frame/command_line/headless_batch_request.h"
+#include "frame/command_line/headless_matchup_request.h"
 #include "frame/command_line/message_line.h"
 
 namespace calc {
@@ -87,13 +88,16 @@ int RunPlan(const ProgramInfo& program, TForm& form, const Plan& plan, const Hea
         out << answer << '\n';
     }
     // Prints show the texts as they stand at the end of the run; a result no
-    // field shows is computed from them now, and may fail as its press would.
+    // field shows is computed from them now, and may fail as its press would:
+    // it is then empty, and the fault is told unless a failed press told it.
     for (const std::string& name : plan.prints) {
         std::string text;
         try {
             text = ResultText(form, name);
         } catch (...) {
-            WriteMessageLine(err, form.Layout().applicationTitle, ErrorTextOfCurrentException());
+            if (status == kHeadlessOk) {
+                WriteMessageLine(err, form.Layout().applicationTitle, ErrorTextOfCurrentException());
+            }
             status = kHeadlessFailed;
         }
         out << name << '=' << EscapeFieldText(text) << '\n';
@@ -135,6 +139,9 @@ int RunOptions(const ProgramInfo& program, const OptionList& options,
         return kHeadlessFailed;
     }
     form->Settings().decimalSeparator = environment.decimalSeparator;
+    if (options.Has(OptionId::Matchups)) {
+        return RunMatchupsCommand(program, MakeMatchupRequest(program.executable, *form, options), out, err);
+    }
     if (options.Has(OptionId::Batch) || options.Has(OptionId::Sweep)) {
         return RunBatchCommand(program, MakeBatchRequest(program.executable, *form, options), out, err);
     }

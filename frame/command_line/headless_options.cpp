@@ -34,6 +34,7 @@ constexpr OptionEntry kOptions[] = {
     {"--output", OptionId::Output, true},
     {"--delimiter", OptionId::Delimiter, true},
     {"--decimal", OptionId::Decimal, true},
+    {"--matchups", OptionId::Matchups, true},
 };
 
 const OptionEntry* FindOption(std::string_view name) {

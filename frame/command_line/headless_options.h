@@ -32,6 +32,7 @@ enum class OptionId {
     Set, Press, Print, Load, Save, Screenshot, Chart, Solve, For, AtLeast, AtMost, Nearest,
     ListFields, Help, Version,
     Batch, Sweep, Output, Delimiter, Decimal,  // batch runs
+    Matchups,
 };
 
 struct Option {
