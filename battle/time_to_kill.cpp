@@ -8,14 +8,17 @@
 namespace calc::battle {
 namespace {
 
-void CopyUnitTexts(const UnitFields& from, UnitFields& to) {
+void CopyHitPoints(const UnitFields& from, UnitFields& to) {
+    to.hull.SetText(from.hull.Text());
+    to.shields.SetText(from.shields.Text());
+}
+
+void CopyWeapons(const UnitFields& from, UnitFields& to) {
     for (std::size_t k = 0; k < from.weapons.size(); ++k) {
         to.weapons[k].damage.SetText(from.weapons[k].damage.Text());
         to.weapons[k].reload.SetText(from.weapons[k].reload.Text());
         to.weapons[k].hitChance.SetText(from.weapons[k].hitChance.Text());
     }
-    to.hull.SetText(from.hull.Text());
-    to.shields.SetText(from.shields.Text());
 }
 
 void Silence(UnitFields& unit) {
@@ -42,14 +45,22 @@ std::string WouldBeDestroyedAt(const TForm& form, int unit) {
     }
     const TForm1& battle = BattleForm(form);
     // One form per thread: batch workers ask from several threads at once, and
-    // building a form for every question would cost more than the battle.
+    // building a form for every question would cost more than the battle. Its
+    // silenced guns stay "0" while the same unit is asked about again.
     thread_local TForm1 silenced;
+    thread_local int silencedUnit = 0;
+    UnitFields& target = unit == 1 ? silenced.unit1 : silenced.unit2;
+    UnitFields& attacker = unit == 1 ? silenced.unit2 : silenced.unit1;
     silenced.Settings() = battle.Settings();
-    CopyUnitTexts(battle.unit1, silenced.unit1);
-    CopyUnitTexts(battle.unit2, silenced.unit2);
-    Silence(unit == 1 ? silenced.unit1 : silenced.unit2);
+    CopyHitPoints(battle.unit1, silenced.unit1);
+    CopyHitPoints(battle.unit2, silenced.unit2);
+    CopyWeapons(unit == 1 ? battle.unit2 : battle.unit1, attacker);
+    if (silencedUnit != unit) {
+        Silence(target);
+        silencedUnit = unit;
+    }
     silenced.Button1Click();
-    return (unit == 1 ? silenced.unit1 : silenced.unit2).destroyed.Text();
+    return target.destroyed.Text();
 }
 
 std::string WouldBeDestroyedSentence(const TForm& form, int unit) {
