@@ -15,11 +15,6 @@ constexpr std::string_view kSlot1 = "unit1.";
 constexpr std::string_view kSlot2 = "unit2.";
 constexpr std::string_view kNameColumn = "name";
 
-bool IsInput(const TForm& form, const std::string& key) {
-    const FieldEntry* entry = FindFieldEntry(form.Fields(), key);
-    return entry != nullptr && entry->role == FieldRole::Input;
-}
-
 // What a header column names: a unit key's index, the name column, or a problem.
 class HeaderReader {
 public:
@@ -81,19 +76,6 @@ private:
 };
 
 }  // namespace
-
-std::vector<std::string> UnitKeys(const TForm& form) {
-    std::vector<std::string> keys;
-    for (const FieldEntry& field : form.Fields()) {
-        if (field.role == FieldRole::Input && field.key.starts_with(kSlot1)) {
-            std::string key(field.key.substr(kSlot1.size()));
-            if (IsInput(form, std::string(kSlot2) + key)) {
-                keys.push_back(std::move(key));
-            }
-        }
-    }
-    return keys;
-}
 
 Roster ReadRoster(const TForm& form, const std::string& path, char delimiter, int stopFd) {
     const std::unique_ptr<InputFile> input = OpenBatchInput(path, stopFd);

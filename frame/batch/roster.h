@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame/form/form.h"
+#include "frame/form/unit_slots.h"
 
 namespace calc {
 
@@ -20,10 +21,6 @@ struct Roster {
     std::string lineEnd = "\n";
     bool byteOrderMark = false;
 };
-
-// The input keys of slot 1 without "unit1." whose "unit2." twin is an input too;
-// empty when the form has no two unit slots.
-std::vector<std::string> UnitKeys(const TForm& form);
 
 // Reads the whole file ("-": standard input); delimiter 0 detects it. Throws
 // BatchUsageError for a file that cannot be used: unreadable, no `name` column, a

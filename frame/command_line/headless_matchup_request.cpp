@@ -5,7 +5,7 @@
 
 #include "frame/batch/batch_command.h"
 #include "frame/batch/matchup_run.h"
-#include "frame/batch/roster.h"
+#include "frame/form/unit_slots.h"
 #include "frame/command_line/headless_batch_request.h"
 
 namespace calc {

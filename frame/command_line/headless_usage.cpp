@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "frame/batch/roster.h"
+#include "frame/form/unit_slots.h"
 #include "frame/command_line/headless.h"
 
 namespace calc {
