@@ -115,6 +115,10 @@ TEST_F(Matchups, ManyThreadsWriteWhatOneThreadWrites) {
     EXPECT_TRUE(one.ends_with(",\n"));
 }
 
+TEST_F(Matchups, ARosterOfNamesAloneMatchesUnitsOfTheInitialTexts) {
+    EXPECT_EQ(Run("name\nA\nB\n"), kHeader + "A,B,---,---,---,---,---,---,\nB,A,---,---,---,---,---,---,\n");
+}
+
 TEST_F(Matchups, FewerThanTwoUnitsGiveTheHeaderOnly) {
     EXPECT_EQ(Run("name,hull\n"), kHeader);
     EXPECT_EQ(summary_.rows, 0u);

@@ -33,8 +33,7 @@ public:
             if (cell == kNameColumn) {
                 columns.push_back(kName);
             } else if (key != keys_.end()) {
-                columns.push_back(roster.keys.size());
-                roster.keys.push_back(cell);
+                columns.push_back(static_cast<std::size_t>(key - keys_.begin()));
             } else {
                 throw BatchUsageError(Where(i) + Unknown(cell));
             }
@@ -44,6 +43,7 @@ public:
                                       std::to_string(earlier - header.begin() + 1) + " too");
             }
         }
+        roster.keys = keys_;
         if (std::ranges::find(columns, kName) == columns.end()) {
             throw BatchUsageError("'" + path_ + "' has no 'name' column; its header must name each unit's name and inputs");
         }

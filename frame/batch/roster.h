@@ -14,9 +14,9 @@
 namespace calc {
 
 struct Roster {
-    std::vector<std::string> keys;                // the unit keys the file gives, in its order
+    std::vector<std::string> keys;                // every unit key, in the field table's order
     std::vector<std::string> names;               // one per unit
-    std::vector<std::vector<std::string>> texts;  // per unit, one per key
+    std::vector<std::vector<std::string>> texts;  // per unit, one per key; empty where the file has no column
     char delimiter = ',';
     std::string lineEnd = "\n";
     bool byteOrderMark = false;
