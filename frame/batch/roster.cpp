@@ -2,6 +2,7 @@
 #include "frame/batch/roster.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <system_error>
 
 #include "frame/batch/batch_run.h"
