@@ -3,6 +3,7 @@
 
 #include "battle/display.h"
 #include "battle/simulation.h"
+#include "battle/time_to_kill.h"
 
 namespace calc::battle {
 namespace {
@@ -226,7 +227,8 @@ constexpr ButtonAction kActions[] = {
     {"Button1", "Calculate when shields fall and units are destroyed"},
 };
 
-constexpr WindowLayout kWindow{"Battle Calculator", "Battle Calculator", 195, 117, 645, 605, kControls, kFields, kActions};
+constexpr WindowLayout kWindow{"Battle Calculator", "Battle Calculator", 195, 117, 645, 605, kControls, kFields, kActions,
+                             kTimeToKillResults};
 
 void ShowTime(TEdit& field, double time) {
     if (time == 0) {

@@ -19,6 +19,8 @@ set(CALC_RESTRICT_FALSE_POSITIVES
   battle/tests/chart_window_test.cpp
   frame/goal_seek/tests/goal_seek_dialog_test.cpp
   hitpoint/tests/goal_seek_test.cpp
+  battle/tests/matchups_test.cpp
+  battle/tests/workbench_program_test.cpp
 )
 
 # calc_silence_known_false_positives(<source>...): sources relative to the

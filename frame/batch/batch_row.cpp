@@ -162,9 +162,15 @@ BatchRow::BatchRow(TForm& form, std::vector<std::string> presses, std::vector<st
                 printNames_.emplace_back(field.key);
             }
         }
+        for (const DerivedResult& derived : DerivedResults(form_)) {
+            if (std::ranges::find(presses_, derived.producedBy) != presses_.end()) {
+                printNames_.emplace_back(derived.key);
+            }
+        }
     }
     for (const std::string& name : printNames_) {
-        printed_.push_back(&form_.Field(name));
+        const DerivedResult* derived = form_.FindField(name) == nullptr ? FindDerivedResult(form_, name) : nullptr;
+        printed_.push_back(derived != nullptr ? Printed{nullptr, derived} : Printed{&form_.Field(name), nullptr});
     }
 }
 
@@ -174,6 +180,9 @@ void BatchRow::BindColumns(std::span<const std::string> header) {
         const std::string column = "header column " + std::to_string(i + 1) + ": ";
         TEdit* field = form_.FindField(header[i]);
         if (field == nullptr) {
+            if (const std::string derived = DerivedResultIsNoInput(form_, header[i]); !derived.empty()) {
+                throw std::invalid_argument(column + derived + "; a row gives inputs only");
+            }
             if (const std::string problem = MisspeltField(form_, header[i]); !problem.empty()) {
                 throw std::invalid_argument(column + problem);
             }
@@ -245,8 +254,23 @@ bool BatchRow::Run(std::span<const std::string> cells, std::vector<std::string>&
         }
         failedOnSeparator_ = !error.empty() && HasOtherSeparatorNumber(cells);
     }
-    for (const TEdit* edit : printed_) {
-        out.push_back(error.empty() ? edit->Text() : std::string());
+    const std::size_t printedFrom = out.size();
+    for (const Printed& printed : printed_) {
+        if (!error.empty()) {
+            out.emplace_back();
+        } else if (printed.field != nullptr) {
+            out.push_back(printed.field->Text());
+        } else {
+            try {
+                out.push_back(printed.derived->text(form_));
+            } catch (...) {
+                error = std::string(form_.Layout().applicationTitle) + ": " + ErrorTextOfCurrentException();
+            }
+        }
+    }
+    if (!error.empty()) {
+        out.resize(printedFrom);
+        out.resize(printedFrom + printed_.size());  // a failed row shows no result at all
     }
     out.push_back(std::move(error));
     return out.back().empty();

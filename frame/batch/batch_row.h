@@ -16,7 +16,8 @@ namespace calc {
 class BatchRow {
 public:
     // The form's current texts are the base every row starts from. presses and
-    // prints are checked names; no prints means every field a pressed button writes.
+    // prints are checked names (fields, or results no field shows); no prints
+    // means every result a pressed button writes or computes.
     BatchRow(TForm& form, std::vector<std::string> presses, std::vector<std::string> prints);
 
     // Reads a header: a column naming an input field (key or EditN) feeds it, any
@@ -45,7 +46,12 @@ private:
     std::vector<std::pair<TEdit*, std::string>> base_;
     std::vector<std::string> presses_;
     std::vector<std::string> printNames_;
-    std::vector<const TEdit*> printed_;
+    // Each printed name: a field, or a result computed after the presses.
+    struct Printed {
+        const TEdit* field = nullptr;
+        const DerivedResult* derived = nullptr;
+    };
+    std::vector<Printed> printed_;
     std::vector<TEdit*> columns_;  // nullptr: a pass-through column
     bool failedOnSeparator_ = false;
 };

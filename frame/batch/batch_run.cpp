@@ -36,23 +36,6 @@ BatchSummary StoppedBeforeAnyRow() {
     return stopped;
 }
 
-std::unique_ptr<InputFile> OpenInput(const std::string& path, int stopFd) {
-    try {
-        return std::make_unique<InputFile>(path, stopFd);
-    } catch (const std::system_error& error) {
-        const int code = error.code().value();
-        throw BatchUsageError("cannot read '" + path + "': " + (code == EISDIR ? "it is a folder" : SystemErrorText(code)));
-    }
-}
-
-void CheckOutputIsNotInput(const BatchRequest& request) {
-    if (request.input.empty() || request.input == "-" || request.output.empty()) {
-        return;
-    }
-    if (SameFile(request.input, request.output)) {
-        throw BatchUsageError("the output '" + request.output + "' is the input file; choose another output");
-    }
-}
 
 // The form every row starts from, and the row runner over it.
 struct PreparedForm {
@@ -238,7 +221,7 @@ std::uint64_t CountRows(const std::string& path) {
 }
 
 BatchSummary RunFromFile(BatchRow& row, const BatchRequest& request, RowSink& sink, const BatchControl& control) {
-    const std::unique_ptr<InputFile> input = OpenInput(request.input, control.stopFd);
+    const std::unique_ptr<InputFile> input = OpenBatchInput(request.input, control.stopFd);
     std::optional<Runner> runner;
     CsvReader reader([&](char* buffer, std::size_t size) {
         // Rows that came from a pipe reach the reader before the run waits for more.
@@ -340,6 +323,24 @@ BatchSummary RunSweeps(BatchRow& row, const TForm& form, const BatchRequest& req
 }
 
 }  // namespace
+
+std::unique_ptr<InputFile> OpenBatchInput(const std::string& path, int stopFd) {
+    try {
+        return std::make_unique<InputFile>(path, stopFd);
+    } catch (const std::system_error& error) {
+        const int code = error.code().value();
+        throw BatchUsageError("cannot read '" + path + "': " + (code == EISDIR ? "it is a folder" : SystemErrorText(code)));
+    }
+}
+
+void CheckOutputIsNotInput(const BatchRequest& request) {
+    if (request.input.empty() || request.input == "-" || request.output.empty()) {
+        return;
+    }
+    if (SameFile(request.input, request.output)) {
+        throw BatchUsageError("the output '" + request.output + "' is the input file; choose another output");
+    }
+}
 
 BatchSummary RunBatch(const ProgramInfo& program, const BatchRequest& request, std::ostream& standardOutput,
                       const BatchControl& control) {

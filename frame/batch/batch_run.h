@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "frame/form/field_snapshot.h"
+#include "frame/files/input_file.h"
 #include "frame/form/program_info.h"
 
 namespace calc {
@@ -65,6 +67,12 @@ class BatchUsageError : public std::invalid_argument {
 public:
     using std::invalid_argument::invalid_argument;
 };
+
+// Opens a run's input ("-": standard input); throws BatchUsageError when it cannot be read.
+std::unique_ptr<InputFile> OpenBatchInput(const std::string& path, int stopFd);
+
+// Throws BatchUsageError when the output would overwrite the input file.
+void CheckOutputIsNotInput(const BatchRequest& request);
 
 // Throws BatchUsageError for a bad request, std::runtime_error when the input or
 // output fails midway (an output file is then left as it was).

@@ -16,6 +16,13 @@ namespace calc {
 
 int RunBatchCommand(const ProgramInfo& program, const BatchRequest& request, std::ostream& out, std::ostream& err,
                     int outputFd) {
+    return RunRowsCommand(
+        program, request, out, err, [&](const BatchControl& control) { return RunBatch(program, request, out, control); },
+        {}, outputFd);
+}
+
+int RunRowsCommand(const ProgramInfo& program, const BatchRequest& request, std::ostream& out, std::ostream& err,
+                   const RowsRun& run, std::string_view noRows, int outputFd) {
     const bool terminal = &err == &std::cerr && isatty(STDERR_FILENO) == 1;
     std::optional<ProgressBar> bar;
     if (terminal) {
@@ -41,7 +48,7 @@ int RunBatchCommand(const ProgramInfo& program, const BatchRequest& request, std
     };
     BatchSummary summary;
     try {
-        summary = RunBatch(program, request, out, control);
+        summary = run(control);
     } catch (const BatchUsageError& usage) {
         // The options were checked before; what is left is a file that cannot be used.
         report(usage.what());
@@ -62,6 +69,9 @@ int RunBatchCommand(const ProgramInfo& program, const BatchRequest& request, std
         report("every row failed because its numbers are written with '" + summary.decimalSeparatorFix +
                "' as decimal separator, so nothing was written; run again with --decimal " + summary.decimalSeparatorFix);
         return 1;
+    }
+    if (summary.rows == 0 && !noRows.empty()) {
+        report(std::string(noRows));
     }
     if (summary.failed > 0) {
         const BatchFailure& first = summary.firstFailures.front();

@@ -10,6 +10,7 @@
 #include "frame/form/field_listing.h"
 #include "frame/command_line/headless_plan.h"
 #include "frame/command_line/headless_batch_request.h"
+#include "frame/command_line/headless_matchup_request.h"
 #include "frame/command_line/message_line.h"
 
 namespace calc {
@@ -87,9 +88,20 @@ int RunPlan(const ProgramInfo& program, TForm& form, const Plan& plan, const Hea
     for (const std::string& answer : answers) {
         out << answer << '\n';
     }
-    // Prints show the texts as they stand at the end of the run.
+    // Prints show the texts as they stand at the end of the run; a result no
+    // field shows is computed from them now, and may fail as its press would:
+    // it is then empty, and the fault is told unless a failed press told it.
     for (const std::string& name : plan.prints) {
-        out << name << '=' << EscapeFieldText(form.Field(name).Text()) << '\n';
+        std::string text;
+        try {
+            text = ResultText(form, name);
+        } catch (...) {
+            if (status == kHeadlessOk) {
+                WriteMessageLine(err, form.Layout().applicationTitle, ErrorTextOfCurrentException());
+            }
+            status = kHeadlessFailed;
+        }
+        out << name << '=' << EscapeFieldText(text) << '\n';
     }
     // A file sent to standard output is the output: no field listing mixed in.
     const auto toOutput = [](const std::vector<std::string>& paths) {
@@ -134,6 +146,9 @@ int RunOptions(const ProgramInfo& program, const OptionList& options,
         return kHeadlessFailed;
     }
     form->Settings().decimalSeparator = environment.decimalSeparator;
+    if (options.Has(OptionId::Matchups)) {
+        return RunMatchupsCommand(program, MakeMatchupRequest(program.executable, *form, options), out, err);
+    }
     if (options.Has(OptionId::Batch) || options.Has(OptionId::Sweep)) {
         return RunBatchCommand(program, MakeBatchRequest(program.executable, *form, options), out, err,
                                environment.outputFd);

@@ -96,7 +96,7 @@ public:
                 request_.presses.push_back(option.value);
                 break;
             case OptionId::Print:
-                NamedField(form_, option.value);
+                CheckPrintable(form_, option.value);
                 request_.prints.push_back(option.value);
                 break;
             default: Conflict(option);

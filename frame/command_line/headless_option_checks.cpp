@@ -6,9 +6,18 @@ namespace calc {
 const TEdit& NamedField(const TForm& form, std::string_view name) {
     const TEdit* edit = form.FindField(name);
     if (edit == nullptr) {
-        throw UsageError(UnknownFieldMessage(form.Fields(), name));
+        if (const std::string derived = DerivedResultIsNoInput(form, name); !derived.empty()) {
+            throw UsageError(derived + "; only --print and batch output take it");
+        }
+        throw UsageError(UnknownNameMessage(form, name));
     }
     return *edit;
+}
+
+void CheckPrintable(const TForm& form, std::string_view name) {
+    if (!HasResultOrField(form, name)) {
+        throw UsageError(UnknownNameMessage(form, name));
+    }
 }
 
 bool IsResult(const TForm& form, const TEdit& edit) {

@@ -14,8 +14,11 @@
 
 namespace calc {
 
-// The field a key or EditN names.
+// The field a key or EditN names; a result no field shows is refused too.
 const TEdit& NamedField(const TForm& form, std::string_view name);
+
+// --print NAME: a field, or a result no field shows.
+void CheckPrintable(const TForm& form, std::string_view name);
 
 // Whether only buttons write the field (kind "result" in the field table).
 bool IsResult(const TForm& form, const TEdit& edit);

@@ -38,6 +38,7 @@ constexpr OptionEntry kOptions[] = {
     {"--delimiter", OptionId::Delimiter, true},
     {"--decimal", OptionId::Decimal, true},
     {"--max-rows", OptionId::MaxRows, true},
+    {"--matchups", OptionId::Matchups, true},
 };
 
 const OptionEntry* FindOption(std::string_view name) {

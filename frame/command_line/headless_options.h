@@ -33,6 +33,7 @@ enum class OptionId {
     From, To, Step,  // the range and step of a --solve
     ListFields, Help, Version,
     Batch, Sweep, Output, Delimiter, Decimal, MaxRows,  // batch runs
+    Matchups,
 };
 
 struct Option {

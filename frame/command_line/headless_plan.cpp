@@ -49,7 +49,7 @@ public:
                 }
                 break;
             case OptionId::Print:
-                NamedField(form_, option.value);
+                CheckPrintable(form_, option.value);
                 plan_.prints.push_back(option.value);
                 break;
             case OptionId::Load: AddLoad(option.value); break;

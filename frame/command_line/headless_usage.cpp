@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "frame/form/unit_slots.h"
 #include "frame/command_line/headless.h"
 
 namespace calc {
@@ -34,11 +35,13 @@ std::pair<std::string, std::string> ExampleFields(const TForm* form) {
 std::string HeadlessUsage(std::string_view executable, bool hasChart, const TForm* form) {
     const std::string name(executable);
     const auto [input, result] = ExampleFields(form);
+    const bool matchups = form != nullptr && !UnitKeys(*form).empty();
     std::string text =
         "Usage: " + name + " [FILE]\n"
         "  or:  " + name + " OPTION...\n"
         "  or:  " + name + " --batch IN.csv [BATCH OPTION]...\n"
-        "  or:  " + name + " --sweep NAME=FROM:TO:STEP [--sweep ...] [BATCH OPTION]...\n"
+        "  or:  " + name + " --sweep NAME=FROM:TO:STEP [--sweep ...] [BATCH OPTION]...\n" +
+        std::string(matchups ? "  or:  " + name + " --matchups UNITS.csv [--output M.csv]\n" : "") +
         "An exact unit balance calculator: opens its window, or runs without one.\n"
         "\n"
         "Without arguments the window opens; with one FILE it opens that input set.\n"
@@ -73,7 +76,8 @@ std::string HeadlessUsage(std::string_view executable, bool hasChart, const TFor
         "\n"
         "Output, after the options above:\n"
         "  --print NAME         print NAME=TEXT (default: every field by key, unless\n"
-        "                       --save or --solve is given)\n"
+        "                       --save or --solve is given); NAME may also be a\n"
+        "                       result no field shows (see --list-fields)\n"
         "  --screenshot FILE    render the window to a PNG file\n";
     if (hasChart) {
         text += "  --chart FILE         render the chart to FILE.png or FILE.svg\n";
@@ -98,7 +102,18 @@ std::string HeadlessUsage(std::string_view executable, bool hasChart, const TFor
         "                       the presses (default Button1) and the printed fields\n"
         "                       (default: the ones the presses write) of every row\n"
         "  Options of single runs (--solve, --save, ...) do not go with a batch run.\n"
-        "\n"
+        "\n" +
+        std::string(matchups ?
+        "Every matchup of a roster:\n"
+        "  --matchups UNITS.csv\n"
+        "                       read units, one per row: a 'name' column, then the\n"
+        "                       keys of a unit without 'unit1.' (weapon1.damage,\n"
+        "                       ..., hull, shields; a missing column takes the initial\n"
+        "                       text); write a row per ordered pair of different\n"
+        "                       units: unit1, unit2 (the names), every result, error\n"
+        "  --output, --delimiter, --decimal\n"
+        "                       as for batch runs\n"
+        "\n" : "") +
         "Information:\n"
         "  --list-fields        print the field table (key, field, kind, name) in\n"
         "                       Markdown\n"

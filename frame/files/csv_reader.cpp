@@ -144,6 +144,7 @@ void CsvReader::OnCell(void* cell, std::size_t size, void* self) {
 void CsvReader::OnRecordEnd(int, void* self) {
     auto& reader = *static_cast<CsvReader*>(self);
     const std::size_t count = reader.cellCount_;
+    reader.recordCells_ = count;
     reader.cellCount_ = 0;
     reader.recordBytes_ = 0;
     if (reader.stopped_) {
@@ -156,6 +157,19 @@ void CsvReader::OnRecordEnd(int, void* self) {
         reader.failure_ = std::current_exception();
         reader.stopped_ = true;
     }
+}
+
+std::uint64_t CsvReader::RecordLine() const {
+    // The parser stands on the record's last line; its cells hold the line ends before it.
+    std::uint64_t inside = 0;
+    for (std::size_t i = 0; i < recordCells_; ++i) {
+        LineCount count{0, false};
+        for (const char c : cells_[i]) {
+            count.See(c);
+        }
+        inside += count.line;
+    }
+    return lines_.line - inside;
 }
 
 // One line's bytes (or the part of it a chunk holds), so that the line where a

@@ -55,6 +55,9 @@ public:
     // and what the byte source throws when the input cannot be read.
     void Read(const RecordHandler& handler);
 
+    // Inside the handler: the line its record starts on, for messages.
+    std::uint64_t RecordLine() const;
+
 private:
     struct LineCount {
         std::uint64_t line = 1;
@@ -76,6 +79,7 @@ private:
     const RecordHandler* handler_ = nullptr;
     std::vector<std::string> cells_;
     std::size_t cellCount_ = 0;    // cells_ keeps its strings' capacity between records
+    std::size_t recordCells_ = 0;  // of the record the handler holds
     std::size_t recordBytes_ = 0;  // of the record being read, in delivered cells
     std::uint64_t cellsSeen_ = 0;
     LineCount lines_;              // where the parser stands

@@ -46,6 +46,9 @@ std::string FieldTableMarkdown(const TForm& form) {
         table += "| " + Cell(form.KeyOf(*edit)) + " | " + Cell(edit->Name()) + " | " +
                  (result ? "result" : "input") + " | " + Cell(form.AccessibleName(*edit)) + " |\n";
     }
+    for (const DerivedResult& derived : DerivedResults(form)) {
+        table += "| " + Cell(derived.key) + " | - | result, not a window field | " + Cell(derived.name) + " |\n";
+    }
     return table;
 }
 

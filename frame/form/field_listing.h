@@ -13,7 +13,8 @@ namespace calc {
 // Edit1, Edit2, ... Edit80, whatever order the layout creates them in.
 std::vector<TEdit*> EditsInNumberOrder(const TForm& form);
 
-// "| key | field | kind | name |" and a row per field, in number order.
+// "| key | field | kind | name |" and a row per field, in number order, then a
+// row per result that no field shows.
 std::string FieldTableMarkdown(const TForm& form);
 
 }  // namespace calc

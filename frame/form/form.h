@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/form/derived_results.h"
 #include "frame/form/fields.h"
 #include "frame/numbers/fpu.h"
 
@@ -47,6 +48,7 @@ struct WindowLayout {
     std::span<const ControlLayout> controls;
     std::span<const FieldEntry> fields = {};  // one row per edit field, in EditN order
     std::span<const ButtonAction> actions = {};
+    std::span<const DerivedResult> derivedResults = {};  // results no field shows
 };
 
 class TForm;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "frame/batch/batch_run.h"
+#include "frame/batch/matchup_run.h"
 #include "frame/batch/decimal_sweep.h"
 #include "frame/goal_seek/goal_seek.h"
 #include "frame/fuzz/output_lines.h"
@@ -52,7 +53,7 @@ BatchSummary RunBatch(const ProgramInfo& program, const BatchRequest& request, s
         Require(form->HasHandler(button));
     }
     for (const std::string& name : request.prints) {
-        Require(form->FindField(name) != nullptr);
+        Require(HasResultOrField(*form, name));
     }
     RequireSweepsOfDistinctInputs(*form, request);
     if (!request.input.empty()) {
@@ -66,6 +67,16 @@ BatchSummary RunBatch(const ProgramInfo& program, const BatchRequest& request, s
     summary.failed = 1;
     summary.firstFailures.push_back({1, request.sets.empty() ? request.sweeps.back() : request.sets.back().second});
     return summary;
+}
+
+// Matchups run only from a roster, with nothing of a batch run's base or rows.
+BatchSummary RunMatchups(const ProgramInfo&, const BatchRequest& request, std::ostream&, const BatchControl&,
+                         unsigned) {
+    using fuzz::Require;
+    Require(!request.input.empty() && request.sweeps.empty());
+    Require(request.decimalSeparator == "." || request.decimalSeparator == ",");
+    Require(request.sets.empty() && request.presses.empty() && request.prints.empty() && request.load.empty());
+    throw BatchUsageError("cannot read '" + request.input + "': fuzzed");
 }
 
 // A solve runs only for an input field and a result some button writes.

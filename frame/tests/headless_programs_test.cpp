@@ -35,7 +35,9 @@ std::vector<FieldRow> ListFields(const std::string& program) {
         std::string bar;
         FieldRow row;
         cells >> bar >> row.key >> bar >> row.edit >> bar >> row.kind;
-        rows.push_back(row);
+        if (row.edit != "-") {  // a result no field shows
+            rows.push_back(row);
+        }
     }
     return rows;
 }

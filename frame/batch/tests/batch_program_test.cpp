@@ -217,7 +217,7 @@ TEST(BatchProgram, SweepsAUnitsHullAsSingleRunsWould) {
     const Table table = ParseCsv(run.out);
     ASSERT_EQ(table.size(), 1u + 19);
     EXPECT_THAT(table[0], ElementsAre("unit1.hull", "unit1.shields_down", "unit1.destroyed", "unit2.shields_down",
-                                      "unit2.destroyed", "error"));
+                                      "unit2.destroyed", "unit1.time_to_kill", "unit2.time_to_kill", "error"));
     EXPECT_EQ(table[2][0], "150");
     EXPECT_EQ(table.back()[0], "1000");
     ExpectSingleRunsAgree(table, {"battlecalc", 1, base, {"Button1"}, "C"});

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "battle/time_to_kill.h"
+
+#include <stdexcept>
+
+#include "battle/unit1.h"
+
+namespace calc::battle {
+namespace {
+
+void CopyHitPoints(const UnitFields& from, UnitFields& to) {
+    to.hull.SetText(from.hull.Text());
+    to.shields.SetText(from.shields.Text());
+}
+
+void CopyWeapons(const UnitFields& from, UnitFields& to) {
+    for (std::size_t k = 0; k < from.weapons.size(); ++k) {
+        to.weapons[k].damage.SetText(from.weapons[k].damage.Text());
+        to.weapons[k].reload.SetText(from.weapons[k].reload.Text());
+        to.weapons[k].hitChance.SetText(from.weapons[k].hitChance.Text());
+    }
+}
+
+void Silence(UnitFields& unit) {
+    for (const WeaponFields& weapon : unit.weapons) {
+        weapon.damage.SetText("0");
+        weapon.reload.SetText("0");
+        weapon.hitChance.SetText("0");
+    }
+}
+
+const TForm1& BattleForm(const TForm& form) {
+    const auto* battle = dynamic_cast<const TForm1*>(&form);
+    if (battle == nullptr) {
+        throw std::logic_error("time to kill needs the battle window's form");
+    }
+    return *battle;
+}
+
+}  // namespace
+
+std::string WouldBeDestroyedAt(const TForm& form, int unit) {
+    if (unit != 1 && unit != 2) {
+        throw std::invalid_argument("a battle has units 1 and 2");
+    }
+    const TForm1& battle = BattleForm(form);
+    // One form per thread: batch workers ask from several threads at once, and
+    // building a form for every question would cost more than the battle. Its
+    // silenced guns stay "0" while the same unit is asked about again.
+    thread_local TForm1 silenced;
+    thread_local int silencedUnit = 0;
+    UnitFields& target = unit == 1 ? silenced.unit1 : silenced.unit2;
+    UnitFields& attacker = unit == 1 ? silenced.unit2 : silenced.unit1;
+    silenced.Settings() = battle.Settings();
+    CopyHitPoints(battle.unit1, silenced.unit1);
+    CopyHitPoints(battle.unit2, silenced.unit2);
+    CopyWeapons(unit == 1 ? battle.unit2 : battle.unit1, attacker);
+    if (silencedUnit != unit) {
+        Silence(target);
+        silencedUnit = unit;
+    }
+    silenced.Button1Click();
+    return target.destroyed.Text();
+}
+
+std::string WouldBeDestroyedSentence(const TForm& form, int unit) {
+    const std::string time = WouldBeDestroyedAt(form, unit);
+    const std::string name = "Unit " + std::to_string(unit);
+    return time == "---" ? name + " would never be destroyed" : name + " would be destroyed at " + time + " s";
+}
+
+}  // namespace calc::battle
