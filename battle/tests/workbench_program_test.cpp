@@ -40,6 +40,23 @@ TEST(TimeToKillProgram, PrintsBesideTheFieldsAndIsListed) {
     EXPECT_THAT(list.out, HasSubstr("\n| unit2.time_to_kill | - | result, not a window field | Unit 2, time to kill"));
 }
 
+// Goal seek reads the results no field shows by name, as --print does: the hull
+// at which both units need the same time to kill, on a whole step.
+TEST(TimeToKillProgram, GoalSeekMakesTheTimesToKillMeet) {
+    const ProgramRun run =
+        RunProgram("battlecalc", With(kReadmeDuel, {"--solve", "unit1.hull", "--for",
+                                                    "unit2.time_to_kill=unit1.time_to_kill", "--step", "1", "--print",
+                                                    "unit1.time_to_kill", "--print", "unit2.time_to_kill"}));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "unit1.hull=201\nunit1.time_to_kill=30\nunit2.time_to_kill=30\n");
+    EXPECT_THAT(run.err, HasSubstr("at 200 25 against 30"));
+
+    const ProgramRun unknown =
+        RunProgram("battlecalc", With(kReadmeDuel, {"--solve", "unit1.hull", "--for", "unit2.time_to_kil=1"}));
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_THAT(unknown.err, HasSubstr("did you mean 'unit2.time_to_kill'"));
+}
+
 TEST(TimeToKillProgram, AFaultIsToldOnceAndTheTextIsEmpty) {
     const ProgramRun run = RunProgram("battlecalc", {"--set", "unit1.hull=x", "--press", "Button1", "--print",
                                                      "unit2.time_to_kill"});

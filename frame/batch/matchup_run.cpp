@@ -15,6 +15,8 @@
 #include "frame/batch/roster.h"
 #include "frame/files/atomic_file.h"
 #include "frame/files/csv_writer.h"
+#include "frame/files/stoppable_write.h"
+#include "frame/files/stopped.h"
 #include "frame/numbers/fpu.h"
 
 namespace calc {
@@ -189,11 +191,14 @@ private:
 };
 
 // The table's bytes: a file renamed into place at the end, or the stream.
+// Where the table goes: a file renamed into place at the end, or the stream;
+// every wait to write still hears a stop request.
 class TableSink {
 public:
-    TableSink(const std::string& path, std::ostream& stream) : stream_(stream) {
+    TableSink(const std::string& path, std::ostream& stream, const BatchControl& control)
+        : stream_(stream), control_(control) {
         if (!path.empty()) {
-            file_.emplace(path);
+            file_.emplace(path, control.stopFd);
         }
     }
     void Write(std::string_view bytes, bool flush = false) {
@@ -201,6 +206,10 @@ public:
         if (flush || buffer_.size() >= kFlushSize) {
             if (file_) {
                 file_->Write(buffer_);
+            } else if (control_.outputFd >= 0) {
+                if (const int error = WriteAll(control_.outputFd, buffer_, control_.stopFd); error != 0) {
+                    throw std::runtime_error("cannot write the output: " + SystemErrorText(error));
+                }
             } else if (!stream_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()))) {
                 throw std::runtime_error("cannot write the output");
             }
@@ -216,6 +225,7 @@ public:
 
 private:
     std::ostream& stream_;
+    const BatchControl& control_;
     std::optional<AtomicFile> file_;
     std::string buffer_;
 };
@@ -244,15 +254,21 @@ BatchSummary RunMatchups(const ProgramInfo& program, const BatchRequest& request
             form->Settings().decimalSeparator = request.decimalSeparator;
         }
         roster.emplace(ReadRoster(*form, request.input, request.delimiter, control.stopFd));
-    } catch (const ReadStopped&) {
+    } catch (const Stopped&) {
         summary.cancelled = true;
         return summary;
     }
     MatchupTable table(program, request, *roster);
-    TableSink sink(request.output, standardOutput);
-    std::string start = roster->byteOrderMark ? "\xEF\xBB\xBF" : "";
-    AppendCsvRecord(start, table.Header(), table.Style());
-    sink.Write(start);
+    std::optional<TableSink> sink;
+    try {  // opening a FIFO and every write may wait on a reader, a stop ends the wait
+        sink.emplace(request.output, standardOutput, control);
+        std::string start = roster->byteOrderMark ? "\xEF\xBB\xBF" : "";
+        AppendCsvRecord(start, table.Header(), table.Style());
+        sink->Write(start);
+    } catch (const Stopped&) {
+        summary.cancelled = true;
+        return summary;
+    }
 
     const unsigned cores = std::max(1U, threads != 0 ? threads : std::thread::hardware_concurrency());
     const auto workers = static_cast<unsigned>(
@@ -268,22 +284,24 @@ BatchSummary RunMatchups(const ProgramInfo& program, const BatchRequest& request
                 break;
             }
             if (std::optional<Block> block = table.NextBlock()) {
-                sink.Write(block->text);
+                sink->Write(block->text);
                 Merge(summary, *block);
                 if (control.progress) {
                     control.progress(summary.rows, table.Pairs());
                 }
             }
         }
+        if (!summary.cancelled) {
+            sink->Commit();
+        }
+    } catch (const Stopped&) {
+        summary.cancelled = true;
     } catch (...) {
         table.Stop();
         throw;  // the threads are joined as the pool goes
     }
     table.Stop();
     pool.clear();
-    if (!summary.cancelled) {
-        sink.Commit();
-    }
     return summary;
 }
 

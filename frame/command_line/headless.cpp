@@ -147,7 +147,8 @@ int RunOptions(const ProgramInfo& program, const OptionList& options,
     }
     form->Settings().decimalSeparator = environment.decimalSeparator;
     if (options.Has(OptionId::Matchups)) {
-        return RunMatchupsCommand(program, MakeMatchupRequest(program.executable, *form, options), out, err);
+        return RunMatchupsCommand(program, MakeMatchupRequest(program.executable, *form, options), out, err,
+                                  environment.outputFd);
     }
     if (options.Has(OptionId::Batch) || options.Has(OptionId::Sweep)) {
         return RunBatchCommand(program, MakeBatchRequest(program.executable, *form, options), out, err,

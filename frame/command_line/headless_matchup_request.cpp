@@ -29,10 +29,12 @@ BatchRequest MakeMatchupRequest(std::string_view program, TForm& form, const Opt
     return MakeBatchRequest(program, form, asBatch);
 }
 
-int RunMatchupsCommand(const ProgramInfo& program, const BatchRequest& request, std::ostream& out, std::ostream& err) {
+int RunMatchupsCommand(const ProgramInfo& program, const BatchRequest& request, std::ostream& out, std::ostream& err,
+                       int outputFd) {
     return RunRowsCommand(
         program, request, out, err, [&](const BatchControl& control) { return RunMatchups(program, request, out, control); },
-        "'" + request.input + "' holds fewer than two units, so there is no matchup: the table has its header only");
+        "'" + request.input + "' holds fewer than two units, so there is no matchup: the table has its header only",
+        outputFd);
 }
 
 }  // namespace calc

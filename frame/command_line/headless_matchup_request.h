@@ -18,6 +18,7 @@ namespace calc {
 BatchRequest MakeMatchupRequest(std::string_view program, TForm& form, const OptionList& options);
 
 // The exit status as a batch run's (batch_command.h).
-int RunMatchupsCommand(const ProgramInfo& program, const BatchRequest& request, std::ostream& out, std::ostream& err);
+int RunMatchupsCommand(const ProgramInfo& program, const BatchRequest& request, std::ostream& out, std::ostream& err,
+                       int outputFd = -1);
 
 }  // namespace calc

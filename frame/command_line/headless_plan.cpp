@@ -8,6 +8,7 @@
 #include "frame/numbers/numbers.h"
 #include "frame/chart_model/chart_file_type.h"
 #include "frame/command_line/headless_option_checks.h"
+#include "frame/form/derived_results.h"
 #include "frame/goal_seek/result_text.h"
 
 namespace calc {
@@ -182,7 +183,7 @@ private:
         const std::string target = value.substr(equals + 1);
         if (target == "---" || ParseNumber(target, form_.Settings().decimalSeparator).valid) {
             group.request.target = target;
-        } else if (ReadResultText(form_, target)) {
+        } else if (IsResultName(form_, target)) {
             if (ResultKey(form_, target) == ResultKey(form_, result)) {
                 throw UsageError("--for " + value + ": a result cannot meet itself");
             }
@@ -191,7 +192,7 @@ private:
             throw UsageError("--for " + result + "=VALUE: '" + target + "' is no number");
         } else {
             throw UsageError("--for " + result + "=VALUE: '" + target + "' is no number, and " +
-                             UnknownFieldMessage(form_.Fields(), target));
+                             UnknownNameMessage(form_, target));
         }
         group.request.result = result;
         group.hasTarget = true;
@@ -199,8 +200,8 @@ private:
 
     // A field no button writes never moves, so the search could only fail.
     void CheckSolveResult(const std::string& name) const {
-        if (!ReadResultText(form_, name)) {
-            throw UsageError(UnknownFieldMessage(form_.Fields(), name));
+        if (!IsResultName(form_, name)) {
+            throw UsageError(UnknownNameMessage(form_, name));
         }
         const TEdit* edit = form_.FindField(name);
         const FieldEntry* entry = edit != nullptr ? FindFieldEntry(form_.Fields(), edit->Name()) : nullptr;

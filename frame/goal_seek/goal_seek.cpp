@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "frame/form/derived_results.h"
 #include "frame/form/field_snapshot.h"
 #include "frame/goal_seek/input_text.h"
 #include "frame/numbers/fpu.h"
@@ -147,8 +148,8 @@ private:
 
     // A name ReadResultText knows.
     std::string ResultOf(const std::string& name) const {
-        if (!ReadResultText(form_, name)) {
-            throw std::invalid_argument(UnknownFieldMessage(form_.Fields(), name));
+        if (!IsResultName(form_, name)) {
+            throw std::invalid_argument(UnknownNameMessage(form_, name));
         }
         return name;
     }
@@ -182,11 +183,16 @@ private:
             lastFault_ = std::move(*fault);
             return sample;
         }
-        sample.point.resultText = ReadResultText(form_, result_).value_or("");
         std::optional<Extended> target = target_;
-        if (!other_.empty()) {
-            sample.point.otherText = ReadResultText(form_, other_).value_or("");
-            target = ReadResult(sample.point.otherText, separator_);
+        try {  // a result no field shows is computed here, and may fault as a press does
+            sample.point.resultText = ReadResultText(form_, result_).value_or("");
+            if (!other_.empty()) {
+                sample.point.otherText = ReadResultText(form_, other_).value_or("");
+                target = ReadResult(sample.point.otherText, separator_);
+            }
+        } catch (...) {
+            lastFault_ = ErrorTextOfCurrentException();
+            return sample;
         }
         const std::optional<Extended> value = ReadResult(sample.point.resultText, separator_);
         if (value && target) {
