@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <system_error>
 
 #include "frame/platform/wide_path.h"
@@ -77,11 +78,80 @@ int OpenDevice(const std::string& path) {
     return DescriptorOf(file);
 }
 
+// "aux.csv", "Nul.txt", "com1 .set": Windows takes a device name with any
+// extension for the device, so such a file is never written. Bare "NUL" and
+// "CON" stay: writing to them is the usual way to discard or show output.
+bool IsReservedDeviceName(const std::string& path) {
+    std::string name = path.substr(NameStart(path));
+    name = name.substr(0, name.find('.'));
+    while (!name.empty() && (name.back() == ' ' || name.back() == ':')) {
+        name.pop_back();
+    }
+    for (char& c : name) {
+        c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    }
+    const std::string whole = path.substr(NameStart(path));
+    if (whole.size() == name.size() && (name == "NUL" || name == "CON")) {
+        return false;
+    }
+    if (name == "CON" || name == "PRN" || name == "AUX" || name == "NUL" || name == "CONIN$" || name == "CONOUT$") {
+        return true;
+    }
+    return name.size() == 4 && (name.starts_with("COM") || name.starts_with("LPT")) && name[3] >= '1' && name[3] <= '9';
+}
+
+std::string Utf8Of(const std::wstring& wide) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr,
+                                         nullptr);
+    std::string utf8(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), size, nullptr, nullptr);
+    return utf8;
+}
+
+// Saving through a symbolic link replaces the file it points to, not the link,
+// as on other systems. A dangling link is replaced like a missing file.
+std::string ResolveLink(const std::string& path) {
+    const DWORD attributes = GetFileAttributesW(WidePath(path).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+        return path;
+    }
+    const HANDLE file = CreateFileW(WidePath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return path;
+    }
+    std::wstring target(32768, L'\0');
+    const DWORD length = GetFinalPathNameByHandleW(file, target.data(), static_cast<DWORD>(target.size()),
+                                                   FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    CloseHandle(file);
+    if (length == 0 || length >= target.size()) {
+        return path;
+    }
+    target.resize(length);
+    // "\\?\C:\..." -> "C:\...": the plain form every other call here takes.
+    if (target.starts_with(L"\\\\?\\") && target.size() > 6 && target[5] == L':') {
+        target.erase(0, 4);
+    }
+    return Utf8Of(target);
+}
+
 }  // namespace
 
 std::string SystemErrorText(int error) { return std::generic_category().message(error); }
 
 AtomicFile::AtomicFile(std::string path, int stopFd) : path_(std::move(path)), target_(path_), stopFd_(stopFd) {
+    if (IsReservedDeviceName(path_)) {
+        throw FileWriteError(path_ + ": cannot write: the name is a device's on Windows (CON, PRN, AUX, NUL, COM1-9, "
+                             "LPT1-9, with any extension); choose another");
+    }
+    if (path_ == "-") {
+        fd_ = _dup(_fileno(stdout));
+        if (fd_ < 0) {
+            Fail(errno);
+        }
+        return;
+    }
+    target_ = ResolveLink(path_);
     const DWORD attributes = GetFileAttributesW(WidePath(target_).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         Fail(EISDIR);

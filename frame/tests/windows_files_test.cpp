@@ -77,7 +77,9 @@ TEST_F(WindowsFiles, SavingReplacesAFileThatExists) {
 
 TEST_F(WindowsFiles, WhatCannotBeWrittenIsNamedAndNothingIsLeft) {
     std::filesystem::create_directory(Path("folder"));
-    const std::string cases[] = {Path("folder"), Path("missing/u.set"), Path("bad:name?.set")};
+    // A device's name with an extension would write to the device, not a file.
+    const std::string cases[] = {Path("folder"), Path("missing/u.set"), Path("bad:name?.set"), Path("aux.csv"),
+                                 Path("nul.csv"), Path("Com1.set"), Path("LPT9 .txt")};
     for (const std::string& path : cases) {
         try {
             Save("1", path);
@@ -91,6 +93,21 @@ TEST_F(WindowsFiles, WhatCannotBeWrittenIsNamedAndNothingIsLeft) {
 
 TEST_F(WindowsFiles, TheNullDeviceIsWrittenInPlace) {
     EXPECT_NO_THROW(Save("1", "NUL"));
+}
+
+// As on other systems: a save through a symbolic link writes the file it points
+// to, and the link stays a link.
+TEST_F(WindowsFiles, SavingThroughALinkReplacesTheFileItPointsTo) {
+    Write("target.set", "old");
+    std::error_code error;
+    std::filesystem::create_symlink(Path("target.set"), Path("link.set"), error);
+    if (error) {
+        GTEST_SKIP() << "no symbolic links here: " << error.message();
+    }
+    Save("5", Path("link.set"));
+    EXPECT_EQ(Read(Path("target.set")), SavedSet("5"));
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("link.set")));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"link.set", "target.set"}));
 }
 
 TEST_F(WindowsFiles, AFileIsKnownByItsIdentityNotItsSpelling) {
