@@ -8,8 +8,12 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+#include <winioctl.h>
 
 #include <atomic>
+#include <cstddef>
+#include <cstring>
+#include <vector>
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
@@ -108,31 +112,76 @@ std::string Utf8Of(const std::wstring& wide) {
     return utf8;
 }
 
-// Saving through a symbolic link replaces the file it points to, not the link,
-// as on other systems. A dangling link is replaced like a missing file.
-std::string ResolveLink(const std::string& path) {
-    const DWORD attributes = GetFileAttributesW(WidePath(path).c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
-        return path;
-    }
-    const HANDLE file = CreateFileW(WidePath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+// The layout of a symbolic link's reparse data (REPARSE_DATA_BUFFER in the
+// driver kit's headers, which MinGW's windows.h lacks).
+struct SymbolicLinkData {
+    ULONG tag;
+    USHORT dataLength;
+    USHORT reserved;
+    USHORT substituteOffset;
+    USHORT substituteLength;
+    USHORT printOffset;
+    USHORT printLength;
+    ULONG flags;  // 1: relative to the link's folder
+    WCHAR names[1];
+};
+
+// Where a symbolic link points, as stored in it; empty for anything else.
+std::wstring LinkTarget(const std::wstring& link) {
+    const HANDLE file = CreateFileW(link.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
-        return path;
+        return {};
     }
-    std::wstring target(32768, L'\0');
-    const DWORD length = GetFinalPathNameByHandleW(file, target.data(), static_cast<DWORD>(target.size()),
-                                                   FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    std::vector<unsigned char> buffer(MAXIMUM_REPARSE_DATA_BUFFER_SIZE);
+    DWORD got = 0;
+    const BOOL read = DeviceIoControl(file, FSCTL_GET_REPARSE_POINT, nullptr, 0, buffer.data(),
+                                      static_cast<DWORD>(buffer.size()), &got, nullptr);
     CloseHandle(file);
-    if (length == 0 || length >= target.size()) {
-        return path;
+    SymbolicLinkData data{};
+    if (!read || got < offsetof(SymbolicLinkData, names)) {
+        return {};
     }
-    target.resize(length);
-    // "\\?\C:\..." -> "C:\...": the plain form every other call here takes.
-    if (target.starts_with(L"\\\\?\\") && target.size() > 6 && target[5] == L':') {
-        target.erase(0, 4);
+    std::memcpy(&data, buffer.data(), offsetof(SymbolicLinkData, names));
+    if (data.tag != IO_REPARSE_TAG_SYMLINK) {
+        return {};
     }
-    return Utf8Of(target);
+    const auto name = [&](USHORT offset, USHORT length) {
+        const std::size_t from = offsetof(SymbolicLinkData, names) + offset;
+        if (from + length > got) {
+            return std::wstring();
+        }
+        std::wstring text(length / sizeof(WCHAR), L'\0');
+        std::memcpy(text.data(), buffer.data() + from, length);
+        return text;
+    };
+    std::wstring target = name(data.printOffset, data.printLength);
+    if (target.empty()) {
+        target = name(data.substituteOffset, data.substituteLength);
+        if (target.starts_with(L"\\??\\")) {
+            target.erase(0, 4);
+        }
+    }
+    if (!target.empty() && (data.flags & 1) != 0) {
+        const std::size_t slash = link.find_last_of(L"/\\");
+        target = (slash == std::wstring::npos ? std::wstring() : link.substr(0, slash + 1)) + target;
+    }
+    return target;
+}
+
+// Saving through a symbolic link replaces the file it points to, not the link,
+// as on other systems; a dangling link creates the file it names.
+std::string ResolveLink(const std::string& path) {
+    constexpr int kMostLinks = 40;
+    std::wstring target = WidePath(path);
+    for (int hop = 0; hop < kMostLinks; ++hop) {
+        std::wstring next = LinkTarget(target);
+        if (next.empty()) {
+            return hop == 0 ? path : Utf8Of(target);
+        }
+        target = std::move(next);
+    }
+    throw FileWriteError(path + ": cannot write: " + SystemErrorText(ELOOP));
 }
 
 }  // namespace
