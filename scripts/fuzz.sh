@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes, each for a minute in its own clang build tree: the number reader, the
-# headless argument list, the NAME=TEXT line reader of input sets and the CSV
-# reader of batch runs.
-#   scripts/fuzz.sh [TARGET...]     (default: all four)
+# headless argument list, the NAME=TEXT line reader of input sets, the CSV
+# reader and the header binding of batch runs.
+#   scripts/fuzz.sh [TARGET...]     (default: all five)
 # FUZZ_SECONDS changes the time per target. The corpora stay in the build tree,
 # so a second run goes on from where the first stopped.
 set -euo pipefail
@@ -13,7 +13,7 @@ build=build/fuzz
 seconds=${FUZZ_SECONDS:-60}
 targets=("$@")
 if [[ ${#targets[@]} -eq 0 ]]; then
-  targets=(parse_number_fuzz headless_args_fuzz input_set_fuzz csv_reader_fuzz)
+  targets=(parse_number_fuzz headless_args_fuzz input_set_fuzz csv_reader_fuzz batch_header_fuzz)
 fi
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -111,6 +111,26 @@ status=0
 wait "$run" || status=$?
 check "Ctrl+C stops a batch run with status 130, the old output kept" test "$status" = 130 -a "$(cat kept.csv)" = old
 check "no temporary file is left" test -z "$(find . -name '*.tmp')"
+# Ctrl+C while the run waits on a FIFO whose writer sends nothing: the run must
+# end with 130 and no output file. Wine cannot cancel the blocked read, so there
+# the stop takes effect only once the writer closes; the note says which it was.
+mkfifo idle.fifo
+"${runner[@]}" "$windows/battlecalc.$suffix" --batch idle.fifo --output idle.csv 2>/dev/null &
+run=$!
+exec 7>idle.fifo  # the writer, holding the FIFO open and idle
+sleep 3
+kill -INT "$run"
+in_time=no
+for _ in {1..50}; do
+  if ! kill -0 "$run" 2>/dev/null; then in_time=yes; break; fi
+  sleep 0.2
+done
+exec 7>&-  # a run that missed the stop ends here, at the input's end
+status=0
+wait "$run" || status=$?
+echo "note: Ctrl+C on an idle FIFO ended the run at once: $in_time"
+check "Ctrl+C while waiting on an idle FIFO ends with status 130 and no output file" \
+  test "$status" = 130 -a ! -e idle.csv
 cp units.csv same.csv
 status=0
 on_windows battlecalc --batch same.csv --output "Z:${work//\//\\}\\same.csv" 2>/dev/null || status=$?

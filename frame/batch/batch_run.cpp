@@ -185,6 +185,11 @@ public:
     void Stop() { summary_.cancelled = true; }
 
     BatchSummary Finish() {
+        // A stop asked while the last read waited (where a system could not wake
+        // it) still stops the run: no output file, not a success.
+        if (control_.cancelled && control_.cancelled()) {
+            summary_.cancelled = true;
+        }
         if (summary_.rows > 0 && separatorOnly_ && !summary_.cancelled) {
             summary_.decimalSeparatorFix = separatorFix_;
         } else if (!summary_.cancelled) {
@@ -288,7 +293,7 @@ BatchSummary RunSweeps(BatchRow& row, const TForm& form, const BatchRequest& req
             axes.emplace_back(sweep, form.Settings().decimalSeparator);
             header.push_back(axes.back().Field());
             if (form.FindField(header.back()) == nullptr) {
-                throw std::invalid_argument("--sweep: " + UnknownFieldMessage(form.Fields(), header.back()));
+                throw std::invalid_argument("sweep: " + UnknownFieldMessage(form.Fields(), header.back()));
             }
         }
         row.BindColumns(header);
@@ -346,7 +351,7 @@ BatchSummary RunBatch(const ProgramInfo& program, const BatchRequest& request, s
                       const BatchControl& control) {
     UseExtendedPrecision();  // a worker thread may start at a lower precision
     if (request.input.empty() == request.sweeps.empty()) {
-        throw BatchUsageError("give either --batch IN.csv or one or more --sweep NAME=FROM:TO:STEP");
+        throw BatchUsageError("give either an input file or one or more sweeps, not both or neither");
     }
     CheckOutputIsNotInput(request);
     std::optional<PreparedForm> prepared;
@@ -356,8 +361,12 @@ BatchSummary RunBatch(const ProgramInfo& program, const BatchRequest& request, s
         return StoppedBeforeAnyRow();
     }
     RowSink sink(request, standardOutput, control);
-    return request.sweeps.empty() ? RunFromFile(*prepared->row, request, sink, control)
-                                  : RunSweeps(*prepared->row, *prepared->form, request, sink, control);
+    try {
+        return request.sweeps.empty() ? RunFromFile(*prepared->row, request, sink, control)
+                                      : RunSweeps(*prepared->row, *prepared->form, request, sink, control);
+    } catch (const Stopped&) {  // while opening an input that waited for its writer
+        return StoppedBeforeAnyRow();
+    }
 }
 
 }  // namespace calc

@@ -166,6 +166,9 @@ int RunOptions(const ProgramInfo& program, const OptionList& options,
 int RunHeadless(const ProgramInfo& program, std::span<const std::string> args, std::ostream& out,
                 std::ostream& err, const HeadlessEnvironment& environment) {
     int status = kHeadlessOk;
+    // A write that fails midway (past the file size limit) leaves the stream bad,
+    // and the flush below writes nothing: its errno is the one kept from then.
+    errno = 0;
     try {
         status = RunOptions(program, ReadOptions(args), out, err, environment);
     } catch (const UsageError& usage) {
@@ -174,10 +177,14 @@ int RunHeadless(const ProgramInfo& program, std::span<const std::string> args, s
         return kHeadlessUsage;
     }
     // Output that never arrived is no success (a full disk, a closed pipe).
-    errno = 0;
+    if (out) {
+        errno = 0;
+    }
     out.flush();
     if (!out) {
-        const int error = errno;
+        // Only a write's own failures name the reason; anything else set on the way is no cause.
+        const int error =
+            errno == EFBIG || errno == ENOSPC || errno == EPIPE || errno == EIO || errno == EBADF ? errno : 0;
         WriteMessageLine(err, program.executable,
                   "cannot write to standard output" + (error != 0 ? ": " + SystemErrorText(error) : std::string()));
         if (status == kHeadlessOk) {

@@ -8,9 +8,14 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+#include <winioctl.h>
 
 #include <atomic>
+#include <cstddef>
+#include <cstring>
+#include <vector>
 #include <cerrno>
+#include <cstdio>
 #include <system_error>
 
 #include "frame/platform/wide_path.h"
@@ -77,11 +82,125 @@ int OpenDevice(const std::string& path) {
     return DescriptorOf(file);
 }
 
+// "aux.csv", "Nul.txt", "com1 .set": Windows takes a device name with any
+// extension for the device, so such a file is never written. Bare "NUL" and
+// "CON" stay: writing to them is the usual way to discard or show output.
+bool IsReservedDeviceName(const std::string& path) {
+    std::string name = path.substr(NameStart(path));
+    name = name.substr(0, name.find('.'));
+    while (!name.empty() && (name.back() == ' ' || name.back() == ':')) {
+        name.pop_back();
+    }
+    for (char& c : name) {
+        c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    }
+    const std::string whole = path.substr(NameStart(path));
+    if (whole.size() == name.size() && (name == "NUL" || name == "CON")) {
+        return false;
+    }
+    if (name == "CON" || name == "PRN" || name == "AUX" || name == "NUL" || name == "CONIN$" || name == "CONOUT$") {
+        return true;
+    }
+    return name.size() == 4 && (name.starts_with("COM") || name.starts_with("LPT")) && name[3] >= '1' && name[3] <= '9';
+}
+
+std::string Utf8Of(const std::wstring& wide) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr,
+                                         nullptr);
+    std::string utf8(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), size, nullptr, nullptr);
+    return utf8;
+}
+
+// The layout of a symbolic link's reparse data (REPARSE_DATA_BUFFER in the
+// driver kit's headers, which MinGW's windows.h lacks).
+struct SymbolicLinkData {
+    ULONG tag;
+    USHORT dataLength;
+    USHORT reserved;
+    USHORT substituteOffset;
+    USHORT substituteLength;
+    USHORT printOffset;
+    USHORT printLength;
+    ULONG flags;  // 1: relative to the link's folder
+    WCHAR names[1];
+};
+
+// Where a symbolic link points, as stored in it; empty for anything else.
+std::wstring LinkTarget(const std::wstring& link) {
+    const HANDLE file = CreateFileW(link.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return {};
+    }
+    std::vector<unsigned char> buffer(MAXIMUM_REPARSE_DATA_BUFFER_SIZE);
+    DWORD got = 0;
+    const BOOL read = DeviceIoControl(file, FSCTL_GET_REPARSE_POINT, nullptr, 0, buffer.data(),
+                                      static_cast<DWORD>(buffer.size()), &got, nullptr);
+    CloseHandle(file);
+    SymbolicLinkData data{};
+    if (!read || got < offsetof(SymbolicLinkData, names)) {
+        return {};
+    }
+    std::memcpy(&data, buffer.data(), offsetof(SymbolicLinkData, names));
+    if (data.tag != IO_REPARSE_TAG_SYMLINK) {
+        return {};
+    }
+    const auto name = [&](USHORT offset, USHORT length) {
+        const std::size_t from = offsetof(SymbolicLinkData, names) + offset;
+        if (from + length > got) {
+            return std::wstring();
+        }
+        std::wstring text(length / sizeof(WCHAR), L'\0');
+        std::memcpy(text.data(), buffer.data() + from, length);
+        return text;
+    };
+    std::wstring target = name(data.printOffset, data.printLength);
+    if (target.empty()) {
+        target = name(data.substituteOffset, data.substituteLength);
+        if (target.starts_with(L"\\??\\")) {
+            target.erase(0, 4);
+        }
+    }
+    if (!target.empty() && (data.flags & 1) != 0) {
+        const std::size_t slash = link.find_last_of(L"/\\");
+        target = (slash == std::wstring::npos ? std::wstring() : link.substr(0, slash + 1)) + target;
+    }
+    return target;
+}
+
+// Saving through a symbolic link replaces the file it points to, not the link,
+// as on other systems; a dangling link creates the file it names.
+std::string ResolveLink(const std::string& path) {
+    constexpr int kMostLinks = 40;
+    std::wstring target = WidePath(path);
+    for (int hop = 0; hop < kMostLinks; ++hop) {
+        std::wstring next = LinkTarget(target);
+        if (next.empty()) {
+            return hop == 0 ? path : Utf8Of(target);
+        }
+        target = std::move(next);
+    }
+    throw FileWriteError(path + ": cannot write: " + SystemErrorText(ELOOP));
+}
+
 }  // namespace
 
 std::string SystemErrorText(int error) { return std::generic_category().message(error); }
 
 AtomicFile::AtomicFile(std::string path, int stopFd) : path_(std::move(path)), target_(path_), stopFd_(stopFd) {
+    if (IsReservedDeviceName(path_)) {
+        throw FileWriteError(path_ + ": cannot write: the name is a device's on Windows (CON, PRN, AUX, NUL, COM1-9, "
+                             "LPT1-9, with any extension); choose another");
+    }
+    if (path_ == "-") {
+        fd_ = _dup(_fileno(stdout));
+        if (fd_ < 0) {
+            Fail(errno);
+        }
+        return;
+    }
+    target_ = ResolveLink(path_);
     const DWORD attributes = GetFileAttributesW(WidePath(target_).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         Fail(EISDIR);

@@ -25,14 +25,6 @@ HANDLE HandleOf(int fd) { return reinterpret_cast<HANDLE>(_get_osfhandle(fd)); }
 
 [[noreturn]] void ThrowErrno(int error) { throw std::system_error(error, std::generic_category()); }
 
-bool StopAsked(int stopFd) {
-    if (stopFd < 0) {
-        return false;
-    }
-    DWORD waiting = 0;
-    return PeekNamedPipe(HandleOf(stopFd), nullptr, 0, nullptr, &waiting, nullptr) && waiting > 0;
-}
-
 bool IsConsole(HANDLE handle) {
     DWORD mode = 0;
     return GetConsoleMode(handle, &mode) != 0;
@@ -60,6 +52,9 @@ InputFile::InputFile(const std::string& path, int stopFd) : stopFd_(stopFd) {
         _setmode(fd_, _O_BINARY);  // rows keep their bytes, CR included
     } else {
         fd_ = _wopen(WidePath(path).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+        if (fd_ < 0 && StopAsked(stopFd)) {
+            throw Stopped();  // the console handler cancelled an open that waited for a writer
+        }
         if (fd_ < 0) {
             const int error = errno;
             std::error_code ignored;
@@ -104,6 +99,9 @@ std::size_t InputFile::Read(char* buffer, std::size_t size) {
     }
     const unsigned chunk = size > 0x40000000u ? 0x40000000u : static_cast<unsigned>(size);
     const int got = _read(fd_, buffer, chunk);
+    if (got < 0 && StopAsked(stopFd_)) {
+        throw Stopped();  // the console handler cancelled the read
+    }
     if (got < 0) {
         // A pipe whose writer has gone ends the input, as on other systems.
         if (errno == EPIPE || GetLastError() == ERROR_BROKEN_PIPE) {

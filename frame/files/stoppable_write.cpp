@@ -34,6 +34,11 @@ bool MayWait(int fd) {
 
 }  // namespace
 
+bool StopAsked(int stopFd) {
+    pollfd watched{stopFd, POLLIN, 0};
+    return stopFd >= 0 && poll(&watched, 1, 0) > 0;
+}
+
 int WriteAll(int fd, std::string_view bytes, int stopFd) {
     const bool waits = stopFd >= 0 && MayWait(fd);
     while (!bytes.empty()) {

@@ -12,4 +12,7 @@ public:
     const char* what() const noexcept override { return "stopped"; }
 };
 
+// Whether the stop descriptor (-1: none) says stop, without waiting.
+bool StopAsked(int stopFd);
+
 }  // namespace calc

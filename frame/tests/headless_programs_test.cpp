@@ -229,6 +229,20 @@ TEST_F(HeadlessFaults, StreamNamesWriteIntoTheStreams) {
     EXPECT_TRUE(Names().empty());
 }
 
+// A screen scale far beyond any display's makes no picture of gigabytes: the
+// screenshot is refused with its size, and no file is left.
+TEST_F(HeadlessFaults, AHugeScaleRefusesTheScreenshot) {
+    if (!CALC_HAS_WINDOW) {
+        GTEST_SKIP() << "this build has no window to render";
+    }
+    ProcessSetup huge;
+    huge.env = {"LC_ALL=C", "QT_SCALE_FACTOR=50"};
+    const auto run = RunProcess("battlecalc", {"--screenshot", Path("b.png"), "--print", "unit1.hull"}, huge);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find(": cannot render the screenshot: it would be "), std::string::npos) << run.err;
+    EXPECT_TRUE(Names().empty());
+}
+
 // Paths are bytes: a name that is no UTF-8 is written and read under exactly that name.
 TEST_F(HeadlessFaults, PathsWithInvalidUtf8AreUsedAsGiven) {
     if (!CALC_HAS_WINDOW) {

@@ -203,11 +203,20 @@ TEST_F(InputSetFiles, SavingReplacesTheFileWholeAndKeepsItsPermissions) {
     form.Field("number").SetText("42");
     Write("u.set", "old");
     chmod(Path("u.set").c_str(), 0640);
+    // Run as root, saving another user's file must leave it theirs.
+    const bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(chown(Path("u.set").c_str(), 4321, 4322), 0);
+    }
     SaveInputSetFile(form, "multiplier", Path("u.set"));
     EXPECT_EQ(Read(Path("u.set")), FormatInputSet(form, "multiplier"));
     struct stat status {};
     stat(Path("u.set").c_str(), &status);
     EXPECT_EQ(status.st_mode & 0777, 0640u);
+    if (root) {
+        EXPECT_EQ(status.st_uid, 4321u);
+        EXPECT_EQ(status.st_gid, 4322u);
+    }
     EXPECT_EQ(Names(), std::vector<std::string>{"u.set"});  // no temporary file left
 }
 

@@ -4,12 +4,15 @@
 // C library cannot tell (its st_ino is always 0).
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include "frame/files/file_identity.h"
 #include "frame/files/input_set.h"
+#include "frame/platform/wide_path.h"
 #include "frame/testing/multiplier.h"
 #include "frame/testing/temp_folder.h"
 
@@ -77,7 +80,9 @@ TEST_F(WindowsFiles, SavingReplacesAFileThatExists) {
 
 TEST_F(WindowsFiles, WhatCannotBeWrittenIsNamedAndNothingIsLeft) {
     std::filesystem::create_directory(Path("folder"));
-    const std::string cases[] = {Path("folder"), Path("missing/u.set"), Path("bad:name?.set")};
+    // A device's name with an extension would write to the device, not a file.
+    const std::string cases[] = {Path("folder"), Path("missing/u.set"), Path("bad:name?.set"), Path("aux.csv"),
+                                 Path("nul.csv"), Path("Com1.set"), Path("LPT9 .txt")};
     for (const std::string& path : cases) {
         try {
             Save("1", path);
@@ -91,6 +96,25 @@ TEST_F(WindowsFiles, WhatCannotBeWrittenIsNamedAndNothingIsLeft) {
 
 TEST_F(WindowsFiles, TheNullDeviceIsWrittenInPlace) {
     EXPECT_NO_THROW(Save("1", "NUL"));
+}
+
+// As on other systems: a save through a symbolic link writes the file it points
+// to (a link replaced by the new file would leave the target's old contents).
+TEST_F(WindowsFiles, SavingThroughALinkReplacesTheFileItPointsTo) {
+    Write("target.set", "old");
+    constexpr DWORD kUnprivileged = 0x2;  // SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE
+    if (!CreateSymbolicLinkW(WidePath(Path("link.set")).c_str(), WidePath(Path("target.set")).c_str(),
+                             kUnprivileged)) {
+        GTEST_SKIP() << "no symbolic links here (error " << GetLastError() << ")";
+    }
+    const DWORD attributes = GetFileAttributesW(WidePath(Path("link.set")).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+        GTEST_SKIP() << "this system shows the link as a plain file (Wine)";
+    }
+    Save("5", Path("link.set"));
+    EXPECT_EQ(Read(Path("target.set")), SavedSet("5"));
+    EXPECT_EQ(Read(Path("link.set")), SavedSet("5"));  // read through the link
+    EXPECT_EQ(Names(), (std::vector<std::string>{"link.set", "target.set"}));
 }
 
 TEST_F(WindowsFiles, AFileIsKnownByItsIdentityNotItsSpelling) {

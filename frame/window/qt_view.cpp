@@ -65,9 +65,22 @@ std::string WriteBytes(const std::string& path, std::string_view bytes) {
     }
 }
 
+// The longest side a screenshot may have: a huge scale (QT_SCALE_FACTOR=50)
+// would otherwise take gigabytes before a single pixel is drawn.
+constexpr double kMostScreenshotSide = 16384;
+
 std::string WriteScreenshot(OffscreenQt& qt, TForm& form, const std::string& path) {
     qt.Start();
     CalculatorWindow window(form);
+    // Measured before show(): showing allocates the window's pixels.
+    const QSize logical = window.size().expandedTo(window.sizeHint());
+    const double ratio = window.devicePixelRatioF();
+    if (logical.width() * ratio > kMostScreenshotSide || logical.height() * ratio > kMostScreenshotSide) {
+        return path + ": cannot render the screenshot: it would be " +
+               std::to_string(static_cast<long long>(logical.width() * ratio)) + " x " +
+               std::to_string(static_cast<long long>(logical.height() * ratio)) + " pixels, more than " +
+               std::to_string(static_cast<int>(kMostScreenshotSide)) + " on a side (check QT_SCALE_FACTOR)";
+    }
     window.show();
     QApplication::processEvents();  // let the scroll area settle before drawing
     QByteArray png;

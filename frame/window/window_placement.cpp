@@ -16,6 +16,14 @@ QRect FitToScreen(const QRect& frame, const QRect& available) {
     return {QPoint(left, top), size};
 }
 
+QRect SanePlacement(const QRect& client) {
+    // From the corners in 64 bits: width() of a rectangle spanning the int range overflows.
+    const auto clamp = [](qint64 value, qint64 low) { return static_cast<int>(std::clamp<qint64>(value, low, kMostPixels)); };
+    const qint64 width = qint64(client.right()) - client.left() + 1;
+    const qint64 height = qint64(client.bottom()) - client.top() + 1;
+    return {clamp(client.left(), -kMostPixels), clamp(client.top(), -kMostPixels), clamp(width, 1), clamp(height, 1)};
+}
+
 QMargins FrameExtents(const QWidget& window) {
     const QRect frame = window.frameGeometry();
     const QRect client = window.geometry();
@@ -27,12 +35,14 @@ QMargins FrameExtents(const QWidget& window) {
 }
 
 void PlaceOnScreen(QWidget& window, const QRect& client) {
-    QScreen* screen = QGuiApplication::screenAt(client.topLeft());
+    const QRect sane = SanePlacement(client);
+    QScreen* screen = QGuiApplication::screenAt(sane.topLeft());
     if (screen == nullptr) {
         screen = QGuiApplication::primaryScreen();
     }
     const QMargins extents = FrameExtents(window);
-    QRect frame(client.topLeft(), client.size().grownBy(extents));
+    // A size below the window's least would grow past the screen's edge after the fit.
+    QRect frame(sane.topLeft(), sane.size().expandedTo(window.minimumSizeHint()).grownBy(extents));
     if (screen != nullptr) {
         frame = FitToScreen(frame, screen->availableGeometry());
     }

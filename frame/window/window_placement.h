@@ -19,6 +19,12 @@ QRect FitToScreen(const QRect& frame, const QRect& available);
 // shown; before that, those of the classic desktop the layouts were drawn for.
 QMargins FrameExtents(const QWidget& window);
 
+// A stored placement brought within what any screen could show: position and
+// size within kMostPixels, whatever a damaged or hostile settings file held
+// (@Rect(-2147483648 ...) must neither overflow nor make a huge window).
+inline constexpr int kMostPixels = 1 << 16;
+QRect SanePlacement(const QRect& client);
+
 // Places a top-level window whose client area wants `client` (position of the
 // outer frame, client size) on the screen under that position.
 void PlaceOnScreen(QWidget& window, const QRect& client);

@@ -1,19 +1,71 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/window/window_settings.h"
 
+#include <QFileInfo>
 #include <QSettings>
+
+#ifndef Q_OS_WIN
+#include <pwd.h>
+#include <unistd.h>
+#endif
 
 #include "frame/window/qtwindow.h"
 
 namespace calc {
+namespace {
 
-WindowSettings::WindowSettings(std::string_view executable)
-    : settings_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                            QStringLiteral("unit-balance-calculators"), Q(executable))) {}
+const QString kOrganization = QStringLiteral("unit-balance-calculators");
+
+// Settings in files: each file QSettings would read must be a regular file or
+// absent, since reading a FIFO waits for a writer and a device never ends.
+bool SettingsFilesUsable(const QString& folder, const QString& program) {
+    for (const QString& path : {folder + "/" + kOrganization + "/" + program + ".conf",
+                                folder + "/" + kOrganization + ".conf"}) {
+        const QFileInfo file(path);
+        if (file.exists() && !file.isFile()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+QString WindowSettings::UserConfigFolder() {
+    if (const QString configured = qEnvironmentVariable("XDG_CONFIG_HOME"); configured.startsWith('/')) {
+        return configured;
+    }
+    QString home = qEnvironmentVariable("HOME");
+#ifndef Q_OS_WIN
+    if (home.isEmpty()) {
+        if (const passwd* user = getpwuid(getuid()); user != nullptr && user->pw_dir != nullptr) {
+            home = QString::fromLocal8Bit(user->pw_dir);
+        }
+    }
+#endif
+    return home.isEmpty() || home == "/" ? QString() : home + "/.config";
+}
+
+WindowSettings::WindowSettings(std::string_view executable) {
+#ifndef Q_OS_WIN
+    const QString folder = UserConfigFolder();
+    if (folder.isEmpty() || !SettingsFilesUsable(folder, Q(executable))) {
+        return;
+    }
+    if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME") && qEnvironmentVariableIsEmpty("HOME")) {
+        // Qt would take "/" as the home and write to /.config.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    }
+#endif
+    settings_ = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, kOrganization, Q(executable));
+}
 
 WindowSettings::~WindowSettings() = default;
 
 std::optional<QRect> WindowSettings::Placement() const {
+    if (!settings_) {
+        return std::nullopt;
+    }
     const QRect stored = settings_->value(QStringLiteral("window/placement")).toRect();
     if (!stored.isValid()) {
         return std::nullopt;
@@ -22,22 +74,35 @@ std::optional<QRect> WindowSettings::Placement() const {
 }
 
 void WindowSettings::SetPlacement(const QRect& client) {
+    if (!settings_) {
+        return;
+    }
     settings_->setValue(QStringLiteral("window/placement"), client);
 }
 
 QStringList WindowSettings::RecentFiles() const {
+    if (!settings_) {
+        return {};
+    }
     QStringList files = settings_->value(QStringLiteral("recentFiles")).toStringList();
     files.removeDuplicates();
     return files.mid(0, kRecentFiles);
 }
 
 void WindowSettings::AddRecentFile(const QString& path) {
+    if (!settings_) {
+        return;
+    }
     QStringList files = RecentFiles();
     files.removeAll(path);
     files.prepend(path);
     settings_->setValue(QStringLiteral("recentFiles"), files.mid(0, kRecentFiles));
 }
 
-void WindowSettings::ClearRecentFiles() { settings_->remove(QStringLiteral("recentFiles")); }
+void WindowSettings::ClearRecentFiles() {
+    if (settings_) {
+        settings_->remove(QStringLiteral("recentFiles"));
+    }
+}
 
 }  // namespace calc

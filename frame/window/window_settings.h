@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a calculator window remembers between runs (QSettings, per program):
-// its placement and the recently opened input sets.
+// its placement and the recently opened input sets. Where the settings file
+// cannot be used without waiting (a FIFO or device in its place) or no home
+// folder is known, the window remembers nothing and still opens at once.
 #pragma once
 
 #include <QRect>
@@ -30,8 +32,13 @@ public:
     void AddRecentFile(const QString& path);
     void ClearRecentFiles();
 
+    // The folder of per-user settings files on a system that keeps them in
+    // files: $XDG_CONFIG_HOME, else ~/.config with the home from $HOME or,
+    // when that is unset, from the user database; empty when none is known.
+    static QString UserConfigFolder();
+
 private:
-    std::unique_ptr<QSettings> settings_;
+    std::unique_ptr<QSettings> settings_;  // null: nothing is remembered
 };
 
 }  // namespace calc

@@ -249,6 +249,23 @@ TEST(BatchRun, CancelledRunLeavesNoOutputFile) {
     EXPECT_THAT(folder.Names(), ElementsAre("in.csv"));
 }
 
+// A stop asked while the last read waited (a system where nothing wakes that
+// read) still stops the run: no output file, though every row was computed.
+TEST(BatchRun, AStopAfterTheLastRowStillLeavesNoOutputFile) {
+    TempFolder folder;
+    BatchRequest request;
+    request.input = folder.Write("in.csv", "number\n1\n2\n");
+    request.output = folder.Path("out.csv");
+    int asked = 0;
+    BatchControl control;
+    control.cancelled = [&asked] { return ++asked > 2; };  // asked before each of the two rows, then at the end
+    std::ostringstream out;
+    const BatchSummary summary = RunBatch(MultiplierProgram(), request, out, control);
+    EXPECT_TRUE(summary.cancelled);
+    EXPECT_EQ(summary.rows, 2u);
+    EXPECT_THAT(folder.Names(), ElementsAre("in.csv"));
+}
+
 #ifndef _WIN32  // Windows has no named pipe in the file system to wait on
 // The window's Cancel reaches a worker that waits on a pipe nobody writes to.
 TEST(BatchRun, CancelEndsAWorkerWaitingForInput) {

@@ -1,6 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
@@ -70,6 +84,82 @@ TEST_F(PlacementTest, AStoredPlacementIsKeptWhenItFits) {
     CalculatorMainWindow window(program, form);
     EXPECT_EQ(window.pos(), stored.topLeft());
     EXPECT_EQ(window.size(), stored.size());
+}
+
+// A damaged or hostile settings file: a placement at the ends of the int range
+// opens a window on the screen, at most its size, without overflow.
+TEST_F(PlacementTest, AStoredPlacementAtTheEndsOfTheRangeStillFitsTheScreen) {
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const QRect stored[] = {
+        {kLeast, kLeast, 100, 100},
+        {0, 0, kMost, 100},
+        {kMost - 10, kMost - 10, 10, 10},
+        {kLeast, 0, kMost, kMost},
+    };
+    for (const QRect& placement : stored) {
+        const QRect sane = SanePlacement(placement);
+        EXPECT_TRUE(std::abs(sane.left()) <= kMostPixels && std::abs(sane.top()) <= kMostPixels);
+        EXPECT_TRUE(sane.width() >= 1 && sane.width() <= kMostPixels && sane.height() >= 1 &&
+                    sane.height() <= kMostPixels);
+        WindowSettings("testcalc").SetPlacement(placement);
+        testkit::TestForm form;
+        CalculatorMainWindow window(program, form);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(Available().contains(OuterFrame(window)))
+            << placement.x() << "," << placement.y() << ": window at " << window.x() << "," << window.y() << " "
+            << window.width() << "x" << window.height();
+    }
+}
+
+// A settings file that is a FIFO (or a device) would hold the window up for
+// ever: the window opens at once and remembers nothing. Run in a child process,
+// whose settings folder is a FIFO's.
+TEST(WindowSettingsFiles, AFifoInPlaceOfTheSettingsFileDoesNotBlock) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath("unit-balance-calculators"));
+    const QByteArray fifo = (folder.path() + "/unit-balance-calculators/testcalc.conf").toLocal8Bit();
+    ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        qputenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        {
+            WindowSettings settings("testcalc");
+            settings.SetPlacement({10, 10, 100, 100});
+            settings.AddRecentFile("a.set");
+            _exit(settings.Placement() || !settings.RecentFiles().isEmpty() ? 1 : 0);
+        }
+    }
+    int status = -1;
+    for (int wait = 0; wait < 500 && waitpid(child, &status, WNOHANG) == 0; ++wait) {
+        QTest::qWait(10);
+    }
+    if (waitpid(child, &status, WNOHANG) == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        FAIL() << "the settings blocked on the FIFO";
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(QFileInfo(QString::fromLocal8Bit(fifo)).exists());
+}
+
+// Without HOME the settings go to the user's home from the user database, not to /.config.
+TEST(WindowSettingsFiles, WithoutHomeTheUsersOwnFolderIsUsed) {
+    const pid_t child = fork();
+    if (child == 0) {
+        qunsetenv("HOME");
+        qunsetenv("XDG_CONFIG_HOME");
+        const passwd* user = getpwuid(getuid());
+        const QString expected = user != nullptr && std::string(user->pw_dir) != "/"
+                                     ? QString::fromLocal8Bit(user->pw_dir) + "/.config"
+                                     : QString();
+        _exit(WindowSettings::UserConfigFolder() == expected ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST_F(PlacementTest, TheWindowIsStoredWhereItWasClosed) {
