@@ -71,7 +71,7 @@ std::string HeadlessUsage(std::string_view executable, bool hasChart, const TFor
         "                       --save or --solve is given)\n"
         "  --screenshot FILE    render the window to a PNG file\n";
     if (hasChart) {
-        text += "  --chart FILE         render the chart to FILE.png or FILE.svg\n";
+        text += "  --chart FILE         write the chart to FILE.png, FILE.svg or its data to FILE.csv\n";
     }
     text +=
         "  --save FILE          write every field to an input set file, last of all;\n"
