@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/batch/batch_command.h"
 
-#include <unistd.h>
-
 #include <iostream>
 #include <optional>
 #include <string>
@@ -11,11 +9,13 @@
 #include "frame/batch/progress_bar.h"
 #include "frame/command_line/message_line.h"
 #include "frame/batch/stop_signals.h"
+#include "frame/platform/console_escapes.h"
 
 namespace calc {
 
 int RunBatchCommand(const ProgramInfo& program, const BatchRequest& request, std::ostream& out, std::ostream& err) {
-    const bool terminal = &err == &std::cerr && isatty(STDERR_FILENO) == 1;
+    // The progress line redraws with escape codes: only on a terminal that takes them.
+    const bool terminal = &err == &std::cerr && StandardErrorTakesEscapes();
     std::optional<ProgressBar> bar;
     if (terminal) {
         bar.emplace(err);
