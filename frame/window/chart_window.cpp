@@ -214,11 +214,12 @@ void ChartWindow::ExportWithDialog(const QString& filter) {
             return;
         }
     }
-    exportFolder_ = QFileInfo(path).absolutePath();
     const std::string error = Export(QFile::encodeName(path).toStdString());
     if (!error.empty()) {
         owner_.ShowError(Q(error));
+        return;
     }
+    exportFolder_ = QFileInfo(path).absolutePath();
 }
 
 }  // namespace calc
