@@ -90,7 +90,18 @@ rm -rf "$out/zip" && mkdir -p "$stage"
 for program in "${programs[@]}"; do cp "$out/bin/$program.exe" "$out/bin/$program.com" "$stage/"; done
 # Windows' own editors want CRLF in the text files.
 sed 's/$/\r/' LICENSE >"$stage/LICENSE.txt"
-sed "s/@VERSION@/$version/; s/\$/\r/" desktop/windows/README-windows.txt >"$stage/README.txt"
+# The read-me ends with every field's key: the README's tables, which a test
+# holds to the field tables (--list-fields), as plain text.
+{
+  sed "s/@VERSION@/$version/" desktop/windows/README-windows.txt
+  echo
+  echo "Field names"
+  echo "==========="
+  echo
+  echo "Each program's fields: key, layout name, kind (a result only a button writes), name."
+  awk '/^## Field names/ { on = 1; next } on && /^## / { exit } on && /^### / { shown = 1 } shown' README.md |
+    sed -e '/^<!--/d' -e '/^|---/d' -e 's/^### //' -e 's/^| //; s/ |$//; s/ | /  |  /g' -e 's/`//g'
+} | sed 's/$/\r/' >"$stage/README.txt"
 rm -f "$out/$name.zip"
 (cd "$out/zip" && TZ=UTC zip -qrX "$out/$name.zip" "$name")
 echo "Windows zip: build/windows/$name.zip"
