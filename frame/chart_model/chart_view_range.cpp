@@ -23,16 +23,30 @@ ChartRange Kept(ChartRange range, bool timeAxis) {
     return {range.from, range.from + width};
 }
 
+// The range in decades (log10 of its ends), and back. A log axis starts above 0.
+ChartRange Decades(ChartRange range) {
+    return {std::log10(std::max(range.from, kNarrowest)), std::log10(std::max(range.to, 2 * kNarrowest))};
+}
+ChartRange FromDecades(ChartRange decades) {
+    return {std::pow(10.0, decades.from), std::pow(10.0, std::min(decades.to, std::log10(kWidest)))};
+}
+
 }  // namespace
 
-ChartRange ZoomedRange(ChartRange range, double fraction, double factor, bool timeAxis) {
+ChartRange ZoomedRange(ChartRange range, double fraction, double factor, bool timeAxis, bool logarithmic) {
+    if (logarithmic) {
+        return FromDecades(ZoomedRange(Decades(range), fraction, factor, false, false));
+    }
     const double width = range.to - range.from;
     const double at = range.from + width * fraction;
     const double from = at - width * fraction * factor;
     return Kept({from, from + width * factor}, timeAxis);
 }
 
-ChartRange PannedRange(ChartRange range, double fraction, bool timeAxis) {
+ChartRange PannedRange(ChartRange range, double fraction, bool timeAxis, bool logarithmic) {
+    if (logarithmic) {
+        return FromDecades(PannedRange(Decades(range), fraction, false, false));
+    }
     const double shift = (range.to - range.from) * fraction;
     return Kept({range.from + shift, range.to + shift}, timeAxis);
 }

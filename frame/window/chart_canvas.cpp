@@ -89,17 +89,18 @@ double ChartCanvas::Fraction(double pixel) const {
 
 void ChartCanvas::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-        case Qt::Key_Left: emit RangeRequested(PannedRange(ShownRange(), -0.1, model_.timeAxis)); return;
-        case Qt::Key_Right: emit RangeRequested(PannedRange(ShownRange(), 0.1, model_.timeAxis)); return;
-        case Qt::Key_Plus: emit RangeRequested(ZoomedRange(ShownRange(), 0.5, 0.5, model_.timeAxis)); return;
-        case Qt::Key_Minus: emit RangeRequested(ZoomedRange(ShownRange(), 0.5, 2, model_.timeAxis)); return;
+        case Qt::Key_Left: emit RangeRequested(PannedRange(ShownRange(), -0.1, model_.timeAxis, logarithmic_)); return;
+        case Qt::Key_Right: emit RangeRequested(PannedRange(ShownRange(), 0.1, model_.timeAxis, logarithmic_)); return;
+        case Qt::Key_Plus: emit RangeRequested(ZoomedRange(ShownRange(), 0.5, 0.5, model_.timeAxis, logarithmic_)); return;
+        case Qt::Key_Minus: emit RangeRequested(ZoomedRange(ShownRange(), 0.5, 2, model_.timeAxis, logarithmic_)); return;
         default: QWidget::keyPressEvent(event);
     }
 }
 
 void ChartCanvas::wheelEvent(QWheelEvent* event) {
     const double factor = event->angleDelta().y() > 0 ? 0.8 : 1.25;
-    emit RangeRequested(ZoomedRange(ShownRange(), Fraction(event->position().x()), factor, model_.timeAxis));
+    emit RangeRequested(
+        ZoomedRange(ShownRange(), Fraction(event->position().x()), factor, model_.timeAxis, logarithmic_));
     event->accept();
 }
 

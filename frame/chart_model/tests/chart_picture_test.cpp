@@ -137,18 +137,19 @@ TEST(ChartViewRange, TimeNeverRunsBelowZero) {
     const struct {
         const char* name;
         ChartRange range;
-        bool time;
         ChartRange expected;
     } cases[] = {
-        {"zoom out near 0", ZoomedRange({0, 10}, 0.5, 4, true), true, {0, 40}},
-        {"pan left past 0", PannedRange({2, 12}, -0.5, true), true, {0, 10}},
-        {"zoom in around a point", ZoomedRange({0, 10}, 0.2, 0.5, true), true, {1, 6}},
-        {"not time: may go negative", PannedRange({2, 12}, -0.5, false), false, {-3, 7}},
-        {"a drag, either way", SelectedRange({0, 100}, 0.6, 0.2, true), true, {20, 60}},
+        {"zoom out near 0", ZoomedRange({0, 10}, 0.5, 4, true), {0, 40}},
+        {"pan left past 0", PannedRange({2, 12}, -0.5, true), {0, 10}},
+        {"zoom in around a point", ZoomedRange({0, 10}, 0.2, 0.5, true), {1, 6}},
+        {"not time: may go negative", PannedRange({2, 12}, -0.5, false), {-3, 7}},
+        {"a drag, either way", SelectedRange({0, 100}, 0.6, 0.2, true), {20, 60}},
+        {"log: zoom in by decades", ZoomedRange({1, 10000}, 0.5, 0.5, true, true), {10, 1000}},
+        {"log: pan by a decade", PannedRange({1, 10000}, 0.25, true, true), {10, 100000}},
     };
     for (const auto& c : cases) {
-        EXPECT_DOUBLE_EQ(c.range.from, c.expected.from) << c.name;
-        EXPECT_DOUBLE_EQ(c.range.to, c.expected.to) << c.name;
+        EXPECT_NEAR(c.range.from, c.expected.from, 1e-9 * c.expected.to) << c.name;
+        EXPECT_NEAR(c.range.to, c.expected.to, 1e-9 * c.expected.to) << c.name;
     }
 }
 
