@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The charts' costs: the series of a battle that lasts about 10^9 s at the
-// chart's default range, and a whole chart rendered offscreen to PNG.
+// chart's default range, its picture and SVG, and a whole chart rendered
+// offscreen to PNG.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -9,6 +10,8 @@
 #include <string>
 
 #include "battle/chart/battle_chart.h"
+#include "frame/chart_model/chart_picture.h"
+#include "frame/chart_model/chart_svg.h"
 #include "battle/timeline_series.h"
 #include "battle/unit1.h"
 
@@ -54,6 +57,22 @@ void BM_LongBattleChartModel(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LongBattleChartModel)->Unit(benchmark::kMillisecond);
+
+// The core's share of every redraw and of --chart FILE.svg: the picture laid out
+// for a window's size (curves thinned to its columns, labels placed) and written as SVG.
+void BM_LongBattlePictureAndSvg(benchmark::State& state) {
+    TForm1 form;
+    LongBattle(form);
+    const calc::ChartModel model = calc::BuildChartModel(calc::battle::BattleChartDefinition(), form, {});
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const calc::ChartPicture picture = calc::DrawChartPicture(model, false, 820, 520, calc::PictureStyle{});
+        bytes = calc::ChartSvg(picture, model.title).size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["svg_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_LongBattlePictureAndSvg)->Unit(benchmark::kMillisecond);
 
 void BM_RenderLongBattlePng(benchmark::State& state) {
     TForm1 form;

@@ -108,7 +108,7 @@ void BM_MainWindowKeystrokeBesideA10MBField(benchmark::State& state) { MainWindo
 BENCHMARK(BM_MainWindowKeystrokeBesideA10MBField)->Unit(benchmark::kMillisecond);
 
 // From Ctrl+G to the chart window shown and painted, a new window each time (the
-// first open of a session is the one a user waits for; Qt Charts' own start-up
+// first open of a session is the one a user waits for; font and paint start-up
 // is counted in the first iteration only, hence the manual timing of each).
 void BM_ChartWindowOpens(benchmark::State& state) {
     // Filled member by member: GCC 12 at -O3 mistakes the aggregate's std::function

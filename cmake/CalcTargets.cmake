@@ -19,18 +19,28 @@ function(calc_compile_with_headers_of target)
   endforeach()
 endfunction()
 
-# calc_add_chart(<library> SOURCES <sources...>)
-# The chart of the program being added (called from its chart/ folder): its
-# objects go into the program's window module, and a static library of them
+# calc_add_chart(<library> MODEL <sources...> [SOURCES <sources...>])
+# The chart of the program being added (called from its chart/ folder). MODEL:
+# its definition, free of any toolkit, linked into the program in every build
+# (--chart FILE.svg and FILE.csv need no window). SOURCES: its window provider,
+# whose objects go into the program's window module; a static library of them
 # with the core serves the chart tests.
 function(calc_add_chart library)
-  cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;MODEL" ${ARGN})
+  # Objects, so the definition lands in whatever links it whatever the link order;
+  # its users link the core themselves (the program takes the core's whole archive once).
+  add_library(${library}_model OBJECT ${ARG_MODEL})
+  calc_compile_with_headers_of(${library}_model ${CALC_CORE})
+  set_property(TARGET ${CALC_PROGRAM} PROPERTY CALC_CHART_MODEL ${library}_model)
+  if(NOT CALC_GUI OR CALC_WIN32_VIEW)
+    return()
+  endif()
   add_library(${library}_objects OBJECT ${ARG_SOURCES})
   calc_compile_with_headers_of(${library}_objects ${CALC_CORE})
   target_link_libraries(${library}_objects PUBLIC calc_chart_window)
   set_target_properties(${library}_objects PROPERTIES POSITION_INDEPENDENT_CODE ON)
   add_library(${library} STATIC)
-  target_link_libraries(${library} PUBLIC ${library}_objects calc_chart_window ${CALC_CORE} calc_frame)
+  target_link_libraries(${library} PUBLIC ${library}_objects ${library}_model calc_chart_window ${CALC_CORE} calc_frame)
   set_property(TARGET ${CALC_PROGRAM} PROPERTY CALC_CHART_OBJECTS ${library}_objects)
 endfunction()
 
@@ -59,7 +69,8 @@ endfunction()
 
 # calc_add_calculator(<program> CORE <core library> SOURCES <core sources...>)
 # One calculator folder: its Qt-free core (calculations and window unit), the
-# program built from main.cpp, its chart (a chart/ folder, drawn with Qt), and
+# program built from main.cpp, its chart (a chart/ folder: a definition free of
+# any toolkit, and its window drawn with Qt), and
 # its tests (a tests/ folder, see calc_add_calculator_test). The program's name,
 # title and input-set extension come from cmake/Programs.cmake. With
 # CALC_GUI=OFF the program is a command-line tool without any toolkit; otherwise
@@ -70,8 +81,7 @@ function(calc_add_calculator name)
   target_link_libraries(${ARG_CORE} PUBLIC calc_frame_core)
 
   set(has_chart OFF)
-  # Charts are not drawn on Windows: --chart is a usage error there.
-  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/chart/CMakeLists.txt AND NOT CALC_WIN32_VIEW)
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/chart/CMakeLists.txt)
     set(has_chart ON)
   endif()
   add_executable(${name} main.cpp)
@@ -79,17 +89,20 @@ function(calc_add_calculator name)
     CALC_PROGRAM_SUMMARY="${CALC_SUMMARY_${name}}"
     CALC_INPUT_SET_EXTENSION="${CALC_EXTENSION_${name}}" CALC_HAS_CHART=$<BOOL:${has_chart}>)
   target_link_libraries(${name} PRIVATE calc_entry ${ARG_CORE})
+  set_property(TARGET ${name} PROPERTY CALC_CHART_OBJECTS calc_no_chart)
+  set_property(TARGET ${name} PROPERTY CALC_CHART_MODEL calc_no_chart_definition)
+  if(has_chart)
+    set(CALC_PROGRAM ${name})
+    set(CALC_CORE ${ARG_CORE})
+    add_subdirectory(chart)  # calls calc_add_chart
+  endif()
+  get_target_property(chart_model ${name} CALC_CHART_MODEL)
+  target_link_libraries(${name} PRIVATE ${chart_model})
   if(CALC_WIN32_VIEW)
     target_link_libraries(${name} PRIVATE calc_win32_view)
   elseif(NOT CALC_GUI)
     target_link_libraries(${name} PRIVATE calc_no_view)
   else()
-    set_property(TARGET ${name} PROPERTY CALC_CHART_OBJECTS calc_no_chart)
-    if(has_chart)
-      set(CALC_PROGRAM ${name})
-      set(CALC_CORE ${ARG_CORE})
-      add_subdirectory(chart)  # calls calc_add_chart
-    endif()
     get_target_property(chart ${name} CALC_CHART_OBJECTS)
     calc_add_window_module(${name} ${ARG_CORE} ${chart})
   endif()

@@ -13,6 +13,8 @@ function(calc_add_win32_program name core)
   add_executable(${twin} main.cpp ${PROJECT_BINARY_DIR}/windows/${name}.rc)
   target_compile_definitions(${twin} PRIVATE $<TARGET_PROPERTY:${name},COMPILE_DEFINITIONS>)
   target_link_libraries(${twin} PRIVATE calc_entry ${core} calc_win32_view)
+  get_target_property(chart_model ${name} CALC_CHART_MODEL)
+  target_link_libraries(${twin} PRIVATE ${chart_model})
   set_target_properties(${twin} PROPERTIES OUTPUT_NAME ${name} SUFFIX .com
     RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
   add_dependencies(${twin} calc_windows_icon)

@@ -5,8 +5,8 @@
 # runtime: what the installed programs load; build: compilers, headers and the
 # tools the package build runs; test: test and benchmark libraries, clang for the
 # fuzzer, a virtual display and the checkers of the desktop files and package;
-# windows: the MinGW-w64 cross compiler, the icon maker, zip, the source-package
-# tools for libcsv, and Wine and GoogleTest's source for the tests, with a virtual
+# windows: the MinGW-w64 cross compiler, the icon maker, zip, NSIS for the
+# installer, the source-package tools for libcsv, and Wine and GoogleTest's source for the tests, with a virtual
 # display and a window manager for the windows' test (scripts/windows.sh).
 # Asks apt only for what is missing, so a prepared machine starts at once.
 set -euo pipefail
@@ -27,7 +27,7 @@ test=(
   desktop-file-utils appstream shared-mime-info lintian man-db
 )
 windows=(
-  g++-mingw-w64-x86-64-posix imagemagick zip dpkg-dev wine wine64 googletest xvfb openbox
+  g++-mingw-w64-x86-64-posix imagemagick zip nsis dpkg-dev wine wine64 googletest xvfb openbox
 )
 
 sets=("$@")

@@ -3,7 +3,8 @@
 # Cross-builds the six programs for Windows x86-64 (PROGRAM.exe, the window, and
 # PROGRAM.com, its console twin) with Debian's MinGW-w64, static, into
 # build/windows/bin/, and zips them with the licence and a read-me
-# (build/windows/unit-balance-calculators-VERSION-windows-x86_64.zip).
+# (build/windows/unit-balance-calculators-VERSION-windows-x86_64.zip), and builds
+# the installer beside it (…-setup.exe).
 #   scripts/windows.sh          build and zip
 #   scripts/windows.sh --test   also build the Qt-free tests and run them, an
 #                               end-to-end comparison with the Linux build and the
@@ -90,10 +91,30 @@ rm -rf "$out/zip" && mkdir -p "$stage"
 for program in "${programs[@]}"; do cp "$out/bin/$program.exe" "$out/bin/$program.com" "$stage/"; done
 # Windows' own editors want CRLF in the text files.
 sed 's/$/\r/' LICENSE >"$stage/LICENSE.txt"
-sed "s/@VERSION@/$version/; s/\$/\r/" desktop/windows/README-windows.txt >"$stage/README.txt"
+# The read-me ends with every field's key: the README's tables, which a test
+# holds to the field tables (--list-fields), as plain text.
+{
+  sed "s/@VERSION@/$version/" desktop/windows/README-windows.txt
+  echo
+  echo "Field names"
+  echo "==========="
+  echo
+  echo "Each program's fields: key, layout name, kind (a result only a button writes), name."
+  awk '/^## Field names/ { on = 1; next } on && /^## / { exit } on && /^### / { shown = 1 } shown' README.md |
+    sed -e '/^<!--/d' -e '/^|---/d' -e 's/^### //' -e 's/^| //; s/ |$//; s/ | /  |  /g' -e 's/`//g'
+} | sed 's/$/\r/' >"$stage/README.txt"
 rm -f "$out/$name.zip"
 (cd "$out/zip" && TZ=UTC zip -qrX "$out/$name.zip" "$name")
 echo "Windows zip: build/windows/$name.zip"
+
+# --- the installer: the zip's files, Start menu entries, the file types ------
+for program in "${programs[@]}"; do  # one line per program: name, input set extension, title
+  sed -n "s/^calc_program([a-z]* \($program\) \(\.[a-z0-9]*\) \"\([^\"]*\)\".*/!insertmacro \${PROGRAM} \1 \2 \"\3\"/p" \
+    cmake/Programs.cmake
+done >"$out/installer-programs.nsh"
+makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DPROGRAMS="$out/installer-programs.nsh" \
+  -DOUTFILE="$out/$name-setup.exe" desktop/windows/installer.nsi
+echo "Windows installer: build/windows/$name-setup.exe"
 
 ((run_tests)) || exit 0
 
@@ -129,6 +150,7 @@ stage() {  # stage NAME COMMAND...
 stage "unit tests" ctest --test-dir "$out/cmake" -j"$jobs" --output-on-failure --repeat until-pass:3
 stage "README examples" env WINE="$wine" scripts/readme-examples.sh --wine "$out/bin"
 stage "Linux comparison" scripts/windows-compare.sh "$linux_bin" "$out/bin" "$wine"
+stage "installer" scripts/windows-installer-test.sh "$out/$name-setup.exe" "$wine"
 # The six windows on a display of their own, a few minutes at most. Wine's
 # desktop process was started without a display by the runs above: a new
 # server starts one with it.

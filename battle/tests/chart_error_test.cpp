@@ -2,7 +2,7 @@
 // The chart of a form whose fields cannot all be read shows the error box's text.
 #include <gtest/gtest.h>
 
-#include "battle/chart/battle_chart.h"
+#include "battle/chart/battle_chart_definition.h"
 #include "battle/unit1.h"
 #include "frame/testing/chart_error_checks.h"
 

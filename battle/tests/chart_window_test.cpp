@@ -6,22 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QChart>
-#include <QChartView>
 #include <QFile>
-#include <QGraphicsItem>
 #include <QKeySequence>
-#include <QLineSeries>
 #include <QPalette>
-#include <QScatterSeries>
 #include <QTest>
 #include <QToolBar>
-#include <QValueAxis>
 
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <regex>
+#include <variant>
 #include <utility>
 #include <vector>
 #include <string>
@@ -31,9 +27,9 @@
 #include "frame/window/main_window.h"
 #include "battle/unit1.h"
 #include "frame/testing/temp_folder.h"
-#include "frame/window/answer_markers.h"
-#include "frame/window/chart_legend.h"
-#include "frame/window/chart_palette.h"
+#include "frame/chart_model/chart_palette.h"
+#include "frame/chart_model/chart_picture.h"
+#include "frame/window/chart_canvas.h"
 
 namespace calc::battle {
 namespace {
@@ -113,69 +109,53 @@ TEST_F(ChartWindowTest, ABadFieldShowsTheButtonsErrorInsteadOfCurves) {
 
 TEST_F(ChartWindowTest, FollowsALightOrDarkPalette) {
     ChartWindow& chart = OpenChart();
-    EXPECT_EQ(chart.View()->chart()->theme(), QChart::ChartThemeLight);
+    EXPECT_FALSE(IsDarkColour(chart.Canvas()->Picture().background));
     QPalette dark = chart.palette();
     dark.setColor(QPalette::Window, Qt::black);
     dark.setColor(QPalette::WindowText, Qt::white);
     chart.setPalette(dark);
-    EXPECT_EQ(chart.View()->chart()->theme(), QChart::ChartThemeDark);
+    EXPECT_TRUE(IsDarkColour(chart.Canvas()->Picture().background));
 }
 
-// The chart's series and markers in the order the chart holds them.
-std::vector<QLineSeries*> Curves(QChart& chart) {
-    std::vector<QLineSeries*> curves;
-    for (QAbstractSeries* series : chart.series()) {
-        if (series->type() == QAbstractSeries::SeriesTypeLine && !series->name().isEmpty()) {
-            curves.push_back(static_cast<QLineSeries*>(series));
-        }
-    }
-    return curves;
-}
-
-std::vector<QScatterSeries*> Markers(QChart& chart) {
-    std::vector<QScatterSeries*> markers;
-    for (QAbstractSeries* series : chart.series()) {
-        if (series->type() == QAbstractSeries::SeriesTypeScatter) {
-            markers.push_back(static_cast<QScatterSeries*>(series));
-        }
-    }
+// The answer dots (curves of one point get smaller ones), in painting order.
+std::vector<const PictureDot*> Markers(const ChartPicture& picture) {
+    std::vector<const PictureDot*> markers = PictureItemsOf<PictureDot>(picture);
+    std::erase_if(markers, [](const PictureDot* dot) { return dot->radius <= 4; });
     return markers;
 }
 
 TEST_F(ChartWindowTest, EveryCurveHasItsOwnColourAndEachMarkerThatOfItsCurve) {
     ChartWindow& chart = OpenChart();
-    const std::vector<QLineSeries*> curves = Curves(*chart.View()->chart());
+    const ChartPicture& picture = chart.Canvas()->Picture();
+    const std::vector<const PictureLine*> curves = PictureCurves(picture);
     ASSERT_EQ(curves.size(), chart.Model().curves.size());
     for (std::size_t i = 0; i < curves.size(); ++i) {
         for (std::size_t j = 0; j < i; ++j) {
-            EXPECT_NE(curves[i]->pen().color(), curves[j]->pen().color())
-                << curves[i]->name().toStdString() << " and " << curves[j]->name().toStdString();
+            EXPECT_NE(curves[i]->colour, curves[j]->colour) << chart.Model().curves[i].name << " and "
+                                                            << chart.Model().curves[j].name;
         }
     }
-    const std::vector<QScatterSeries*> markers = Markers(*chart.View()->chart());
+    const std::vector<const PictureDot*> markers = Markers(picture);
     ASSERT_EQ(markers.size(), chart.Model().markers.size());
     for (std::size_t i = 0; i < markers.size(); ++i) {
         const std::size_t curve = chart.Model().markers[i].curve;
         ASSERT_LT(curve, curves.size());
-        EXPECT_EQ(markers[i]->borderColor(), curves[curve]->pen().color()) << markers[i]->name().toStdString();
+        EXPECT_EQ(markers[i]->colour, curves[curve]->colour) << chart.Model().markers[i].label;
     }
 }
 
 // Every colour of the palette apart from the others and from the background, light and dark.
 TEST(ChartPalette, ColoursStayDistinctAndVisibleInBothThemes) {
-    for (const QChart::ChartTheme theme : {QChart::ChartThemeLight, QChart::ChartThemeDark}) {
-        QChart chart;
-        chart.setTheme(theme);
-        const QColor background = ChartBackground(chart);
-        std::vector<QColor> colours;
+    for (const Rgb background : {RgbOf(0xFFFFFF), RgbOf(0x232629)}) {
+        std::vector<Rgb> colours;
         for (std::size_t i = 0; i < kSeriesColours; ++i) {
             colours.push_back(SeriesColour(i, background));
-            EXPECT_GE(ContrastRatio(colours.back(), background), 3) << "theme " << theme << ", colour " << i;
+            EXPECT_GE(ContrastRatio(colours.back(), background), 3) << "dark " << IsDarkColour(background) << ", colour " << i;
             for (std::size_t j = 0; j < i; ++j) {
-                const int distance = std::abs(colours[i].red() - colours[j].red()) +
-                                     std::abs(colours[i].green() - colours[j].green()) +
-                                     std::abs(colours[i].blue() - colours[j].blue());
-                EXPECT_GE(distance, 60) << "theme " << theme << ", colours " << j << " and " << i;
+                const int distance = std::abs(colours[i].red - colours[j].red) +
+                                     std::abs(colours[i].green - colours[j].green) +
+                                     std::abs(colours[i].blue - colours[j].blue);
+                EXPECT_GE(distance, 60) << "dark " << IsDarkColour(background) << ", colours " << j << " and " << i;
             }
         }
     }
@@ -189,15 +169,15 @@ TEST_F(ChartWindowTest, ATimeTheWindowDoesNotShowHasAHollowMarkerAndTheDestroyed
                                      [](const ChartMarker& marker) { return !marker.filled; });
     ASSERT_NE(hollow, model.markers.end());
     EXPECT_EQ(hollow->label, "Unit 1: destroyed after 35 s (not shown: Unit 2 is destroyed first)");
-    const QScatterSeries* drawn = Markers(*chart.View()->chart()).at(static_cast<std::size_t>(hollow - model.markers.begin()));
-    EXPECT_EQ(drawn->color().alpha(), 0);
+    const PictureDot* drawn = Markers(chart.Canvas()->Picture()).at(static_cast<std::size_t>(hollow - model.markers.begin()));
+    EXPECT_FALSE(drawn->filled);
     EXPECT_EQ(model.curves.at(1).name, "Unit 2 damage to Unit 1");
     EXPECT_EQ(model.curves.at(1).points.back().x, 30);
     EXPECT_GT(model.curves.at(0).points.back().x, 30);  // Unit 1 fires on to the end of the range
 }
 
 // Legend texts whole inside the chart; answer labels inside the plot (clear of
-// the axis labels) and clear of each other.
+// the axis labels), clear of each other and of the curves.
 TEST_F(ChartWindowTest, LegendAndAnswerLabelsAreNeverCutNorOverlap) {
     const struct {
         const char* name;
@@ -215,19 +195,17 @@ TEST_F(ChartWindowTest, LegendAndAnswerLabelsAreNeverCutNorOverlap) {
         Set(c.texts);
         chart.Redraw({std::nullopt, c.logarithmic, false});
         QApplication::processEvents();
-        QChart& drawn = *chart.View()->chart();
-        const QRectF whole = drawn.sceneBoundingRect();
-        for (const QGraphicsItem* text : LegendTextItems(drawn)) {
-            EXPECT_TRUE(whole.contains(text->sceneBoundingRect())) << c.name;
+        const ChartPicture& picture = chart.Canvas()->Picture();
+        const PictureRect whole{0, 0, picture.width, picture.height};
+        for (const PictureRect& text : picture.legendTexts) {
+            EXPECT_TRUE(whole.Contains(text)) << c.name;
         }
-        const QRectF plot = drawn.mapRectToScene(drawn.plotArea());
-        const std::vector<const QGraphicsItem*> labels = MarkerLabelItems(drawn);
-        EXPECT_EQ(labels.size(), chart.Model().markers.size()) << c.name;
-        for (std::size_t i = 0; i < labels.size(); ++i) {
-            const QRectF label = labels[i]->sceneBoundingRect();
-            EXPECT_TRUE(plot.contains(label)) << c.name << ", label " << i;
+        EXPECT_EQ(picture.answerLabels.size(), chart.Model().markers.size()) << c.name;
+        for (std::size_t i = 0; i < picture.answerLabels.size(); ++i) {
+            const PictureRect& label = picture.answerLabels[i];
+            EXPECT_TRUE(picture.axes.plot.Contains(label)) << c.name << ", label " << i;
             for (std::size_t j = 0; j < i; ++j) {
-                EXPECT_FALSE(label.intersects(labels[j]->sceneBoundingRect())) << c.name << ", labels " << j << ", " << i;
+                EXPECT_FALSE(label.Intersects(picture.answerLabels[j])) << c.name << ", labels " << j << ", " << i;
             }
         }
     }
@@ -235,13 +213,22 @@ TEST_F(ChartWindowTest, LegendAndAnswerLabelsAreNeverCutNorOverlap) {
 
 TEST_F(ChartWindowTest, TicksSitOnRoundValuesAfterAZoom) {
     ChartWindow& chart = OpenChart();
+    chart.resize(820, 560);
+    QApplication::processEvents();
     chart.Redraw({ChartRange{5.55247, 7.76217}, false, false});
-    auto* axis = qobject_cast<QValueAxis*>(chart.View()->chart()->axes(Qt::Horizontal).front());
-    ASSERT_NE(axis, nullptr);
-    EXPECT_EQ(axis->tickType(), QValueAxis::TicksDynamic);
-    EXPECT_EQ(axis->tickAnchor(), 0);
-    EXPECT_EQ(axis->tickInterval(), 0.5);
-    EXPECT_EQ(axis->labelFormat(), "%.1f");
+    const ChartPicture& picture = chart.Canvas()->Picture();
+    std::vector<std::string> labels;
+    for (const PictureItem& item : picture.items) {
+        const auto* text = std::get_if<PictureText>(&item);
+        if (text != nullptr && text->align == TextAlign::Centre && text->at.y > picture.axes.plot.Bottom() &&
+            text->at.y < picture.axes.plot.Bottom() + 2 * text->size) {
+            labels.push_back(text->text);
+        }
+    }
+    ASSERT_GE(labels.size(), 3U);
+    for (const std::string& label : labels) {
+        EXPECT_TRUE(std::regex_match(label, std::regex("[5-7](\\.[0-9])?"))) << label;
+    }
 }
 
 TEST_F(ChartWindowTest, WorksFromTheKeyboard) {
@@ -263,6 +250,20 @@ TEST_F(ChartWindowTest, WorksFromTheKeyboard) {
         QTest::keySequence(&chart, key);
         EXPECT_FALSE(chart.isVisible()) << key.toString().toStdString();
     }
+}
+
+// Arrows pan and - zooms out, from the keyboard alone; time never goes below 0.
+TEST_F(ChartWindowTest, ArrowsPanAndMinusZoomsOutWithoutNegativeTime) {
+    ChartWindow& chart = OpenChart();
+    const ChartRange start = chart.Model().x;
+    QTest::keyClick(chart.Canvas(), Qt::Key_Right);
+    EXPECT_DOUBLE_EQ(chart.Model().x.from, start.from + (start.to - start.from) / 10);
+    QTest::keyClick(chart.Canvas(), Qt::Key_Left);
+    QTest::keyClick(chart.Canvas(), Qt::Key_Left);
+    EXPECT_EQ(chart.Model().x.from, 0);
+    QTest::keyClick(chart.Canvas(), Qt::Key_Minus);
+    EXPECT_EQ(chart.Model().x.from, 0);
+    EXPECT_DOUBLE_EQ(chart.Model().x.to, 2 * (start.to - start.from));
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/command_line/batch_command.h"
 
-#include <unistd.h>
-
 #include <iostream>
 #include <optional>
 #include <string>
@@ -11,6 +9,7 @@
 #include "frame/command_line/progress_bar.h"
 #include "frame/command_line/message_line.h"
 #include "frame/command_line/stop_signals.h"
+#include "frame/platform/console_escapes.h"
 
 namespace calc {
 
@@ -23,7 +22,8 @@ int RunBatchCommand(const ProgramInfo& program, const BatchRequest& request, std
 
 int RunRowsCommand(const ProgramInfo& program, const BatchRequest& request, std::ostream& out, std::ostream& err,
                    const RowsRun& run, std::string_view noRows, int outputFd) {
-    const bool terminal = &err == &std::cerr && isatty(STDERR_FILENO) == 1;
+    // The progress line redraws with escape codes: only on a terminal that takes them.
+    const bool terminal = &err == &std::cerr && StandardErrorTakesEscapes();
     std::optional<ProgressBar> bar;
     if (terminal) {
         bar.emplace(err);

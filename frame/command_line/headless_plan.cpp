@@ -102,15 +102,16 @@ private:
     }
 
     void AddChart(const Option& option) {
-        if (!environment_.chart && !environment_.withoutWindow.empty() && program_.hasChart) {
-            throw UsageError("--chart: " + environment_.withoutWindow);
-        }
         if (!environment_.chart) {
             throw UsageError(std::string(program_.executable) + " has no chart");
         }
         const std::string path = FileName(option);
-        if (const ChartFileType type = ChartFileTypeOf(path); type != ChartFileType::Png && type != ChartFileType::Svg) {
-            throw UsageError("--chart needs a file name ending in .png or .svg, got '" + path + "'");
+        const ChartFileType type = ChartFileTypeOf(path);
+        if (type == ChartFileType::Unknown) {
+            throw UsageError("--chart needs a file name ending in .png, .svg or .csv, got '" + path + "'");
+        }
+        if (type == ChartFileType::Png && !environment_.withoutWindow.empty()) {
+            throw UsageError("--chart " + path + ": " + environment_.withoutWindow + "; .svg and .csv need none");
         }
         plan_.charts.push_back(path);
     }

@@ -32,6 +32,18 @@ std::pair<std::string, std::string> ExampleFields(const TForm* form) {
 
 }  // namespace
 
+// Where the separator comes from, in the words of the system the program runs on.
+#ifdef _WIN32
+constexpr const char* kSeparatorRule =
+    "The decimal separator follows the regional settings (Settings > Time &\n"
+    "language > Region), as in the window; window places and recent files are kept\n"
+    "in the registry. PowerShell runs a program in the current folder as .\\PROGRAM.\n";
+#else
+constexpr const char* kSeparatorRule =
+    "The decimal separator follows LC_ALL, else LC_NUMERIC, else LANG, as in the\n"
+    "window.\n";
+#endif
+
 std::string HeadlessUsage(std::string_view executable, bool hasChart, const TForm* form) {
     const std::string name(executable);
     const auto [input, result] = ExampleFields(form);
@@ -80,7 +92,7 @@ std::string HeadlessUsage(std::string_view executable, bool hasChart, const TFor
         "                       result no field shows (see --list-fields)\n"
         "  --screenshot FILE    render the window to a PNG file\n";
     if (hasChart) {
-        text += "  --chart FILE         render the chart to FILE.png or FILE.svg\n";
+        text += "  --chart FILE         write the chart to FILE.png, FILE.svg or its data to FILE.csv\n";
     }
     text +=
         "  --save FILE          write every field to an input set file, last of all;\n"
@@ -119,10 +131,9 @@ std::string HeadlessUsage(std::string_view executable, bool hasChart, const TFor
         "                       Markdown\n"
         "  -h, --help           print this help and exit\n"
         "  --version            print the version and exit\n"
-        "\n"
-        "The decimal separator follows LC_ALL, else LC_NUMERIC, else LANG, as in the\n"
-        "window. No window system is loaded unless --screenshot" +
-        std::string(hasChart ? " or --chart" : "") +
+        "\n" +
+        std::string(kSeparatorRule) + "No window system is loaded unless --screenshot" +
+        std::string(hasChart ? " or --chart FILE.png" : "") +
         " is given.\n"
         "\n"
         "Exit status:\n"

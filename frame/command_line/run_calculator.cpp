@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/chart_model/chart_file.h"
+#include "frame/chart_model/program_chart.h"
 #include "frame/command_line/headless.h"
 #include "frame/command_line/view.h"
 #include "frame/files/escapes.h"
@@ -75,11 +77,15 @@ int RunCalculator(int argc, char** argv, const ProgramInfo& program) {
         environment.screenshot = [&view](TForm& form, const std::string& path) {
             return view.Write(&View::WriteScreenshot, form, path);
         };
-        if (program.hasChart) {
-            environment.chart = [&view](TForm& form, const std::string& path) {
-                return view.Write(&View::WriteChart, form, path);
-            };
-        }
+    }
+    // An SVG or CSV chart comes from the core in every build; a PNG needs the view to paint it.
+    if (const ChartDefinition* chart = ProgramChartDefinition(); program.hasChart && chart != nullptr) {
+        environment.chart = [&view, chart](TForm& form, const std::string& path) {
+            if (ChartFileTypeOf(path) != ChartFileType::Png) {
+                return WriteChartFile(*chart, form, path);
+            }
+            return view.Write(&View::WriteChart, form, path);
+        };
     }
     const std::vector<std::string> args(argv + 1, argv + argc);
     const int status = RunHeadless(program, args, std::cout, std::cerr, environment);

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "frame/form/form.h"
-#include "frame/window/chart_window.h"
+#include "frame/chart_model/chart_model.h"
 
 namespace calc::testkit {
 

@@ -293,7 +293,8 @@ TEST(HeadlessPrograms, ABuildWithoutAWindowRefusesWindowOptions) {
         GTEST_SKIP() << "this build has a window";
     }
     const std::string why = "this build has no window (it was built with CALC_GUI=OFF)";
-    EXPECT_EQ(RunProgram("battlecalc", {"--chart", "c.png"}).err, "battlecalc: --chart: " + why + " (try --help)\n");
+    EXPECT_EQ(RunProgram("battlecalc", {"--chart", "c.png"}).err,
+              "battlecalc: --chart c.png: " + why + "; .svg and .csv need none (try --help)\n");
     const auto shot = RunProgram("colorcalc", {"--screenshot", "s.png"});
     EXPECT_EQ(shot.exitCode, 2);
     EXPECT_EQ(shot.err, "colorcalc: --screenshot: " + why + " (try --help)\n");

@@ -116,7 +116,7 @@ TEST(Headless, FilesAreWrittenAfterThePressesAndAFailedWriteIsAnError) {
     EXPECT_EQ(run.files, (std::vector<std::string>{"screenshot:a.png:6", "chart:c.SVG:6"}));
     EXPECT_EQ(run.out, "number=3\nfactor=2\nproduct=6\nsum=0\n");  // without --print: every field by key, in number order
     EXPECT_EQ(Headless({"--chart", "c.pdf"}, options).err,
-              "multiplier: --chart needs a file name ending in .png or .svg, got 'c.pdf' (try --help)\n");
+              "multiplier: --chart needs a file name ending in .png, .svg or .csv, got 'c.pdf' (try --help)\n");
 
     options.writeError = "/dev/full: cannot write: No space left on device";
     const HeadlessRun failed = Headless({"--screenshot", "/dev/full"}, options);

@@ -83,7 +83,7 @@ public:
     }
 
     std::string WriteChart(TForm&, const std::string& path) override {
-        return path + ": charts are not drawn on Windows";
+        return path + ": a PNG chart is not drawn on Windows; FILE.svg and FILE.csv are";
     }
 
 private:

@@ -1,34 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The chart window every program with a chart shares, and its offscreen render.
 // A program describes its chart as plain data (frame/chart_model) from the
-// form's texts; this layer draws it with Qt Charts, samples again on zoom and pan,
-// and exports it as PNG, SVG or CSV.
+// form's texts; the core lays it out as a picture, which this window paints,
+// samples again on zoom and pan, and exports as PNG, SVG or CSV.
 #pragma once
 
-#include <QColor>
+#include <QString>
 #include <QWidget>
 
-#include <cstddef>
-#include <functional>
-#include <limits>
-#include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "frame/chart_model/chart_model.h"
 #include "frame/window/chart_provider.h"
 
-class QChart;
-class QChartView;
-class QTimer;
-
 namespace calc {
 
-// The colour behind a chart's curves, whatever its theme paints the background with.
-QColor ChartBackground(const QChart& chart);
+class ChartCanvas;
 
-// Writes the chart of the form to FILE.png or FILE.svg offscreen; an error text, empty on success.
+// Writes the chart of the form to FILE.png, FILE.svg or FILE.csv; an error text, empty on success.
 std::string RenderChartFile(const ChartDefinition& definition, const TForm& form, const std::string& path);
 
 // A ChartProvider made of a definition.
@@ -49,7 +39,7 @@ public:
     ChartWindow(CalculatorMainWindow& owner, const ChartDefinition& definition);
 
     const ChartModel& Model() const { return model_; }
-    QChartView* View() const { return view_; }
+    ChartCanvas* Canvas() const { return canvas_; }
     // Draws the chart again for the request, e.g. after a calculation.
     void Redraw(const ChartRequest& request);
     const ChartRequest& Request() const { return request_; }
@@ -58,21 +48,17 @@ public:
     // Asks for the file (filter "PNG image (*.png)"), then exports; failures go to the error box.
     void ExportWithDialog(const QString& filter);
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     void BuildToolBar();
     void Rebuild();
-    void RangeChanged(double from, double to);
+    void PlaceBesideOwner();
 
     CalculatorMainWindow& owner_;
     ChartDefinition definition_;
     ChartRequest request_;
     ChartModel model_;
-    QChartView* view_ = nullptr;
-    QTimer* resample_ = nullptr;
-    bool building_ = false;
+    ChartCanvas* canvas_ = nullptr;
+    QString exportFolder_;  // where the last export went; the next one proposes it
 };
 
 }  // namespace calc

@@ -2,7 +2,7 @@
 // The chart of a form whose fields cannot all be read shows the error box's text.
 #include <gtest/gtest.h>
 
-#include "output/chart/output_chart.h"
+#include "output/chart/output_chart_definition.h"
 #include "output/unit1.h"
 #include "frame/testing/chart_error_checks.h"
 

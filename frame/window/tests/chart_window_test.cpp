@@ -5,9 +5,11 @@
 
 #include <sys/stat.h>
 
+#include <QScreen>
 #include <QTest>
 #include <QUndoStack>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -116,6 +118,27 @@ TEST_F(ChartWindowTest, ExportProposesTheDocumentsNameAndAsksBeforeReplacingAFil
     chart->ExportWithDialog("PNG image (*.png)");
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors.first().contains("no/such/folder/c.png")) << errors.first().toStdString();
+
+    // The next export proposes the folder the last one went to, not the document's.
+    std::filesystem::create_directory(folder.Path("pictures"));
+    chosenPath = Path("pictures/d.png");
+    chart->ExportWithDialog("PNG image (*.png)");
+    chosenPath.clear();
+    chart->ExportWithDialog("CSV data (*.csv)");
+    EXPECT_EQ(suggestions.last(), Path("pictures/unit-chart.csv"));
+}
+
+// Beside the calculator where the screen has room, never over its results.
+TEST_F(ChartWindowTest, OpensBesideTheCalculator) {
+    window->move(0, 0);
+    ChartWindow beside(*window, DamageChart());
+    beside.show();
+    const QRect screen = window->screen()->availableGeometry();
+    if (screen.width() < window->frameGeometry().width() + beside.minimumSizeHint().width() + 40) {
+        GTEST_SKIP() << "no room beside the calculator on this screen";
+    }
+    EXPECT_FALSE(beside.frameGeometry().intersects(window->frameGeometry()));
+    EXPECT_TRUE(screen.contains(beside.frameGeometry().topLeft()));
 }
 
 // A new file takes the old one's name in one step: another name of the old file

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "frame/window/curve_thinning.h"
+#include "frame/chart_model/curve_thinning.h"
 
 #include <algorithm>
 #include <array>

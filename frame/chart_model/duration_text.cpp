@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "frame/window/duration_text.h"
+#include "frame/chart_model/duration_text.h"
 
 #include <cmath>
 

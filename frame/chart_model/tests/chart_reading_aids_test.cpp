@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The chart's reading aids without a window: round tick steps, long times in
-// words, answer labels kept in the plot and off each other, and long curves
-// thinned for drawing without losing their outline.
+// words, numbers grouped and free of rounding noise, answer labels kept in the
+// plot, off each other and off the curves, and long curves thinned for drawing
+// without losing their outline.
 #include <gtest/gtest.h>
-
-#include <QRectF>
 
 #include <algorithm>
 #include <cmath>
@@ -13,10 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "frame/window/chart_ticks.h"
-#include "frame/window/curve_thinning.h"
-#include "frame/window/duration_text.h"
-#include "frame/window/marker_labels.h"
+#include "frame/chart_model/chart_number.h"
+#include "frame/chart_model/chart_ticks.h"
+#include "frame/chart_model/curve_thinning.h"
+#include "frame/chart_model/duration_text.h"
+#include "frame/chart_model/label_placement.h"
 
 namespace calc {
 namespace {
@@ -70,38 +70,70 @@ TEST(DurationInWords, SaysLongTimesInAUnitAPersonGrasps) {
     }
 }
 
-class MarkerLabelsTest : public ::testing::Test {
-protected:
-    const QRectF area_{50, 20, 400, 300};
-    const QSizeF label_{150, 16};
+TEST(ChartNumbers, GroupLongWholePartsAndDropRoundingNoise) {
+    const struct {
+        const char* text;
+        const char* grouped;
+    } groups[] = {
+        {"120000000", "120 000 000"}, {"-12345,5", "-12 345,5"}, {"12345.25", "12 345.25"},
+        {"1234", "1234"},  // four digits read well as they are
+        {"1E15", "1E15"},  {"INF", "INF"},
+    };
+    for (const auto& c : groups) {
+        EXPECT_EQ(GroupDigits(c.text), c.grouped) << c.text;
+    }
+    EXPECT_EQ(ReadableNumber(24.9999999999994, "."), "25");
+    EXPECT_EQ(ReadableNumber(0.1 + 0.2, ","), "0,3");
+    EXPECT_EQ(ReadableNumber(1.0 / 3, ".", 6), "0.333333");
+    EXPECT_EQ(ReadableNumber(123456789012.0, ".", 3), "123000000000");
+    EXPECT_EQ(TickLabel(-0.0000001, 1, "."), "0");  // never "-0"
+    EXPECT_EQ(TickLabel(1.2e8, 0, ","), "120 000 000");
+    EXPECT_EQ(TickLabel(5.5000000001, 1, ","), "5,5");
+}
 
-    void ExpectInsideAndApart(const std::vector<QRectF>& rects) const {
+class LabelPlacementTest : public ::testing::Test {
+protected:
+    const PictureRect area_{50, 20, 400, 300};
+    const PicturePoint label_{150, 16};
+
+    void ExpectInsideAndApart(const std::vector<PictureRect>& rects) const {
         for (std::size_t i = 0; i < rects.size(); ++i) {
-            EXPECT_TRUE(area_.contains(rects[i])) << "label " << i << " leaves the plot";
+            EXPECT_TRUE(area_.Contains(rects[i])) << "label " << i << " leaves the plot";
             for (std::size_t j = 0; j < i; ++j) {
-                EXPECT_FALSE(rects[i].intersects(rects[j])) << "labels " << j << " and " << i << " overlap";
+                EXPECT_FALSE(rects[i].Intersects(rects[j])) << "labels " << j << " and " << i << " overlap";
             }
         }
     }
 };
 
-TEST_F(MarkerLabelsTest, ALabelByTheRightEdgeTurnsLeftAndOneByTheLeftStaysInside) {
-    const std::vector<QRectF> rects = PlaceMarkerLabels({{440, 200}, {51, 100}}, {label_, label_}, area_);
-    EXPECT_LT(rects[0].right(), 440);  // left of its marker
-    EXPECT_GE(rects[1].left(), area_.left());
+TEST_F(LabelPlacementTest, ALabelByTheRightEdgeTurnsLeftAndOneByTheLeftStaysInside) {
+    const std::vector<PictureRect> rects = PlaceAnswerLabels({{440, 200}, {51, 100}}, {label_, label_}, area_, {});
+    EXPECT_LT(rects[0].Right(), 440);  // left of its marker
+    EXPECT_GE(rects[1].left, area_.left);
     ExpectInsideAndApart(rects);
 }
 
-TEST_F(MarkerLabelsTest, MarkersCloseTogetherGetLabelsThatDoNotOverlap) {
+TEST_F(LabelPlacementTest, MarkersCloseTogetherGetLabelsThatDoNotOverlap) {
     // A long battle: four answers within a few pixels of each other.
-    const std::vector<QPointF> anchors{{300, 150}, {302, 152}, {304, 149}, {306, 151}};
-    const std::vector<QRectF> rects = PlaceMarkerLabels(anchors, std::vector<QSizeF>(4, label_), area_);
-    ExpectInsideAndApart(rects);
+    const std::vector<PicturePoint> anchors{{300, 150}, {302, 152}, {304, 149}, {306, 151}};
+    ExpectInsideAndApart(PlaceAnswerLabels(anchors, std::vector<PicturePoint>(4, label_), area_, {}));
 }
 
-TEST_F(MarkerLabelsTest, MarkersAtTheTopEdgeStackDownward) {
-    const std::vector<QPointF> anchors{{200, 21}, {200, 21}, {200, 21}};
-    ExpectInsideAndApart(PlaceMarkerLabels(anchors, std::vector<QSizeF>(3, label_), area_));
+TEST_F(LabelPlacementTest, MarkersAtTheTopEdgeStackDownward) {
+    const std::vector<PicturePoint> anchors{{200, 21}, {200, 21}, {200, 21}};
+    ExpectInsideAndApart(PlaceAnswerLabels(anchors, std::vector<PicturePoint>(3, label_), area_, {}));
+}
+
+// A marker on a rising step curve with a level line just above it: the label's
+// first choice (above and right) would sit on both; it finds a free place.
+TEST_F(LabelPlacementTest, ALabelHidesNoCurveWhereTheresRoom) {
+    const std::vector<std::vector<PicturePoint>> curves = {
+        {{50, 300}, {250, 300}, {250, 180}, {450, 180}},  // steps up through the marker
+        {{50, 170}, {450, 170}},                          // a level just above it
+    };
+    const std::vector<PictureRect> rects = PlaceAnswerLabels({{250, 180}}, {label_}, area_, curves);
+    EXPECT_EQ(CurveCrossings(rects[0], curves), 0);
+    ExpectInsideAndApart(rects);
 }
 
 TEST(PointsToDraw, AShortCurveIsDrawnWhole) {

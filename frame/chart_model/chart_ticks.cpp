@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "frame/window/chart_ticks.h"
+#include "frame/chart_model/chart_ticks.h"
 
 #include <algorithm>
 #include <cmath>

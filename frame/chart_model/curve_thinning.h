@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "frame/window/chart_window.h"
+#include "frame/chart_model/chart_model.h"
 
 namespace calc {
 
