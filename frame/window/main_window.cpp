@@ -13,21 +13,16 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
-#include <QUndoStack>
 
 #include "frame/window/batch_dialog.h"
 #include "frame/window/chart_provider.h"
 #include "frame/window/clipboard_rows.h"
 #include "frame/window/field_edit.h"
-#include "frame/window/field_texts_command.h"
 #include "frame/window/goal_seek_dialog.h"
 #include "frame/window/help_dialogs.h"
 #include "frame/files/field_rows.h"
-#include "frame/files/input_set.h"
 #include "frame/window/window_placement.h"
 #include "frame/window/window_settings.h"
-#include "frame/form/current_results.h"
-#include "frame/window/field_typing_command.h"
 #include "frame/window/field_tooltips.h"
 
 namespace calc {
@@ -96,17 +91,12 @@ CalculatorMainWindow::CalculatorMainWindow(const Program& program, TForm& form, 
       form_(form),
       errorDisplay_(errorDisplay),
       calculator_(new CalculatorWindow(form, std::move(errorDisplay))),
-      undo_(new QUndoStack(this)),
+      document_(std::make_unique<Document>(program, form)),
       settings_(std::make_unique<WindowSettings>(program.executable)),
-      prompts_(StandardPrompts()),
-      savedTexts_(TakeFieldSnapshot(form)) {
+      prompts_(StandardPrompts()) {
     const QRect canvas(calculator_->pos(), calculator_->size());
     setCentralWidget(calculator_);
     connect(calculator_, &CalculatorWindow::Calculated, this, &CalculatorMainWindow::AfterPress);
-    connect(undo_, &QUndoStack::indexChanged, this, [this] {
-        UpdateModified();
-        emit FieldsChanged();
-    });
     BuildMenus();
     UpdateTitle();
 
@@ -116,18 +106,14 @@ CalculatorMainWindow::CalculatorMainWindow(const Program& program, TForm& form, 
         field->installEventFilter(this);  // a file dropped on a field opens too; leaving it ends a typing step
         connect(field, &QLineEdit::textEdited, this, [this, name] { RecordTyping(name); });
     }
-    InstallFieldTooltips(*calculator_, form_);
+    InstallFieldTooltips(*calculator_, form_, [this](const QString& field) { return Q(freshness_.Note(field.toStdString())); });
 
     // The menu bar sits above the canvas: the window grows by its height.
     const QRect wanted(canvas.topLeft(), canvas.size() + QSize(0, menuBar()->sizeHint().height()));
     PlaceOnScreen(*this, settings_->Placement().value_or(wanted));
 }
 
-CalculatorMainWindow::~CalculatorMainWindow() {
-    // The undo stack signals while QWidget's destructor deletes it, when this
-    // object is no longer a CalculatorMainWindow.
-    disconnect(undo_, nullptr, this, nullptr);
-}
+CalculatorMainWindow::~CalculatorMainWindow() = default;
 
 void CalculatorMainWindow::BuildMenus() {
     BuildFileMenu();
@@ -185,9 +171,11 @@ void CalculatorMainWindow::FillRecentMenu(QMenu* menu) {
 
 void CalculatorMainWindow::BuildEditMenu() {
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
-    QAction* undo = undo_->createUndoAction(this, tr("&Undo"));
+    QAction* undo = undoAction_ = new QAction(tr("&Undo"), this);
+    connect(undo, &QAction::triggered, this, &CalculatorMainWindow::Undo);
     undo->setShortcuts(QKeySequence::Undo);
-    QAction* redo = undo_->createRedoAction(this, tr("&Redo"));
+    QAction* redo = redoAction_ = new QAction(tr("&Redo"), this);
+    connect(redo, &QAction::triggered, this, &CalculatorMainWindow::Redo);
     // Every platform binding (Ctrl+Y besides), and Ctrl+Shift+Z wherever the platform lacks it.
     QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
     if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z))) {
@@ -199,12 +187,13 @@ void CalculatorMainWindow::BuildEditMenu() {
     for (const QString& name : calculator_->FieldsInTabOrder()) {
         calculator_->Field(name)->SetHistoryActions(undo, redo);
     }
+    UpdateHistoryActions();
     edit->addSeparator();
     edit->addAction(tr("Re&set fields"), this, &CalculatorMainWindow::ResetFields);
     edit->addSeparator();
     edit->addAction(tr("&Copy inputs and results"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this, [this] {
         calculator_->TakeFieldTexts();
-        QApplication::clipboard()->setText(FieldRows(form_));
+        QApplication::clipboard()->setText(Q(CopiedCurrentRows(program_, form_)));
     });
     edit->addAction(tr("&Paste row"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), this,
                     [this] { PasteRow(QApplication::clipboard()->text()); });
@@ -240,10 +229,52 @@ void CalculatorMainWindow::BuildHelpMenu() {
 
 void CalculatorMainWindow::ApplyFieldTexts(const FieldSnapshot& texts, const QString& undoText) {
     calculator_->TakeFieldTexts();
-    FieldSnapshot before = TakeFieldSnapshot(form_);
-    ApplyFieldSnapshot(form_, texts);
+    document_->Apply(texts, undoText.toStdString());
+    AfterTextsChanged();
+}
+
+void CalculatorMainWindow::Undo() {
+    calculator_->TakeFieldTexts();
+    if (document_->Undo()) {
+        AfterTextsChanged();
+    }
+}
+
+void CalculatorMainWindow::Redo() {
+    calculator_->TakeFieldTexts();
+    if (document_->Redo()) {
+        AfterTextsChanged();
+    }
+}
+
+void CalculatorMainWindow::AfterTextsChanged() {
     calculator_->ShowFormTexts();
-    undo_->push(new FieldTextsCommand(*calculator_, std::move(before), undoText));
+    UpdateModified();
+    UpdateHistoryActions();
+    emit FieldsChanged();
+}
+
+// The labels name the step, as the field's context menu shows them.
+void CalculatorMainWindow::UpdateHistoryActions() {
+    if (undoAction_ == nullptr) {
+        return;
+    }
+    const UndoHistory& history = document_->History();
+    const auto label = [](const QString& verb, const std::string& step) {
+        return step.empty() ? verb : verb + QLatin1Char(' ') + Q(step);
+    };
+    undoAction_->setText(label(tr("&Undo"), history.UndoLabel()));
+    undoAction_->setEnabled(history.CanUndo());
+    redoAction_->setText(label(tr("&Redo"), history.RedoLabel()));
+    redoAction_->setEnabled(history.CanRedo());
+}
+
+// A result left from other inputs is greyed; its tooltip names the press that updates it.
+void CalculatorMainWindow::MarkStaleResults() {
+    freshness_.Update(program_, form_);
+    for (const QString& name : calculator_->FieldsInTabOrder()) {
+        calculator_->Field(name)->SetStale(freshness_.IsStale(name.toStdString()));
+    }
 }
 
 void CalculatorMainWindow::ResetFields() {
@@ -276,51 +307,57 @@ bool CalculatorMainWindow::OpenFile(const QString& path) {
         return false;
     }
     calculator_->TakeFieldTexts();
-    FieldSnapshot before = TakeFieldSnapshot(form_);
-    try {
-        LoadInputSetFile(form_, program_.executable, LocalPath(path));
-    } catch (const std::exception& error) {
-        ShowError(Q(error.what()));
+    return Opened(path, document_->Open(LocalPath(path)));
+}
+
+bool CalculatorMainWindow::OpenAtStart(const QString& path) {
+    return Opened(path, document_->OpenFirst(LocalPath(path)));
+}
+
+bool CalculatorMainWindow::Opened(const QString& path, const std::optional<std::string>& error) {
+    if (error) {
+        ShowError(Q(*error));
         return false;
     }
-    calculator_->ShowFormTexts();
-    undo_->push(new FieldTextsCommand(*calculator_, std::move(before), tr("Open %1").arg(QFileInfo(path).fileName())));
     settings_->AddRecentFile(QFileInfo(path).absoluteFilePath());
-    SetFilePath(path);
+    AfterTextsChanged();
     return true;
+}
+
+QString CalculatorMainWindow::FilePath() const {
+    return QFile::decodeName(QByteArray::fromStdString(document_->Path()));
 }
 
 // Results that the inputs no longer give are saved empty: a file never pairs
 // inputs with results computed from others, and opening it shows no stale ones.
 bool CalculatorMainWindow::SaveFile(const QString& path) {
     calculator_->TakeFieldTexts();
-    try {
-        SaveInputSetFile(*CopyWithCurrentResults(program_, form_), program_.executable, LocalPath(path));
-    } catch (const std::exception& error) {
-        ShowError(Q(error.what()));
+    if (const auto error = document_->SaveTo(LocalPath(path))) {
+        ShowError(Q(*error));
         return false;
     }
     settings_->AddRecentFile(QFileInfo(path).absoluteFilePath());
-    SetFilePath(path);
+    UpdateModified();
     return true;
 }
 
 bool CalculatorMainWindow::Save() {
-    return filePath_.isEmpty() ? SaveAs() : SaveFile(filePath_);
+    return document_->Path().empty() ? SaveAs() : SaveFile(FilePath());
 }
 
 bool CalculatorMainWindow::SaveAs() {
     const QString suggested =
-        filePath_.isEmpty() ? QStringLiteral("unit") + Q(program_.inputSetExtension) : filePath_;
+        document_->Path().empty() ? QStringLiteral("unit") + Q(program_.inputSetExtension) : FilePath();
     const QString path = prompts_.savePath(this, tr("Save input set"), FileFilter(program_, form_), suggested);
     return !path.isEmpty() && SaveFile(path);
 }
 
 bool CalculatorMainWindow::MayDiscardChanges() {
-    if (!isWindowModified()) {
+    calculator_->TakeFieldTexts();
+    if (!document_->MustAskBeforeDiscarding()) {
         return true;
     }
-    const QString document = filePath_.isEmpty() ? tr("Untitled") : QFileInfo(filePath_).fileName();
+    const QString document = document_->Path().empty() ? tr("Untitled") : Q(document_->FileName());
     switch (prompts_.saveChanges(this, document)) {
         case QMessageBox::Save: return Save();
         case QMessageBox::Discard: return true;
@@ -328,37 +365,28 @@ bool CalculatorMainWindow::MayDiscardChanges() {
     }
 }
 
-void CalculatorMainWindow::SetFilePath(const QString& path) {
-    filePath_ = path;
-    savedTexts_ = TakeFieldSnapshot(form_);
-    setWindowModified(false);
-    UpdateTitle();
-}
-
 void CalculatorMainWindow::UpdateTitle() {
-    const QString caption = calculator_->windowTitle();
-    setWindowTitle(filePath_.isEmpty() ? caption + QStringLiteral("[*]")
-                                       : QFileInfo(filePath_).fileName() + QStringLiteral("[*] - ") + caption);
+    setWindowTitle(Q(document_->Title(calculator_->windowTitle().toStdString(), "[*]")));
+    setWindowModified(document_->Modified());
 }
 
 // Every edit reaches the form at once (RecordTyping), so the form's texts are the window's.
 void CalculatorMainWindow::UpdateModified() {
-    setWindowModified(!HoldsFieldSnapshot(form_, savedTexts_));
+    UpdateTitle();
+    MarkStaleResults();
 }
 
 // The form keeps every keystroke, so that it always holds what the window shows
 // and the typing step knows the text before it.
 void CalculatorMainWindow::RecordTyping(const QString& field) {
-    TEdit& edit = form_.Edit(field.toStdString());
+    const std::string name = field.toStdString();
     std::string after = calculator_->Field(field)->FullUtf8();
-    TextChange change = TextChange::Between(edit.Text(), after);
-    if (change.removed == change.inserted) {
+    if (after == form_.Edit(name).Text()) {
         return;
     }
-    edit.SetText(std::move(after));
-    undo_->push(new FieldTypingCommand(*calculator_, field, std::move(change), typingSession_,
-                                       tr("Typing in %1").arg(Q(form_.KeyOf(edit)))));
-    UpdateModified();  // a merged keystroke leaves the undo index where it was
+    document_->Typed(name, std::move(after));
+    UpdateModified();
+    UpdateHistoryActions();
     emit FieldsChanged();
 }
 
@@ -367,7 +395,7 @@ void CalculatorMainWindow::ShowError(const QString& text) {
 }
 
 void CalculatorMainWindow::AfterPress() {
-    ++typingSession_;  // typing after a calculation is a step of its own
+    document_->EndTyping();  // typing after a calculation is a step of its own
     UpdateModified();
     emit Calculated();
     if (closePending_) {
@@ -408,7 +436,7 @@ void CalculatorMainWindow::dropEvent(QDropEvent* event) {
 
 bool CalculatorMainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
-        ++typingSession_;
+        document_->EndTyping();
     }
     // A field would take a dropped file's name as text; the window opens the file instead.
     if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove || event->type() == QEvent::Drop) {

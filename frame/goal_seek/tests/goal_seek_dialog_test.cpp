@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QUndoStack>
 
 #include <memory>
 
@@ -68,12 +67,12 @@ TEST_F(GoalSeekDialogTest, SolvesAppliesAndUndoes) {
     EXPECT_EQ(dialog->Outcome()->chosen->inputText, "2,5");
     EXPECT_EQ(form->Edit("Edit1").Text(), "1");  // solving leaves the window alone
 
-    const int steps = window->UndoStack().count();
+    const std::size_t steps = window->History().Count();
     dialog->Apply();
     EXPECT_EQ(form->Edit("Edit1").Text(), "2,5");
     EXPECT_EQ(form->Edit("Edit2").Text(), "7,5");
-    EXPECT_EQ(window->UndoStack().count(), steps + 1);
-    window->UndoStack().undo();
+    EXPECT_EQ(window->History().Count(), steps + 1);
+    window->Undo();
     EXPECT_EQ(form->Edit("Edit1").Text(), "1");
     EXPECT_EQ(form->Edit("Edit2").Text(), "0");
 }

@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 
 #include <QTest>
-#include <QUndoStack>
 
 #include <functional>
 #include <memory>
@@ -87,7 +86,7 @@ TEST_F(ChartWindowTest, DrawsTheTextsEveryChangeOfTheFieldsLeaves) {
         {"paste row", [&] { window->PasteRow("5"); }, "5"},
         {"reset", [&] { window->ResetFields(); }, "0"},
         {"open", [&] { window->OpenFile(Path("u.testset")); }, "3"},
-        {"undo", [&] { window->UndoStack().undo(); }, "0"},
+        {"undo", [&] { window->Undo(); }, "0"},
     };
     for (const auto& c : kCases) {
         c.make();
