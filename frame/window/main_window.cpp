@@ -45,11 +45,6 @@ QString DraggedFile(const QMimeData* data) {
     return data->urls().first().toLocalFile();
 }
 
-QString ActionText(std::string_view caption) {
-    QString text = Q(caption);
-    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
-}
-
 }  // namespace
 
 WindowPrompts StandardPrompts() {
@@ -115,38 +110,78 @@ CalculatorMainWindow::CalculatorMainWindow(const Program& program, TForm& form, 
 
 CalculatorMainWindow::~CalculatorMainWindow() = default;
 
+// The menus as the session's table lists them; each entry routes to Run.
 void CalculatorMainWindow::BuildMenus() {
-    BuildFileMenu();
-    BuildEditMenu();
-    BuildCalculateMenu();
-    if (program_.chart) {
-        QMenu* view = menuBar()->addMenu(tr("&View"));
-        view->addAction(tr("&Chart"), QKeySequence(Qt::CTRL | Qt::Key_G), this, [this] { program_.chart->Show(*this); });
+    for (const CommandMenu& table : CommandMenus(form_, {.chart = program_.chart != nullptr})) {
+        QMenu* menu = menuBar()->addMenu(Q(table.title));
+        if (table.title == "&File") {
+            menu->setObjectName(QStringLiteral("FileMenu"));
+        }
+        for (const CommandEntry& entry : table.entries) {
+            if (entry.separatorBefore) {
+                menu->addSeparator();
+            }
+            if (entry.command == Command::OpenRecent) {
+                QMenu* recent = menu->addMenu(Q(entry.text));
+                recent->setObjectName(QStringLiteral("RecentMenu"));
+                connect(recent, &QMenu::aboutToShow, this, [this, recent] { FillRecentMenu(recent); });
+                FillRecentMenu(recent);
+                continue;
+            }
+            QAction* action = menu->addAction(Q(entry.text));
+            QList<QKeySequence> keys;
+            for (const Shortcut& shortcut : entry.shortcuts) {
+                keys << QKeySequence(Q(shortcut.Text()));
+            }
+            action->setShortcuts(keys);
+            connect(action, &QAction::triggered, this, [this, command = entry.command, button = Q(entry.button)] {
+                Run(command, button);
+            });
+            switch (entry.command) {
+                case Command::Undo: undoAction_ = action; break;
+                case Command::Redo: redoAction_ = action; break;
+                case Command::Quit: action->setMenuRole(QAction::QuitRole); break;
+                case Command::About: action->setMenuRole(QAction::AboutRole); break;
+                case Command::Press: action->setObjectName(Q(entry.button)); break;
+                default: break;
+            }
+        }
     }
-    BuildHelpMenu();
+    // A field's Ctrl+Z and context menu act on the window's history.
+    for (const QString& name : calculator_->FieldsInTabOrder()) {
+        calculator_->Field(name)->SetHistoryActions(undoAction_, redoAction_);
+    }
+    UpdateHistoryActions();
 }
 
-void CalculatorMainWindow::BuildFileMenu() {
-    QMenu* file = menuBar()->addMenu(tr("&File"));
-    file->setObjectName(QStringLiteral("FileMenu"));
-    file->addAction(tr("&Open..."), QKeySequence::Open, this, [this] {
-        const QString path = prompts_.openPath(this, FileFilter(program_, form_));
-        if (!path.isEmpty()) {
-            OpenFile(path);
+void CalculatorMainWindow::Run(Command command, const QString& button) {
+    switch (command) {
+        case Command::Open: {
+            const QString path = prompts_.openPath(this, FileFilter(program_, form_));
+            if (!path.isEmpty()) {
+                OpenFile(path);
+            }
+            return;
         }
-    });
-    QMenu* recent = file->addMenu(tr("Open &Recent"));
-    recent->setObjectName(QStringLiteral("RecentMenu"));
-    connect(recent, &QMenu::aboutToShow, this, [this, recent] { FillRecentMenu(recent); });
-    FillRecentMenu(recent);
-    file->addAction(tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), this, &CalculatorMainWindow::Save);
-    file->addAction(tr("Save &As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this,
-                    &CalculatorMainWindow::SaveAs);
-    file->addSeparator();
-    file->addAction(tr("&Batch run..."), this, [this] { OpenBatchDialog(*this); });
-    file->addSeparator();
-    QAction* quit = file->addAction(tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, &QWidget::close);
-    quit->setMenuRole(QAction::QuitRole);
+        case Command::Save: Save(); return;
+        case Command::SaveAs: SaveAs(); return;
+        case Command::BatchRun: OpenBatchDialog(*this); return;
+        case Command::Quit: close(); return;
+        case Command::Undo: Undo(); return;
+        case Command::Redo: Redo(); return;
+        case Command::ResetFields: ResetFields(); return;
+        case Command::CopyFields:
+            calculator_->TakeFieldTexts();
+            QApplication::clipboard()->setText(Q(CopiedCurrentRows(program_, form_)));
+            return;
+        case Command::PasteRow: PasteRow(QApplication::clipboard()->text()); return;
+        case Command::Press: calculator_->Press(button); return;
+        case Command::GoalSeek: OpenGoalSeekDialog(*this); return;
+        case Command::Chart: program_.chart->Show(*this); return;
+        case Command::FieldNames: ShowFieldNames(this, form_); return;
+        case Command::About: ShowAbout(this, form_, program_); return;
+        case Command::OpenRecent: return;
+    }
 }
 
 void CalculatorMainWindow::FillRecentMenu(QMenu* menu) {
@@ -167,64 +202,6 @@ void CalculatorMainWindow::FillRecentMenu(QMenu* menu) {
         });
     }
     menu->setEnabled(!files.isEmpty());
-}
-
-void CalculatorMainWindow::BuildEditMenu() {
-    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
-    QAction* undo = undoAction_ = new QAction(tr("&Undo"), this);
-    connect(undo, &QAction::triggered, this, &CalculatorMainWindow::Undo);
-    undo->setShortcuts(QKeySequence::Undo);
-    QAction* redo = redoAction_ = new QAction(tr("&Redo"), this);
-    connect(redo, &QAction::triggered, this, &CalculatorMainWindow::Redo);
-    // Every platform binding (Ctrl+Y besides), and Ctrl+Shift+Z wherever the platform lacks it.
-    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
-    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z))) {
-        redoKeys.append(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-    }
-    redo->setShortcuts(redoKeys);
-    edit->addAction(undo);
-    edit->addAction(redo);
-    for (const QString& name : calculator_->FieldsInTabOrder()) {
-        calculator_->Field(name)->SetHistoryActions(undo, redo);
-    }
-    UpdateHistoryActions();
-    edit->addSeparator();
-    edit->addAction(tr("Re&set fields"), this, &CalculatorMainWindow::ResetFields);
-    edit->addSeparator();
-    edit->addAction(tr("&Copy inputs and results"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this, [this] {
-        calculator_->TakeFieldTexts();
-        QApplication::clipboard()->setText(Q(CopiedCurrentRows(program_, form_)));
-    });
-    edit->addAction(tr("&Paste row"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), this,
-                    [this] { PasteRow(QApplication::clipboard()->text()); });
-}
-
-void CalculatorMainWindow::BuildCalculateMenu() {
-    QMenu* calculate = menuBar()->addMenu(tr("&Calculate"));
-    const int keys[] = {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7};
-    std::size_t next = 0;
-    for (const auto& control : form_.Controls()) {
-        const ControlLayout& layout = control->Layout();
-        if (layout.kind != ControlKind::Button || !form_.HasHandler(layout.name)) {
-            continue;
-        }
-        QAction* action = calculate->addAction(ActionText(form_.ActionName(layout.name)), this,
-                                               [this, name = Q(layout.name)] { calculator_->Press(name); });
-        action->setObjectName(Q(layout.name));
-        if (next < std::size(keys)) {
-            action->setShortcut(QKeySequence(keys[next++]));
-        }
-    }
-    calculate->addSeparator();
-    calculate->addAction(tr("&Goal seek..."), QKeySequence(Qt::CTRL | Qt::Key_K), this,
-                         [this] { OpenGoalSeekDialog(*this); });
-}
-
-void CalculatorMainWindow::BuildHelpMenu() {
-    QMenu* help = menuBar()->addMenu(tr("&Help"));
-    help->addAction(tr("&Field names"), this, [this] { ShowFieldNames(this, form_); });
-    help->addAction(tr("&About"), this, [this] { ShowAbout(this, form_, program_); })
-        ->setMenuRole(QAction::AboutRole);
 }
 
 void CalculatorMainWindow::ApplyFieldTexts(const FieldSnapshot& texts, const QString& undoText) {

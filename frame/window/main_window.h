@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "frame/form/field_snapshot.h"
+#include "frame/session/command_table.h"
 #include "frame/session/document.h"
 #include "frame/session/result_freshness.h"
 #include "frame/window/program.h"
@@ -92,10 +93,7 @@ protected:
 
 private:
     void BuildMenus();
-    void BuildFileMenu();
-    void BuildEditMenu();
-    void BuildCalculateMenu();
-    void BuildHelpMenu();
+    void Run(Command command, const QString& button);
     void FillRecentMenu(QMenu* menu);
     bool Save();
     bool SaveAs();
