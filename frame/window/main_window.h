@@ -17,6 +17,7 @@
 #include "frame/form/field_snapshot.h"
 #include "frame/session/command_table.h"
 #include "frame/session/document.h"
+#include "frame/session/goal_seek_model.h"
 #include "frame/session/result_freshness.h"
 #include "frame/window/program.h"
 #include "frame/window/qtwindow.h"
@@ -62,6 +63,8 @@ public:
     const UndoHistory& History() const { return document_->History(); }
     void Undo();
     void Redo();
+    // The Goal seek dialog's question and answer, kept while the window lives.
+    GoalSeekModel& GoalSeek() { return goalSeek_; }
     // Which results no longer belong to the inputs beside them.
     const ResultFreshness& Freshness() const { return freshness_; }
 
@@ -115,6 +118,7 @@ private:
     CalculatorWindow* calculator_ = nullptr;
     std::unique_ptr<Document> document_;
     ResultFreshness freshness_;
+    GoalSeekModel goalSeek_;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
     std::unique_ptr<WindowSettings> settings_;

@@ -77,6 +77,24 @@ TEST_F(GoalSeekDialogTest, SolvesAppliesAndUndoes) {
     EXPECT_EQ(form->Edit("Edit2").Text(), "0");
 }
 
+// The dialog follows the window's goal seek model: Apply after "To value" was
+// edited solves the new question and applies its answer; a reopened dialog asks again.
+TEST_F(GoalSeekDialogTest, ApplyAfterAnEditedTargetAppliesTheNewAnswerAndTheQuestionIsKept) {
+    Ask("y", "7,5", "x");
+    ASSERT_TRUE(SolveAndWait());
+    dialog->TargetEdit().setText("9");
+    QSignalSpy solved(dialog.get(), &GoalSeekDialog::Solved);
+    dialog->Apply();
+    ASSERT_TRUE(solved.wait(5000));
+    EXPECT_EQ(form->Edit("Edit1").Text(), "3");
+    EXPECT_EQ(form->Edit("Edit2").Text(), "9");
+    dialog->reject();
+
+    GoalSeekDialog again(*window);
+    EXPECT_EQ(again.TargetEdit().text(), "9");
+    EXPECT_EQ(again.ResultBox().currentData().toString(), "y");
+}
+
 TEST_F(GoalSeekDialogTest, AnotherSideAfterTheSolve) {
     Ask("y", "7,60000000000000001", "x");  // between two results the window can show
     ASSERT_TRUE(SolveAndWait());
