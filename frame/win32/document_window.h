@@ -15,6 +15,7 @@
 #include "frame/win32/calculator_window.h"
 #include "frame/win32/registry_settings.h"
 #include "frame/session/document.h"
+#include "frame/session/goal_seek_model.h"
 #include "frame/session/result_freshness.h"
 
 namespace calc {
@@ -38,6 +39,8 @@ public:
     bool OpenAtStart(const std::string& path);
     bool SaveFile(const std::string& path);
     const Document& GetDocument() const { return document_; }
+    // The Goal seek dialog's question and answer, kept while the window lives.
+    GoalSeekModel& GoalSeek() { return goalSeek_; }
 
 private:
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
@@ -66,6 +69,7 @@ private:
     std::vector<std::string> recentShown_;  // the Open Recent entries, by command
     Document document_;
     ResultFreshness freshness_;
+    GoalSeekModel goalSeek_;
     FieldSnapshot typingFrom_;  // the texts when the focused field was entered
     std::vector<std::string_view> buttons_;  // of the Calculate menu's entries
 };
