@@ -9,10 +9,8 @@
 #include <exception>
 #include <optional>
 
-#include "frame/files/field_rows.h"
-#include "frame/files/input_set.h"
+#include "frame/session/paste_row.h"
 #include "frame/form/about_text.h"
-#include "frame/form/current_results.h"
 #include "frame/form/field_snapshot.h"
 #include "frame/win32/batch_window.h"
 #include "frame/win32/field_names_window.h"
@@ -254,9 +252,10 @@ void DocumentWindow::PasteRow() {
             focused = edit->Name();
         }
     }
-    const auto texts = PastedFieldTexts(form_, Utf8(clipboard), InputsToPasteInto(form_, focused));
-    if (!texts.empty()) {
-        ApplyFieldTexts(texts);
+    // A row of keys by key, into the focused unit's fields, as on Linux.
+    const PastedRow pasted = calc::PasteRow(form_, Utf8(clipboard), focused);
+    if (!pasted.texts.empty()) {
+        ApplyFieldTexts(pasted.texts);
     }
 }
 

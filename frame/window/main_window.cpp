@@ -13,10 +13,11 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStatusBar>
 
 #include "frame/window/batch_dialog.h"
 #include "frame/window/chart_provider.h"
-#include "frame/window/clipboard_rows.h"
+#include "frame/session/paste_row.h"
 #include "frame/window/field_edit.h"
 #include "frame/window/goal_seek_dialog.h"
 #include "frame/window/help_dialogs.h"
@@ -93,6 +94,14 @@ CalculatorMainWindow::CalculatorMainWindow(const Program& program, TForm& form, 
     setCentralWidget(calculator_);
     connect(calculator_, &CalculatorWindow::Calculated, this, &CalculatorMainWindow::AfterPress);
     BuildMenus();
+    statusBar()->hide();  // shown only while it has a message (ShowStatus)
+    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& message) {
+        if (message.isEmpty() && statusBar()->isVisible()) {
+            const int barHeight = statusBar()->height();
+            statusBar()->hide();
+            resize(width(), height() - barHeight);
+        }
+    });
     UpdateTitle();
 
     setAcceptDrops(true);
@@ -258,25 +267,32 @@ void CalculatorMainWindow::ResetFields() {
     ApplyFieldTexts(InitialFieldSnapshot(form_), tr("Reset fields"));
 }
 
-// From the focused field onward in tab order, inputs only: a battle weapon's
-// damage, reload and hit chance follow each other there.
-std::vector<QString> CalculatorMainWindow::PasteTargets() const {
+// A row of keys goes by key, into the focused unit's fields; a plain row fills the
+// inputs from the focused field onward in tab order. The status line says what a
+// row by key set and skipped.
+void CalculatorMainWindow::PasteRow(const QString& clipboard) {
     std::string focusedName;
     if (QWidget* focused = QApplication::focusWidget(); focused != nullptr && isAncestorOf(focused)) {
         focusedName = focused->objectName().toStdString();
     }
-    std::vector<QString> targets;
-    for (const std::string& name : InputsToPasteInto(form_, focusedName)) {
-        targets.push_back(Q(name));
+    const PastedRow pasted = calc::PasteRow(form_, clipboard.toStdString(), focusedName);
+    if (!pasted.texts.empty()) {
+        ApplyFieldTexts(pasted.texts, tr("Paste row"));
     }
-    return targets;
+    if (const std::string status = pasted.Status(); !status.empty()) {
+        ShowStatus(Q(status));
+    }
 }
 
-void CalculatorMainWindow::PasteRow(const QString& clipboard) {
-    const auto texts = PastedRowTexts(form_, clipboard, PasteTargets());
-    if (!texts.empty()) {
-        ApplyFieldTexts(texts, tr("Paste row"));
+// The status line shows only while it has something to say, and the window grows
+// by its height meanwhile, so the canvas never scrolls for it.
+void CalculatorMainWindow::ShowStatus(const QString& text) {
+    QStatusBar* bar = statusBar();
+    if (bar->isHidden()) {
+        bar->show();
+        resize(width(), height() + bar->sizeHint().height());
     }
+    bar->showMessage(text, 10000);
 }
 
 bool CalculatorMainWindow::OpenFile(const QString& path) {

@@ -110,7 +110,7 @@ private:
     void UpdateHistoryActions();
     void MarkStaleResults();
     void RecordTyping(const QString& field);
-    std::vector<QString> PasteTargets() const;
+    void ShowStatus(const QString& text);
 
     const Program& program_;
     TForm& form_;

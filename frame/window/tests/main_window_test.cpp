@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QStatusBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -323,6 +324,18 @@ TEST_F(MainWindowTest, AStaleResultIsGreyedUntilItsButtonIsPressed) {
     EXPECT_EQ(window->Freshness().Note("Edit4"), "Out of date: press Output to update");
     window->Calculator().Press("Button1");
     EXPECT_FALSE(Field("Edit4")->IsStale());
+}
+
+// The window shows what the session's paste model decided in its status line.
+TEST_F(MainWindowTest, APasteByKeySaysWhatItSetAndSkipped) {
+    const int height = window->height();
+    window->PasteRow("weapon.damage\tnope\toutput\n5\t6\t7\n");
+    EXPECT_EQ(Field("Edit1")->text(), "5");
+    EXPECT_EQ(Field("Edit4")->text(), "0");
+    EXPECT_EQ(window->statusBar()->currentMessage(), "Pasted 1 field by key; skipped: nope, output");
+    EXPECT_GT(window->height(), height);  // the canvas keeps its room
+    window->statusBar()->clearMessage();
+    EXPECT_EQ(window->height(), height);
 }
 
 // A tooltip names the field's key, and shows a text the field cuts in whole.
