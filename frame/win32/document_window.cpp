@@ -5,7 +5,6 @@
 #include <commdlg.h>
 #include <shellapi.h>
 
-#include <cstring>
 #include <exception>
 #include <optional>
 
@@ -13,6 +12,7 @@
 #include "frame/form/about_text.h"
 #include "frame/form/field_snapshot.h"
 #include "frame/win32/batch_window.h"
+#include "frame/win32/clipboard_text.h"
 #include "frame/win32/field_names_window.h"
 #include "frame/win32/goal_seek_window.h"
 #include "frame/win32/menu_bar.h"
@@ -158,6 +158,7 @@ void DocumentWindow::OnCommand(int command) {
             }
             return;
         }
+        case kClearRecent: settings_.ClearRecentFiles(); return;
         case kSave: Save(); return;
         case kSaveAs: SaveAs(); return;
         case kBatchRun: RunBatchDialog(*this); return;
@@ -218,34 +219,11 @@ void DocumentWindow::UndoOrRedo(bool undo) {
 
 void DocumentWindow::CopyFields() {
     calculator_->TakeFieldTexts();
-    const std::wstring rows = Wide(CopiedCurrentRows(program_, form_));
-    if (!OpenClipboard(Handle())) {
-        return;
-    }
-    EmptyClipboard();
-    const std::size_t bytes = (rows.size() + 1) * sizeof(wchar_t);
-    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
-        std::memcpy(GlobalLock(memory), rows.c_str(), bytes);
-        GlobalUnlock(memory);
-        if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) {
-            GlobalFree(memory);
-        }
-    }
-    CloseClipboard();
+    PutClipboardText(Handle(), CopiedCurrentRows(program_, form_));
 }
 
 void DocumentWindow::PasteRow() {
-    std::wstring clipboard;
-    if (!OpenClipboard(Handle())) {
-        return;
-    }
-    if (HANDLE memory = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* text = static_cast<const wchar_t*>(GlobalLock(memory))) {
-            clipboard = text;
-            GlobalUnlock(memory);
-        }
-    }
-    CloseClipboard();
+    const std::string clipboard = ClipboardText(Handle());
     std::string focused;
     for (const TEdit* edit : form_.Edits()) {
         if (calculator_->Control(edit->Name()) == GetFocus()) {
@@ -253,7 +231,7 @@ void DocumentWindow::PasteRow() {
         }
     }
     // A row of keys by key, into the focused unit's fields, as on Linux.
-    const PastedRow pasted = calc::PasteRow(form_, Utf8(clipboard), focused);
+    const PastedRow pasted = calc::PasteRow(form_, clipboard, focused);
     if (!pasted.texts.empty()) {
         ApplyFieldTexts(pasted.texts);
     }
@@ -344,6 +322,9 @@ void DocumentWindow::FillRecentMenu() {
     }
     if (recentShown_.empty()) {
         AppendMenuW(recentMenu_, MF_STRING | MF_GRAYED, 0, L"(none)");
+    } else {
+        AppendMenuW(recentMenu_, MF_SEPARATOR, 0, nullptr);
+        AppendMenuW(recentMenu_, MF_STRING, kClearRecent, L"&Clear list");
     }
 }
 

@@ -20,6 +20,7 @@ enum MenuCommand : int {
     kQuit,
     kBatchRun,
     kRecentFirst = 110,  // kRecentFirst + i: the i-th recent file
+    kClearRecent = 130,
     kUndo = 200,
     kRedo,
     kResetFields,
