@@ -20,6 +20,7 @@
 #include "crewloss/unit1.h"
 #include "frame/session/command_table.h"
 #include "frame/win32/calculator_window.h"
+#include "frame/win32/menu_bar.h"
 #include "frame/win32/tests/program_window.h"
 #include "frame/win32/wide_text.h"
 #include "hitpoint/unit1.h"
@@ -221,24 +222,23 @@ TEST(ColorWindow, ABadFieldShowsTheErrorBoxThenHasTheFocusWithItsTextSelected) {
 }
 
 // The menus come from the session's command table: a button drawn as an arrow
-// is named by its action, as on Linux.
+// is named by its action, as on Linux. (Menus are the process's own: built here.)
 TEST(ColorWindow, TheCalculateMenuNamesEachAction) {
     color::TForm1 form;
-    ProgramWindow window("colorcalc");
-    HMENU calculate = GetSubMenu(GetMenu(window.Window()), 2);
+    const MenuBar bar = BuildMenuBar(form);
+    HMENU calculate = GetSubMenu(bar.menu, 2);
     ASSERT_NE(calculate, nullptr);
     const std::vector<CommandMenu> menus = CommandMenus(form, {});
-    for (int i = 0; i < GetMenuItemCount(calculate); ++i) {
+    ASSERT_EQ(GetMenuItemCount(calculate), static_cast<int>(menus[2].entries.size()) + 1);  // and a separator
+    for (int i = 0; menus[2].entries[static_cast<std::size_t>(i)].command == Command::Press; ++i) {
         const CommandEntry& entry = menus[2].entries[static_cast<std::size_t>(i)];
-        if (entry.command != Command::Press) {
-            continue;
-        }
         wchar_t text[256] = {};
         GetMenuStringW(calculate, static_cast<UINT>(i), text, 256, MF_BYPOSITION);
         EXPECT_EQ(std::wstring(text), Wide(entry.text + "\t" + entry.shortcuts.front().Text()));
         EXPECT_EQ(std::wstring(text).find(L"==>"), std::wstring::npos);
     }
-    EXPECT_EQ(window.CloseAndWait(), 0);
+    DestroyMenu(bar.menu);
+    DestroyAcceleratorTable(bar.accelerators);
 }
 
 std::string ReadAll(const std::string& path) {
