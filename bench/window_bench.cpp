@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
-#include <QUndoStack>
 
 #include <memory>
 
@@ -98,7 +97,7 @@ void MainWindowKeystrokes(benchmark::State& state, const char* typedIn) {
         QTest::keyClick(field, Qt::Key_Backspace);
         field->repaint();
     }
-    state.counters["undo_steps"] = window.UndoStack().count();
+    state.counters["undo_steps"] = static_cast<double>(window.History().Count());
 }
 
 void BM_MainWindowKeystrokeIn10MBField(benchmark::State& state) { MainWindowKeystrokes(state, "Edit5"); }

@@ -15,6 +15,12 @@ while IFS= read -r file; do
     echo "$file: a toolkit header outside the view layer" >&2
     status=1
   fi
+  # The session under both views knows neither of them, nor the system's windows.
+  if [[ $file == frame/session/* ]] &&
+     grep -nE '^\s*#\s*include\s*[<"](windows\.h|commctrl\.h|frame/win32/)' "$file"; then
+    echo "$file: the session includes a view's header" >&2
+    status=1
+  fi
 done < <(git ls-files '*.cpp' '*.h' 2>/dev/null ||
          find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -printf '%P\n')
 exit "$status"

@@ -10,7 +10,7 @@
 #include "battle/tests/readme_battle.h"
 #include "battle/unit1.h"
 #include "frame/testing/window_harness.h"
-#include "frame/window/clipboard_rows.h"
+#include "frame/files/field_rows.h"
 
 namespace calc::battle {
 namespace {
@@ -88,7 +88,7 @@ TEST(BattleWindow, ScreenReadersHearTheUnitTheWeaponAndTheColumn) {
 // though the layout creates the two units' fields row by row side by side.
 TEST(BattleWindow, CopiedRowsFollowTheReadingOrder) {
     TForm1 form;
-    const QStringList keys = FieldRows(form).section('\n', 0, 0).split('\t');
+    const QStringList keys = QString::fromStdString(CopiedFieldRows(form)).section('\n', 0, 0).split('\t');
     ASSERT_EQ(keys.size(), 80);
     EXPECT_EQ(keys.at(0), "unit1.weapon1.damage");
     EXPECT_EQ(keys.at(35), "unit1.weapon12.hit_chance");

@@ -22,8 +22,10 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     return parts;
 }
 
+}  // namespace
+
 // Rows end in LF or CRLF.
-std::vector<std::string> Rows(std::string_view text) {
+std::vector<std::string> ClipboardRows(std::string_view text) {
     std::vector<std::string> rows = Split(text, '\n');
     for (std::string& row : rows) {
         if (!row.empty() && row.back() == '\r') {
@@ -33,7 +35,7 @@ std::vector<std::string> Rows(std::string_view text) {
     return rows;
 }
 
-std::vector<std::string> Cells(std::string_view row) {
+std::vector<std::string> RowCells(std::string_view row) {
     std::vector<std::string> cells = Split(row, '\t');
     for (std::string& cell : cells) {
         if (std::optional<std::string> text = UnescapeFieldText(cell)) {
@@ -42,6 +44,8 @@ std::vector<std::string> Cells(std::string_view row) {
     }
     return cells;
 }
+
+namespace {
 
 bool AllNameFields(const TForm& form, const std::vector<std::string>& names) {
     for (const std::string& name : names) {
@@ -84,7 +88,7 @@ std::string CopiedFieldRows(const TForm& form) {
 }
 
 FieldSnapshot PastedFieldTexts(const TForm& form, std::string_view clipboard, const std::vector<std::string>& fields) {
-    std::vector<std::string> rows = Rows(clipboard);
+    std::vector<std::string> rows = ClipboardRows(clipboard);
     while (!rows.empty() && rows.back().empty()) {
         rows.pop_back();
     }
@@ -94,13 +98,13 @@ FieldSnapshot PastedFieldTexts(const TForm& form, std::string_view clipboard, co
     }
     const std::vector<std::string> first = Split(rows.front(), '\t');
     if (rows.size() >= 2 && AllNameFields(form, first)) {
-        const std::vector<std::string> values = Cells(rows[1]);
+        const std::vector<std::string> values = RowCells(rows[1]);
         for (std::size_t i = 0; i < first.size() && i < values.size(); ++i) {
             texts.emplace_back(first[i], values[i]);
         }
         return texts;
     }
-    const std::vector<std::string> cells = Cells(rows.front());
+    const std::vector<std::string> cells = RowCells(rows.front());
     for (std::size_t i = 0; i < fields.size() && i < cells.size(); ++i) {
         texts.emplace_back(fields[i], cells[i]);
     }

@@ -21,6 +21,10 @@ std::string CopiedFieldRows(const TForm& form);
 // row fills `fields` (EditN names, in tab order) one cell each, from the first on.
 FieldSnapshot PastedFieldTexts(const TForm& form, std::string_view clipboard, const std::vector<std::string>& fields);
 
+// A clipboard text's rows (LF or CRLF ends) and a row's cells, unescaped.
+std::vector<std::string> ClipboardRows(std::string_view text);
+std::vector<std::string> RowCells(std::string_view row);
+
 // The fields a pasted row fills: the inputs in tab order, from the focused field
 // on (`focused` is its EditN name; from the first when no field has the focus).
 std::vector<std::string> InputsToPasteInto(const TForm& form, std::string_view focused);

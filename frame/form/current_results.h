@@ -7,10 +7,22 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "frame/form/program_info.h"
 
 namespace calc {
+
+// A result field whose text its button, pressed on the form's inputs now,
+// would not give (the press fails or writes another text).
+struct StaleResult {
+    std::string_view key;
+    std::string_view edit;    // EditN
+    std::string_view button;  // the press that brings it up to date
+};
+// The stale results among those that show a text, in the field table's order.
+std::vector<StaleResult> StaleResults(const ProgramInfo& program, const TForm& form);
 
 // A copy of the form (texts and separator) in which every result field whose
 // button, pressed on the copy's inputs, fails or gives another text is empty.

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "frame/form/accessible_names.h"
+#include "frame/numbers/exceptions.h"
 #include "frame/numbers/numbers.h"
 
 namespace calc {
@@ -102,9 +103,17 @@ std::optional<std::string> TForm::Click(std::string_view buttonName) {
     for (const auto& [name, handler] : handlers_) {
         if (name == buttonName) {
             lastRead_ = nullptr;
+            lastFault_ = Fault::None;
             try {
                 handler();
+            } catch (const EConvertError&) {
+                lastFault_ = Fault::NotANumber;
+                return ErrorTextOfCurrentException();
+            } catch (const EOverflow&) {
+                lastFault_ = Fault::Overflow;
+                return ErrorTextOfCurrentException();
             } catch (...) {
+                lastFault_ = Fault::Other;
                 return ErrorTextOfCurrentException();
             }
             return std::nullopt;

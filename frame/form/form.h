@@ -132,6 +132,10 @@ public:
     // The field ReadNumberField read last in the current click (nullptr before
     // the first read): after a fault the window points the user at it.
     const TEdit* LastReadField() const { return lastRead_; }
+    // What ended the last click that failed: a field text that is no number, a
+    // value beyond a number format's range, or anything else.
+    enum class Fault { None, NotANumber, Overflow, Other };
+    Fault LastFault() const { return lastFault_; }
     void NoteFieldRead(const TEdit& edit) { lastRead_ = &edit; }
 
 protected:
@@ -145,6 +149,7 @@ private:
     std::vector<std::pair<std::string, ClickHandler>> handlers_;
     NumberSettings settings_;
     const TEdit* lastRead_ = nullptr;
+    Fault lastFault_ = Fault::None;
 };
 
 // The field's whole text through ParseNumber; EConvertError for invalid text.

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/batch/base_texts.h"
 #include "frame/batch/batch_worker.h"
+#include "frame/session/batch_model.h"
 #include "frame/win32/document_window.h"
 #include "frame/win32/modal_dialog.h"
 #include "frame/win32/wide_text.h"
@@ -61,7 +61,7 @@ public:
         Add(L"STATIC", L"Each row &starts from:", SS_LEFT, 10, 137, 140, 16);
         base_ = Add(L"COMBOBOX", L"", CBS_DROPDOWNLIST | WS_TABSTOP, 160, 134, 170, 120, kBase);
         AddItems(base_, {L"The window's current texts", L"The initial texts", L"An input set file"});
-        SendMessageW(base_, CB_SETCURSEL, kInitialTexts, 0);  // as on the command line: rows depend on nothing unseen
+        SendMessageW(base_, CB_SETCURSEL, static_cast<WPARAM>(kDefaultBatchBase), 0);
         baseFile_ = Add(L"EDIT", L"", ES_AUTOHSCROLL | WS_TABSTOP, 335, 134, 175, 22, kBaseFile);
 
         Add(L"STATIC", L"&Presses, in order:", SS_LEFT, 10, 167, 140, 16);
@@ -171,26 +171,14 @@ private:
         if (FromFile()) {
             request.input = Trimmed(ControlText(input_));
         } else {
-            const std::string lines = Utf8(ControlText(sweeps_));
-            std::size_t start = 0;
-            while (start <= lines.size()) {
-                const std::size_t end = std::min(lines.find('\n', start), lines.size());
-                const std::string sweep = Trimmed(Wide(lines.substr(start, end - start)));
-                if (!sweep.empty()) {
-                    request.sweeps.push_back(sweep);
-                }
-                start = end + 1;
-            }
+            request.sweeps = SweepLines(Utf8(ControlText(sweeps_)));
         }
         request.output = Trimmed(ControlText(output_));
         request.decimalSeparator.assign(1, SendMessageW(separator_, CB_GETCURSEL, 0, 0) == 1 ? ',' : '.');
         const char delimiters[] = {0, ',', ';', '\t'};
         request.delimiter = delimiters[std::clamp<LRESULT>(SendMessageW(delimiter_, CB_GETCURSEL, 0, 0), 0, 3)];
         const LRESULT base = SendMessageW(base_, CB_GETCURSEL, 0, 0);
-        if (base == kWindowTexts) {
-            window_.Calculator().TakeFieldTexts();
-            request.sets = BaseTextsUnder(window_.Calculator().Form(), request.decimalSeparator);
-        } else if (base == kInputSetFile) {
+        if (base == kInputSetFile) {
             request.load = Trimmed(ControlText(baseFile_));
         }
         for (const auto& [box, name] : presses_) {
@@ -202,6 +190,10 @@ private:
             if (SendMessageW(prints_, LB_GETSEL, i, 0) > 0) {
                 request.prints.push_back(printKeys_[i]);
             }
+        }
+        if (base == kWindowTexts) {
+            window_.Calculator().TakeFieldTexts();
+            StartFromWindowTexts(window_.Calculator().Form(), request);
         }
         return request;
     }

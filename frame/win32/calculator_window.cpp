@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "frame/form/faulted_field.h"
+#include "frame/session/press_outcome.h"
 #include "frame/form/tab_order.h"
 #include "frame/platform/decimal_separator.h"
 #include "frame/win32/wide_text.h"
@@ -360,12 +360,16 @@ void CalculatorWindow::Press(std::string_view button) {
     }
     busy_ = true;
     TakeFieldTexts();
-    const auto error = form_.Click(button);
+    const PressOutcome outcome = calc::Press(form_, button);
     ShowFormTexts();
-    if (error) {
-        MessageBoxW(window_, Wide(*error).c_str(), Wide(form_.Layout().applicationTitle).c_str(), MB_OK | MB_ICONERROR);
-        if (const TEdit* faulted = FaultedField(form_, *error)) {
-            HWND edit = Control(faulted->Name());
+    if (outcome.Failed()) {
+        // The message as it stands; below it, the field to correct.
+        std::string text = *outcome.error;
+        if (!outcome.fieldLabel.empty()) {
+            text += "\n\nField: " + outcome.fieldLabel;
+        }
+        MessageBoxW(window_, Wide(text).c_str(), Wide(form_.Layout().applicationTitle).c_str(), MB_OK | MB_ICONERROR);
+        if (HWND edit = outcome.field.empty() ? nullptr : Control(outcome.field)) {
             SetFocus(edit);
             SelectAllIn(edit);
         }

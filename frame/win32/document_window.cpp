@@ -5,16 +5,14 @@
 #include <commdlg.h>
 #include <shellapi.h>
 
-#include <cstring>
 #include <exception>
 #include <optional>
 
-#include "frame/files/field_rows.h"
-#include "frame/files/input_set.h"
+#include "frame/session/paste_row.h"
 #include "frame/form/about_text.h"
-#include "frame/form/current_results.h"
 #include "frame/form/field_snapshot.h"
 #include "frame/win32/batch_window.h"
+#include "frame/win32/clipboard_text.h"
 #include "frame/win32/field_names_window.h"
 #include "frame/win32/goal_seek_window.h"
 #include "frame/win32/menu_bar.h"
@@ -22,12 +20,6 @@
 
 namespace calc {
 namespace {
-
-std::wstring FileName(const std::string& path) {
-    const std::wstring wide = Wide(path);
-    const auto slash = wide.find_last_of(L"\\/");
-    return slash == std::wstring::npos ? wide : wide.substr(slash + 1);
-}
 
 enum class ChangesAnswer { Save, DontSave, Cancel };
 
@@ -57,7 +49,7 @@ ChangesAnswer AskAboutChanges(HWND owner, const std::wstring& document) {
 }  // namespace
 
 DocumentWindow::DocumentWindow(const ProgramInfo& program, TForm& form)
-    : program_(program), form_(form), settings_(program.executable) {
+    : program_(program), form_(form), settings_(program.executable), document_(program, form) {
     MenuBar bar = BuildMenuBar(form);
     buttons_ = std::move(bar.buttons);
     accelerators_ = bar.accelerators;
@@ -68,8 +60,7 @@ DocumentWindow::DocumentWindow(const ProgramInfo& program, TForm& form)
     calculator_->SetAfterPress([this] { UpdateTitle(); });
     DragAcceptFiles(Handle(), TRUE);
     PlaceWindow();
-    savedTexts_ = TakeFieldSnapshot(form_);
-    typingFrom_ = savedTexts_;
+    typingFrom_ = TakeFieldSnapshot(form_);
     UpdateTitle();
 }
 
@@ -101,10 +92,24 @@ bool DocumentWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESU
                 path.resize(DragQueryFileW(drop, 0, path.data(), static_cast<UINT>(path.size())));
             }
             DragFinish(drop);
-            if (!path.empty()) {
+            if (!path.empty() && MayDiscardChanges()) {
                 OpenFile(Utf8(path));
             }
             return true;
+        }
+        case WM_CTLCOLOREDIT: {
+            // A result left from other inputs is drawn grey, as on Linux.
+            const auto control = reinterpret_cast<HWND>(lParam);
+            for (const ResultFreshness::Stale& stale : freshness_.StaleResults()) {
+                if (calculator_->Control(stale.edit) == control) {
+                    const auto dc = reinterpret_cast<HDC>(wParam);
+                    SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+                    SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+                    result = reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+                    return true;
+                }
+            }
+            return false;
         }
         case WM_INITMENUPOPUP:
             if (reinterpret_cast<HMENU>(wParam) == recentMenu_) {
@@ -153,6 +158,7 @@ void DocumentWindow::OnCommand(int command) {
             }
             return;
         }
+        case kClearRecent: settings_.ClearRecentFiles(); return;
         case kSave: Save(); return;
         case kSaveAs: SaveAs(); return;
         case kBatchRun: RunBatchDialog(*this); return;
@@ -183,10 +189,12 @@ void DocumentWindow::OnCommand(int command) {
 
 void DocumentWindow::ApplyFieldTexts(const FieldSnapshot& texts) {
     EndTypingStep();
-    FieldSnapshot before = TakeFieldSnapshot(form_);
-    ApplyFieldSnapshot(form_, texts);
+    document_.Apply(texts, "Set fields");
+    AfterTextsChanged();
+}
+
+void DocumentWindow::AfterTextsChanged() {
     calculator_->ShowFormTexts();
-    history_.Record(std::move(before), TakeFieldSnapshot(form_));
     typingFrom_ = TakeFieldSnapshot(form_);
     UpdateTitle();
 }
@@ -194,8 +202,8 @@ void DocumentWindow::ApplyFieldTexts(const FieldSnapshot& texts) {
 // What was typed since the field was entered (or since the last step) becomes a
 // step of its own; results a press wrote since are part of it.
 void DocumentWindow::EndTypingStep() {
-    if (!typingFrom_.empty() && !HoldsFieldSnapshot(form_, typingFrom_)) {
-        history_.Record(std::move(typingFrom_), TakeFieldSnapshot(form_));
+    if (!typingFrom_.empty()) {
+        document_.Changed(std::move(typingFrom_), "Typing");
     }
     typingFrom_ = TakeFieldSnapshot(form_);
 }
@@ -204,87 +212,64 @@ void DocumentWindow::EndTypingStep() {
 // field is the last step.
 void DocumentWindow::UndoOrRedo(bool undo) {
     EndTypingStep();
-    const std::optional<FieldSnapshot> texts = undo ? history_.Undo(TakeFieldSnapshot(form_)) : history_.Redo();
-    if (texts) {
-        ApplyFieldSnapshot(form_, *texts);
-        calculator_->ShowFormTexts();
-        typingFrom_ = TakeFieldSnapshot(form_);
-        UpdateTitle();
+    if (undo ? document_.Undo() : document_.Redo()) {
+        AfterTextsChanged();
     }
 }
 
 void DocumentWindow::CopyFields() {
     calculator_->TakeFieldTexts();
-    const std::wstring rows = Wide(CopiedFieldRows(form_));
-    if (!OpenClipboard(Handle())) {
-        return;
-    }
-    EmptyClipboard();
-    const std::size_t bytes = (rows.size() + 1) * sizeof(wchar_t);
-    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
-        std::memcpy(GlobalLock(memory), rows.c_str(), bytes);
-        GlobalUnlock(memory);
-        if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) {
-            GlobalFree(memory);
-        }
-    }
-    CloseClipboard();
+    PutClipboardText(Handle(), CopiedCurrentRows(program_, form_));
 }
 
 void DocumentWindow::PasteRow() {
-    std::wstring clipboard;
-    if (!OpenClipboard(Handle())) {
-        return;
-    }
-    if (HANDLE memory = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* text = static_cast<const wchar_t*>(GlobalLock(memory))) {
-            clipboard = text;
-            GlobalUnlock(memory);
-        }
-    }
-    CloseClipboard();
+    const std::string clipboard = ClipboardText(Handle());
     std::string focused;
     for (const TEdit* edit : form_.Edits()) {
         if (calculator_->Control(edit->Name()) == GetFocus()) {
             focused = edit->Name();
         }
     }
-    const auto texts = PastedFieldTexts(form_, Utf8(clipboard), InputsToPasteInto(form_, focused));
-    if (!texts.empty()) {
-        ApplyFieldTexts(texts);
+    // A row of keys by key, into the focused unit's fields, as on Linux.
+    const PastedRow pasted = calc::PasteRow(form_, clipboard, focused);
+    if (!pasted.texts.empty()) {
+        ApplyFieldTexts(pasted.texts);
     }
 }
 
 bool DocumentWindow::OpenFile(const std::string& path) {
     EndTypingStep();
-    FieldSnapshot before = TakeFieldSnapshot(form_);
-    try {
-        LoadInputSetFile(form_, program_.executable, path);
-    } catch (const std::exception& error) {
-        ShowError(error.what());
+    if (const auto error = document_.Open(path)) {
+        ShowError(*error);
         return false;
     }
-    calculator_->ShowFormTexts();
-    history_.Record(std::move(before), TakeFieldSnapshot(form_));
-    typingFrom_ = TakeFieldSnapshot(form_);
-    SetFilePath(path);
+    AddRecentFile(path);
+    AfterTextsChanged();
+    return true;
+}
+
+bool DocumentWindow::OpenAtStart(const std::string& path) {
+    if (const auto error = document_.OpenFirst(path)) {
+        ShowError(*error);
+        return false;
+    }
+    AddRecentFile(path);
+    AfterTextsChanged();
     return true;
 }
 
 bool DocumentWindow::SaveFile(const std::string& path) {
     calculator_->TakeFieldTexts();
-    try {
-        // Results the inputs no longer give are saved empty, as on Linux.
-        SaveInputSetFile(*CopyWithCurrentResults(program_, form_), program_.executable, path);
-    } catch (const std::exception& error) {
-        ShowError(error.what());
+    if (const auto error = document_.SaveTo(path)) {
+        ShowError(*error);
         return false;
     }
-    SetFilePath(path);
+    AddRecentFile(path);
+    UpdateTitle();
     return true;
 }
 
-bool DocumentWindow::Save() { return filePath_.empty() ? SaveAs() : SaveFile(filePath_); }
+bool DocumentWindow::Save() { return document_.Path().empty() ? SaveAs() : SaveFile(document_.Path()); }
 
 bool DocumentWindow::SaveAs() {
     const std::string path = AskForPath(true);
@@ -299,7 +284,7 @@ std::string DocumentWindow::AskForPath(bool save) {
     std::wstring filter = Wide(form_.Layout().applicationTitle) + L" input sets (*." + extension + L")" +
                           std::wstring(1, L'\0') + L"*." + extension + std::wstring(1, L'\0') + L"All files (*)" +
                           std::wstring(1, L'\0') + L"*.*" + std::wstring(2, L'\0');
-    std::wstring path = save ? (filePath_.empty() ? L"unit." + extension : Wide(filePath_)) : std::wstring();
+    std::wstring path = save ? (document_.Path().empty() ? L"unit." + extension : Wide(document_.Path())) : std::wstring();
     path.resize(32768, L'\0');
     OPENFILENAMEW dialog = {};
     dialog.lStructSize = sizeof dialog;
@@ -313,13 +298,11 @@ std::string DocumentWindow::AskForPath(bool save) {
     return chosen ? Utf8(path.c_str()) : std::string();
 }
 
-bool DocumentWindow::Modified() { return !HoldsFieldSnapshot(form_, savedTexts_); }
-
 bool DocumentWindow::MayDiscardChanges() {
-    if (!Modified()) {
+    if (!document_.MustAskBeforeDiscarding()) {
         return true;
     }
-    const std::wstring document = filePath_.empty() ? L"the fields" : FileName(filePath_);
+    const std::wstring document = document_.Path().empty() ? L"the fields" : Wide(document_.FileName());
     switch (AskAboutChanges(Handle(), document)) {
         case ChangesAnswer::Save: return Save();
         case ChangesAnswer::DontSave: return true;
@@ -339,6 +322,9 @@ void DocumentWindow::FillRecentMenu() {
     }
     if (recentShown_.empty()) {
         AppendMenuW(recentMenu_, MF_STRING | MF_GRAYED, 0, L"(none)");
+    } else {
+        AppendMenuW(recentMenu_, MF_SEPARATOR, 0, nullptr);
+        AppendMenuW(recentMenu_, MF_STRING, kClearRecent, L"&Clear list");
     }
 }
 
@@ -362,26 +348,29 @@ void DocumentWindow::PlaceWindow() {
     }
 }
 
-void DocumentWindow::SetFilePath(const std::string& path) {
+void DocumentWindow::AddRecentFile(const std::string& path) {
     std::wstring full(MAX_PATH, L'\0');
     const std::wstring wide = Wide(path);
     const DWORD length = GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
     full.resize(length > 0 && length < full.size() ? length : 0);
     settings_.AddRecentFile(full.empty() ? path : Utf8(full));
-    filePath_ = path;
-    savedTexts_ = TakeFieldSnapshot(form_);
-    UpdateTitle();
 }
 
 void DocumentWindow::UpdateTitle() {
-    const bool modified = Modified();
-    std::wstring title = Wide(form_.Layout().caption);
-    if (!filePath_.empty()) {
-        title = FileName(filePath_) + (modified ? L"* - " : L" - ") + title;
-    } else if (modified) {
-        title += L"*";
+    const std::string title = document_.Title(form_.Layout().caption, document_.Modified() ? "*" : "");
+    SetWindowTextW(Handle(), Wide(title).c_str());
+    std::vector<std::string> wasStale;
+    for (const ResultFreshness::Stale& stale : freshness_.StaleResults()) {
+        wasStale.push_back(stale.edit);
     }
-    SetWindowTextW(Handle(), title.c_str());
+    freshness_.Update(program_, form_);
+    std::vector<std::string> isStale;
+    for (const ResultFreshness::Stale& stale : freshness_.StaleResults()) {
+        isStale.push_back(stale.edit);
+    }
+    if (isStale != wasStale) {
+        RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);  // stale results are drawn grey
+    }
 }
 
 void DocumentWindow::ShowError(const std::string& text) {

@@ -14,7 +14,9 @@
 #include "frame/form/program_info.h"
 #include "frame/win32/calculator_window.h"
 #include "frame/win32/registry_settings.h"
-#include "frame/win32/undo_history.h"
+#include "frame/session/document.h"
+#include "frame/session/goal_seek_model.h"
+#include "frame/session/result_freshness.h"
 
 namespace calc {
 
@@ -33,7 +35,12 @@ public:
 
     // Opens an input set, asking first about unsaved changes; false when it did not.
     bool OpenFile(const std::string& path);
+    // The input set named on the command line: its texts start the history.
+    bool OpenAtStart(const std::string& path);
     bool SaveFile(const std::string& path);
+    const Document& GetDocument() const { return document_; }
+    // The Goal seek dialog's question and answer, kept while the window lives.
+    GoalSeekModel& GoalSeek() { return goalSeek_; }
 
 private:
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
@@ -41,8 +48,8 @@ private:
     bool Save();
     bool SaveAs();
     bool MayDiscardChanges();
-    bool Modified();
-    void SetFilePath(const std::string& path);
+    void AddRecentFile(const std::string& path);
+    void AfterTextsChanged();
     void FillRecentMenu();
     void UndoOrRedo(bool undo);
     void EndTypingStep();
@@ -60,9 +67,9 @@ private:
     HMENU recentMenu_ = nullptr;
     RegistrySettings settings_;
     std::vector<std::string> recentShown_;  // the Open Recent entries, by command
-    std::string filePath_;
-    FieldSnapshot savedTexts_;
-    UndoHistory history_;
+    Document document_;
+    ResultFreshness freshness_;
+    GoalSeekModel goalSeek_;
     FieldSnapshot typingFrom_;  // the texts when the focused field was entered
     std::vector<std::string_view> buttons_;  // of the Calculate menu's entries
 };

@@ -77,6 +77,9 @@ public:
         sides_[1] = Add(L"BUTTON", L"At &most", BS_AUTORADIOBUTTON, 205, 122, 90, 20, kAtMost);
         sides_[2] = Add(L"BUTTON", L"&Nearest", BS_AUTORADIOBUTTON, 300, 122, 90, 20, kNearest);
         SendMessageW(sides_[0], BM_SETCHECK, BST_CHECKED, 0);
+        if (const auto& asked = window_.GoalSeek().LastQuestion()) {
+            Ask(*asked);
+        }
         status_ = Add(L"STATIC", L"", SS_LEFT | SS_NOPREFIX | WS_GROUP, 10, 154, 420, 100);
         solve_ = Add(L"BUTTON", L"S&olve", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 90, 264, 80, 26, kSolve);
         cancel_ = Add(L"BUTTON", L"&Cancel", BS_PUSHBUTTON | WS_TABSTOP, 175, 264, 80, 26, kCancel);
@@ -105,7 +108,8 @@ protected:
             case kAtMost:
             case kNearest:
                 if (outcome_ && outcome_->solved) {
-                    outcome_->chosen = ChooseSide(*outcome_, Side(), solvedRequest_.target, solvedSeparator_);
+                    window_.GoalSeek().ChooseSide(Side(), window_.Calculator().Form().Settings().decimalSeparator);
+                    outcome_ = window_.GoalSeek().Outcome();
                     ShowOutcome();
                 }
                 return;
@@ -119,14 +123,20 @@ protected:
         }
         Join();
         if (error_.empty()) {
+            window_.GoalSeek().Solved(*outcome_);
             ShowOutcome();
         } else {
             SetWindowTextW(status_, Wide(error_).c_str());
         }
         UpdateButtons();
+        SetFocus(solve_);  // the boxes were disabled while solving: the keys go on in the dialog
+        if (std::exchange(applyWhenSolved_, false) && error_.empty()) {
+            Apply();
+        }
     }
 
     void OnCancel() override {
+        window_.GoalSeek().Remember(Question());
         cancelFlag_ = true;
         Join();
         Close();
@@ -169,27 +179,55 @@ private:
         }
     }
 
+    SeekQuestion Question() const {
+        SeekQuestion question;
+        if (results_.empty() || inputs_.empty()) {
+            return question;
+        }
+        question.input = inputs_[Selected(input_)];
+        question.result = results_[Selected(result_)];
+        std::string target = Utf8(ControlText(target_));
+        const auto first = target.find_first_not_of(" \t");
+        const auto last = target.find_last_not_of(" \t");
+        question.target = first == std::string::npos ? std::string() : target.substr(first, last - first + 1);
+        if (button_ != nullptr) {
+            question.button = buttons_[Selected(button_)];
+        }
+        question.side = Side();
+        return question;
+    }
+
+    // The question asked last time this window's dialog was open.
+    void Ask(const SeekQuestion& question) {
+        const auto choose = [](HWND combo, const std::vector<std::string>& keys, const std::string& key) {
+            for (std::size_t i = 0; combo != nullptr && i < keys.size(); ++i) {
+                if (keys[i] == key) {
+                    SendMessageW(combo, CB_SETCURSEL, i, 0);
+                }
+            }
+        };
+        choose(result_, results_, question.result);
+        SetWindowTextW(target_, Wide(question.target).c_str());
+        choose(input_, inputs_, question.input);
+        choose(button_, buttons_, question.button);
+        const int side = question.side == SeekSide::AtMost ? 1 : question.side == SeekSide::Nearest ? 2 : 0;
+        for (int i = 0; i < 3; ++i) {
+            SendMessageW(sides_[i], BM_SETCHECK, i == side ? BST_CHECKED : BST_UNCHECKED, 0);
+        }
+    }
+
     void Solve() {
         if (Solving() || results_.empty() || inputs_.empty()) {
             return;
         }
-        SeekRequest request;
-        request.input = inputs_[Selected(input_)];
-        request.result = results_[Selected(result_)];
-        std::string target = Utf8(ControlText(target_));
-        const auto first = target.find_first_not_of(" \t");
-        const auto last = target.find_last_not_of(" \t");
-        request.target = first == std::string::npos ? std::string() : target.substr(first, last - first + 1);
-        if (button_ != nullptr) {
-            request.button = buttons_[Selected(button_)];
-        }
-        request.side = Side();
+        const SeekQuestion question = Question();
+        SeekRequest request = SeekRequestFor(question);
         solvedRequest_ = request;
         TForm& form = window_.Calculator().Form();
-        solvedSeparator_ = form.Settings().decimalSeparator;
         cancelFlag_ = false;
         request.cancel = &cancelFlag_;
         window_.Calculator().TakeFieldTexts();
+        window_.GoalSeek().Solving(question, TakeFieldSnapshot(form));
         outcome_.reset();
         error_.clear();
         SetWindowTextW(status_, L"Solving...");
@@ -253,17 +291,21 @@ private:
     }
 
     // Presses the button with the chosen input on a copy of the window's texts, then
-    // writes every field that changed into the window in one undoable step.
+    // writes every field that changed into the window in one undoable step. An
+    // answer to an earlier question, or to other texts, is solved again first.
     void Apply() {
         if (Solving() || !outcome_ || !outcome_->chosen) {
             return;
         }
         window_.Calculator().TakeFieldTexts();
-        const TForm& form = window_.Calculator().Form();
-        const FieldSnapshot before = TakeFieldSnapshot(form);
-        std::unique_ptr<TForm> copy = FormWithSnapshot(window_.Program(), before, form.Settings());
-        ApplySeekOutcome(*copy, solvedRequest_, *outcome_);
-        window_.ApplyFieldTexts(ChangedFields(*copy, before));
+        const std::optional<FieldSnapshot> texts =
+            window_.GoalSeek().TextsToApply(window_.Program(), Question(), window_.Calculator().Form());
+        if (!texts) {
+            applyWhenSolved_ = true;
+            Solve();
+            return;
+        }
+        window_.ApplyFieldTexts(*texts);
         SetWindowTextW(status_, (ControlText(status_) + L"\nApplied.").c_str());
     }
 
@@ -275,7 +317,7 @@ private:
     std::atomic<bool> cancelFlag_{false};
     std::thread worker_;
     SeekRequest solvedRequest_;
-    std::string solvedSeparator_;
+    bool applyWhenSolved_ = false;
     std::optional<SeekOutcome> outcome_;  // written by the worker, read after it is joined
     std::string error_;
 };

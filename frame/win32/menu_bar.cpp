@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/win32/menu_bar.h"
 
-#include <iterator>
 #include <string>
 
 #include "frame/win32/wide_text.h"
@@ -9,85 +8,76 @@
 namespace calc {
 namespace {
 
-void Add(HMENU menu, int command, const wchar_t* text) { AppendMenuW(menu, MF_STRING, command, text); }
+int CommandId(Command command) {
+    switch (command) {
+        case Command::Open: return kOpen;
+        case Command::Save: return kSave;
+        case Command::SaveAs: return kSaveAs;
+        case Command::BatchRun: return kBatchRun;
+        case Command::Quit: return kQuit;
+        case Command::Undo: return kUndo;
+        case Command::Redo: return kRedo;
+        case Command::ResetFields: return kResetFields;
+        case Command::CopyFields: return kCopyFields;
+        case Command::PasteRow: return kPasteRow;
+        case Command::GoalSeek: return kGoalSeek;
+        case Command::Chart: return kChart;
+        case Command::FieldNames: return kFieldNames;
+        case Command::About: return kAbout;
+        case Command::OpenRecent:
+        case Command::Press: return 0;  // a submenu; a button's own number
+    }
+    return 0;
+}
+
+ACCEL Accelerator(const Shortcut& shortcut, int command) {
+    BYTE flags = FVIRTKEY;
+    if (shortcut.control) {
+        flags |= FCONTROL;
+    }
+    if (shortcut.shift) {
+        flags |= FSHIFT;
+    }
+    const WORD key = shortcut.functionKey != 0 ? static_cast<WORD>(VK_F1 + shortcut.functionKey - 1)
+                                               : static_cast<WORD>(shortcut.letter);
+    return {flags, key, static_cast<WORD>(command)};
+}
 
 }  // namespace
 
-std::wstring MenuItemText(std::string_view caption) {
-    std::wstring text;
-    for (wchar_t c : Wide(caption)) {
-        text += c;
-        if (c == L'&') {
-            text += L'&';
-        }
-    }
-    return text;
-}
+std::wstring MenuItemText(std::string_view caption) { return Wide(MenuText(caption)); }
 
-MenuBar BuildMenuBar(const TForm& form) {
+MenuBar BuildMenuBar(const TForm& form, CommandTableOptions options) {
     MenuBar bar;
     bar.menu = CreateMenu();
-    std::vector<ACCEL> keys = {
-        {FCONTROL | FVIRTKEY, 'O', kOpen},
-        {FCONTROL | FVIRTKEY, 'S', kSave},
-        {FCONTROL | FSHIFT | FVIRTKEY, 'S', kSaveAs},
-        {FCONTROL | FVIRTKEY, 'Q', kQuit},
-        {FCONTROL | FVIRTKEY, 'Z', kUndo},
-        {FCONTROL | FVIRTKEY, 'Y', kRedo},
-        {FCONTROL | FSHIFT | FVIRTKEY, 'Z', kRedo},
-        {FCONTROL | FSHIFT | FVIRTKEY, 'C', kCopyFields},
-        {FCONTROL | FSHIFT | FVIRTKEY, 'V', kPasteRow},
-    };
-
-    HMENU file = CreatePopupMenu();
-    Add(file, kOpen, L"&Open...\tCtrl+O");
-    bar.recent = CreatePopupMenu();
-    AppendMenuW(file, MF_POPUP, reinterpret_cast<UINT_PTR>(bar.recent), L"Open &Recent");
-    Add(file, kSave, L"&Save\tCtrl+S");
-    Add(file, kSaveAs, L"Save &As...\tCtrl+Shift+S");
-    AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
-    Add(file, kBatchRun, L"&Batch run...");
-    AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
-    Add(file, kQuit, L"&Quit\tCtrl+Q");
-    AppendMenuW(bar.menu, MF_POPUP, reinterpret_cast<UINT_PTR>(file), L"&File");
-
-    HMENU edit = CreatePopupMenu();
-    Add(edit, kUndo, L"&Undo\tCtrl+Z");
-    Add(edit, kRedo, L"&Redo\tCtrl+Y");  // Ctrl+Shift+Z too
-    AppendMenuW(edit, MF_SEPARATOR, 0, nullptr);
-    Add(edit, kResetFields, L"Re&set fields");
-    AppendMenuW(edit, MF_SEPARATOR, 0, nullptr);
-    Add(edit, kCopyFields, L"&Copy inputs and results\tCtrl+Shift+C");
-    Add(edit, kPasteRow, L"&Paste row\tCtrl+Shift+V");
-    AppendMenuW(bar.menu, MF_POPUP, reinterpret_cast<UINT_PTR>(edit), L"&Edit");
-
-    HMENU calculate = CreatePopupMenu();
-    const WORD functionKeys[] = {VK_F5, VK_F6, VK_F7};
-    for (const auto& control : form.Controls()) {
-        const ControlLayout& layout = control->Layout();
-        if (layout.kind != ControlKind::Button || !form.HasHandler(layout.name)) {
-            continue;
+    std::vector<ACCEL> keys;
+    for (const CommandMenu& table : CommandMenus(form, options)) {
+        HMENU menu = CreatePopupMenu();
+        for (const CommandEntry& entry : table.entries) {
+            if (entry.separatorBefore) {
+                AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+            }
+            if (entry.command == Command::OpenRecent) {
+                bar.recent = CreatePopupMenu();
+                AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(bar.recent), Wide(entry.text).c_str());
+                continue;
+            }
+            int command = CommandId(entry.command);
+            if (entry.command == Command::Press) {
+                command = kPressFirst + static_cast<int>(bar.buttons.size());
+                bar.buttons.push_back(form.Find(entry.button)->Name());
+            }
+            std::wstring text = Wide(entry.text);
+            if (!entry.shortcuts.empty()) {
+                text += L"\t" + Wide(entry.shortcuts.front().Text());
+            }
+            AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(command), text.c_str());
+            for (const Shortcut& shortcut : entry.shortcuts) {
+                keys.push_back(Accelerator(shortcut, command));
+            }
         }
-        const auto index = bar.buttons.size();
-        const int command = kPressFirst + static_cast<int>(index);
-        std::wstring text = MenuItemText(layout.text);
-        if (index < std::size(functionKeys)) {
-            text += L"\tF" + std::to_wstring(5 + index);
-            keys.push_back({FVIRTKEY, functionKeys[index], static_cast<WORD>(command)});
-        }
-        Add(calculate, command, text.c_str());
-        bar.buttons.push_back(layout.name);
+        AppendMenuW(bar.menu, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), Wide(table.title).c_str());
     }
-    AppendMenuW(calculate, MF_SEPARATOR, 0, nullptr);
-    Add(calculate, kGoalSeek, L"&Goal seek...\tCtrl+K");
-    keys.push_back({FCONTROL | FVIRTKEY, 'K', kGoalSeek});
-    AppendMenuW(bar.menu, MF_POPUP, reinterpret_cast<UINT_PTR>(calculate), L"&Calculate");
-
-    HMENU help = CreatePopupMenu();
-    Add(help, kFieldNames, L"&Field names");
-    Add(help, kAbout, L"&About");
-    AppendMenuW(bar.menu, MF_POPUP, reinterpret_cast<UINT_PTR>(help), L"&Help");
-
     bar.accelerators = CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size()));
     return bar;
 }

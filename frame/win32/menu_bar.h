@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The menu bar and its keyboard shortcuts, as the Linux window has them.
+// The menu bar and its keyboard shortcuts, drawn from the command table both views share.
 #pragma once
 
 #include <windows.h>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame/form/form.h"
+#include "frame/session/command_table.h"
 
 namespace calc {
 
@@ -19,6 +20,7 @@ enum MenuCommand : int {
     kQuit,
     kBatchRun,
     kRecentFirst = 110,  // kRecentFirst + i: the i-th recent file
+    kClearRecent = 130,
     kUndo = 200,
     kRedo,
     kResetFields,
@@ -26,6 +28,7 @@ enum MenuCommand : int {
     kPasteRow,
     kPressFirst = 300,  // kPressFirst + i: the i-th button with a handler
     kGoalSeek = 350,
+    kChart = 380,
     kFieldNames = 400,
     kAbout,
 };
@@ -37,7 +40,8 @@ struct MenuBar {
     std::vector<std::string_view> buttons;  // by kPressFirst + index
 };
 
-MenuBar BuildMenuBar(const TForm& form);
+// The session's command table as a Win32 menu and accelerator table.
+MenuBar BuildMenuBar(const TForm& form, CommandTableOptions options = {});
 
 // A caption or a file name as a menu item's text: a literal '&' doubled.
 std::wstring MenuItemText(std::string_view caption);

@@ -49,6 +49,12 @@ void RegistrySettings::AddRecentFile(const std::string& path) {
     std::erase(files, path);
     files.insert(files.begin(), path);
     files.resize(std::min(files.size(), kRecentFiles));
+    StoreRecentFiles(files);
+}
+
+void RegistrySettings::ClearRecentFiles() { StoreRecentFiles({}); }
+
+void RegistrySettings::StoreRecentFiles(const std::vector<std::string>& files) {
     std::wstring list;
     for (const std::string& file : files) {
         list += Wide(file) + L'\0';

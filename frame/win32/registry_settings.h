@@ -26,8 +26,11 @@ public:
     // Most recent first, at most kRecentFiles, no duplicates.
     std::vector<std::string> RecentFiles() const;
     void AddRecentFile(const std::string& path);
+    void ClearRecentFiles();
 
 private:
+    void StoreRecentFiles(const std::vector<std::string>& files);
+
     std::wstring key_;
 };
 

@@ -61,7 +61,7 @@ public:
             DocumentWindow window(program_, *form);
             window.Calculator().Show(SW_SHOWDEFAULT);
             if (argc == 2) {
-                window.OpenFile(argv[1]);  // PROGRAM FILE
+                window.OpenAtStart(argv[1]);  // PROGRAM FILE
             }
             return RunMessageLoop(window.Handle(), window.Accelerators());
         } catch (const std::exception& error) {

@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "frame/batch/base_texts.h"
+#include "frame/session/batch_model.h"
 #include "frame/batch/batch_worker.h"
 #include "frame/window/main_window.h"
 #include <algorithm>
@@ -29,7 +30,10 @@ namespace calc {
 namespace {
 
 constexpr int kPollMilliseconds = 100;
+// The base box's entries, in the session's order.
 enum BaseChoice { kWindowTexts, kInitialTexts, kInputSetFile };
+static_assert(kWindowTexts == static_cast<int>(BatchBase::WindowTexts) &&
+              kInputSetFile == static_cast<int>(BatchBase::InputSetFile));
 
 std::string S(const QString& text) { return text.toUtf8().toStdString(); }
 
@@ -65,36 +69,6 @@ std::vector<std::string> CheckedNames(const QListWidget& list) {
         }
     }
     return names;
-}
-
-// The window's texts are invisible in the input file: its inputs that differ
-// from their initial texts are printed first in every row, so that a reader can
-// run any row again. No printed fields meant those the presses write.
-std::vector<std::string> WithBaseColumns(const TForm& form, const std::vector<std::string>& presses,
-                                         std::vector<std::string> prints) {
-    std::vector<std::string> columns;
-    for (const FieldEntry& field : form.Fields()) {
-        const TEdit& edit = form.Field(field.key);
-        if (field.role == FieldRole::Input && edit.Text() != edit.Layout().text) {
-            columns.emplace_back(field.key);
-        }
-    }
-    if (columns.empty()) {
-        return prints;
-    }
-    if (prints.empty()) {
-        for (const FieldEntry& field : form.Fields()) {
-            if (std::ranges::find(presses, field.writtenBy) != presses.end()) {
-                prints.emplace_back(field.key);
-            }
-        }
-    }
-    for (std::string& print : prints) {
-        if (std::ranges::find(columns, print) == columns.end()) {
-            columns.push_back(std::move(print));
-        }
-    }
-    return columns;
 }
 
 }  // namespace
@@ -133,7 +107,7 @@ BatchDialog::BatchDialog(CalculatorMainWindow& window) : QDialog(&window), windo
 
     base_ = new QComboBox(this);
     base_->addItems({tr("The window's current texts"), tr("The initial texts"), tr("An input set file")});
-    base_->setCurrentIndex(kInitialTexts);  // as on the command line: rows depend on nothing unseen
+    base_->setCurrentIndex(static_cast<int>(kDefaultBatchBase));
     baseFile_ = new QLineEdit(this);
     auto* baseRow = new QWidget(this);
     auto* baseLayout = new QHBoxLayout(baseRow);
@@ -219,21 +193,12 @@ void BatchDialog::UpdateControls() {
     run_->setEnabled(!Running());
 }
 
-// The window's texts under the run's separator.
-FieldSnapshot BatchDialog::WindowTexts(const std::string& separator) const {
-    return BaseTextsUnder(window_.Form(), separator);
-}
-
 BatchRequest BatchDialog::Request() const {
     BatchRequest request;
     if (fromFile_->isChecked()) {
         request.input = S(input_->text().trimmed());
     } else {
-        for (const QString& line : sweeps_->toPlainText().split('\n', Qt::SkipEmptyParts)) {
-            if (!line.trimmed().isEmpty()) {
-                request.sweeps.push_back(S(line.trimmed()));
-            }
-        }
+        request.sweeps = SweepLines(S(sweeps_->toPlainText()));
     }
     request.output = S(output_->text().trimmed());
     request.decimalSeparator = S(separator_->currentData().toString());
@@ -244,8 +209,7 @@ BatchRequest BatchDialog::Request() const {
     request.presses = CheckedNames(*presses_);
     request.prints = CheckedNames(*prints_);
     if (base_->currentIndex() == kWindowTexts) {
-        request.sets = WindowTexts(request.decimalSeparator);
-        request.prints = WithBaseColumns(window_.Form(), request.presses, request.prints);
+        StartFromWindowTexts(window_.Form(), request);
     }
     return request;
 }

@@ -52,7 +52,6 @@ signals:
 
 private:
     BatchRequest Request() const;
-    FieldSnapshot WindowTexts(const std::string& separator) const;
     void Poll();
     void Finish();
     void UpdateControls();

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/window/field_edit.h"
 
+#include <QApplication>
+#include <QPalette>
+
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPalette>
 
 #include <algorithm>
 #include <utility>
@@ -116,6 +120,17 @@ bool FieldEdit::event(QEvent* event) {
         ShowLengthHint();
     }
     return handled;
+}
+
+void FieldEdit::SetStale(bool stale) {
+    if (stale == stale_) {
+        return;
+    }
+    stale_ = stale;
+    QPalette own = palette();
+    own.setColor(QPalette::Text, stale ? own.color(QPalette::Disabled, QPalette::Text)
+                                       : QApplication::palette(this).color(QPalette::Active, QPalette::Text));
+    setPalette(own);
 }
 
 void FieldEdit::SetHistoryActions(QAction* undo, QAction* redo) {

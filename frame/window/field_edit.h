@@ -34,6 +34,11 @@ public:
     // entries then act on the window's history instead of the field's own.
     void SetHistoryActions(QAction* undo, QAction* redo);
 
+    // A result left from other inputs: its text greyed, as the desktop greys
+    // what does not apply now.
+    void SetStale(bool stale);
+    bool IsStale() const { return stale_; }
+
 protected:
     bool event(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -50,6 +55,7 @@ private:
     std::string hiddenTailUtf8_;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
+    bool stale_ = false;
 };
 
 }  // namespace calc

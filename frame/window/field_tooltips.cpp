@@ -6,6 +6,8 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
+#include <utility>
+
 #include "frame/window/field_edit.h"
 #include "frame/form/form.h"
 #include "frame/window/qtwindow.h"
@@ -23,7 +25,8 @@ bool ShowsWholeText(const FieldEdit& field) {
 
 class FieldTooltipFilter : public QObject {
 public:
-    FieldTooltipFilter(QObject* parent, const TForm& form) : QObject(parent), form_(form) {}
+    FieldTooltipFilter(QObject* parent, const TForm& form, FieldNote note)
+        : QObject(parent), form_(form), note_(std::move(note)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -35,13 +38,17 @@ protected:
         if (edit == nullptr) {
             return false;
         }
-        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), FieldTooltip(*field, form_.KeyOf(*edit)),
-                           field);
+        QString tip = FieldTooltip(*field, form_.KeyOf(*edit));
+        if (const QString note = note_ ? note_(field->objectName()) : QString(); !note.isEmpty()) {
+            tip += QLatin1Char('\n') + note;
+        }
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, field);
         return true;
     }
 
 private:
     const TForm& form_;
+    FieldNote note_;
 };
 
 }  // namespace
@@ -57,8 +64,8 @@ QString FieldTooltip(const FieldEdit& field, std::string_view key) {
     return tip;
 }
 
-void InstallFieldTooltips(CalculatorWindow& window, const TForm& form) {
-    auto* filter = new FieldTooltipFilter(&window, form);
+void InstallFieldTooltips(CalculatorWindow& window, const TForm& form, FieldNote note) {
+    auto* filter = new FieldTooltipFilter(&window, form, std::move(note));
     for (const QString& name : window.FieldsInTabOrder()) {
         window.Field(name)->installEventFilter(filter);
     }

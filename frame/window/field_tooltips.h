@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <string_view>
 
 namespace calc {
@@ -19,8 +20,11 @@ class TForm;
 // field's own length hint instead of itself.
 QString FieldTooltip(const FieldEdit& field, std::string_view key);
 
-// Answers the fields' tooltip requests with FieldTooltip, worked out when asked,
-// so it always matches the text as it stands.
-void InstallFieldTooltips(CalculatorWindow& window, const TForm& form);
+// A line the tooltip adds for a field (EditN), empty for none: a stale result's note.
+using FieldNote = std::function<QString(const QString& field)>;
+
+// Answers the fields' tooltip requests with FieldTooltip and the field's note,
+// worked out when asked, so it always matches the text as it stands.
+void InstallFieldTooltips(CalculatorWindow& window, const TForm& form, FieldNote note = {});
 
 }  // namespace calc

@@ -3,6 +3,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -40,7 +42,8 @@ QLabel* SelectableLabel() {
 
 }  // namespace
 
-GoalSeekDialog::GoalSeekDialog(CalculatorMainWindow& window) : QDialog(&window), window_(window) {
+GoalSeekDialog::GoalSeekDialog(CalculatorMainWindow& window)
+    : QDialog(&window), window_(window), model_(window.GoalSeek()) {
     setWindowTitle(tr("Goal Seek"));
     const TForm& form = window.Form();
 
@@ -98,10 +101,16 @@ GoalSeekDialog::GoalSeekDialog(CalculatorMainWindow& window) : QDialog(&window),
     question->addRow(tr("Side:"), sides);
     connect(side_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked && outcome_ && outcome_->solved) {
-            outcome_->chosen = ChooseSide(*outcome_, Side(), solvedRequest_.target, solvedSeparator_);
+            model_.ChooseSide(Side(), window_.Form().Settings().decimalSeparator);
+            outcome_ = model_.Outcome();
             ShowOutcome();
         }
     });
+    // 76 inputs in one list: typing part of a key or label narrows it.
+    input_->setEditable(true);
+    input_->setInsertPolicy(QComboBox::NoInsert);
+    input_->completer()->setFilterMode(Qt::MatchContains);
+    input_->completer()->setCompletionMode(QCompleter::PopupCompletion);
 
     auto* crossing = new QGroupBox(tr("Crossing"));
     auto* grid = new QGridLayout(crossing);
@@ -142,7 +151,23 @@ GoalSeekDialog::GoalSeekDialog(CalculatorMainWindow& window) : QDialog(&window),
     layout->addWidget(crossing);
     layout->addWidget(box);
     setMinimumWidth(fontMetrics().averageCharWidth() * 70);
+    if (model_.LastQuestion()) {
+        Ask(*model_.LastQuestion());
+    }
     UpdateButtons();
+}
+
+void GoalSeekDialog::Ask(const SeekQuestion& question) {
+    const auto choose = [](QComboBox* box, const std::string& key) {
+        if (const int index = box != nullptr ? box->findData(Q(key)) : -1; index >= 0) {
+            box->setCurrentIndex(index);
+        }
+    };
+    choose(result_, question.result);
+    target_->setText(Q(question.target));
+    choose(input_, question.input);
+    choose(button_, question.button);
+    SetSide(question.side);
 }
 
 GoalSeekDialog::~GoalSeekDialog() {
@@ -154,16 +179,16 @@ void GoalSeekDialog::SetSide(SeekSide side) { side_->button(static_cast<int>(sid
 
 SeekSide GoalSeekDialog::Side() const { return static_cast<SeekSide>(side_->checkedId()); }
 
-SeekRequest GoalSeekDialog::Request() const {
-    SeekRequest request;
-    request.input = input_->currentData().toString().toStdString();
-    request.result = result_->currentData().toString().toStdString();
-    request.target = target_->text().trimmed().toStdString();
+SeekQuestion GoalSeekDialog::Question() const {
+    SeekQuestion question;
+    question.input = input_->currentData().toString().toStdString();
+    question.result = result_->currentData().toString().toStdString();
+    question.target = target_->text().trimmed().toStdString();
     if (button_ != nullptr) {
-        request.button = button_->currentData().toString().toStdString();
+        question.button = button_->currentData().toString().toStdString();
     }
-    request.side = Side();
-    return request;
+    question.side = Side();
+    return question;
 }
 
 void GoalSeekDialog::Solve() {
@@ -171,13 +196,14 @@ void GoalSeekDialog::Solve() {
         return;
     }
     JoinWorker();
-    SeekRequest request = Request();
-    solvedRequest_ = request;
-    solvedSeparator_ = window_.Form().Settings().decimalSeparator;
+    solvedQuestion_ = Question();
+    SeekRequest request = SeekRequestFor(solvedQuestion_);
     cancel_ = false;
     request.cancel = &cancel_;
     window_.Calculator().TakeFieldTexts();
     FieldSnapshot texts = TakeFieldSnapshot(window_.Form());
+    model_.Solving(solvedQuestion_, texts);
+    focusBeforeSolve_ = focusWidget();
     outcome_.reset();
     finished_ = false;
     status_->setText(tr("Solving..."));
@@ -206,13 +232,23 @@ void GoalSeekDialog::Finish(const SeekOutcome& outcome, const QString& error) {
     JoinWorker();
     finished_ = true;
     if (error.isEmpty()) {
+        model_.Solved(outcome);
         outcome_ = outcome;
         ShowOutcome();
     } else {
         status_->setText(error);
     }
     UpdateButtons();
+    // The keys go on where they were: the boxes were disabled while solving.
+    if (focusBeforeSolve_ != nullptr && focusBeforeSolve_->isEnabled()) {
+        focusBeforeSolve_->setFocus(Qt::OtherFocusReason);
+    } else {
+        solveButton_->setFocus(Qt::OtherFocusReason);
+    }
     emit Solved();
+    if (std::exchange(applyWhenSolved_, false) && error.isEmpty()) {
+        Apply();
+    }
 }
 
 void GoalSeekDialog::ShowOutcome() {
@@ -229,8 +265,8 @@ void GoalSeekDialog::ShowOutcome() {
     };
     show(outcome.atMostSide, shortInput_, shortResult_);
     show(outcome.atLeastSide, reachInput_, reachResult_);
-    const QString input = Q(solvedRequest_.input);
-    const QString result = Q(solvedRequest_.result);
+    const QString input = Q(solvedQuestion_.input);
+    const QString result = Q(solvedQuestion_.result);
     QString text;
     if (outcome.solved) {
         text = tr("Apply sets %1 to %2, giving %3 = %4.")
@@ -255,6 +291,7 @@ void GoalSeekDialog::UpdateButtons() {
     const bool solving = Solving();
     solveButton_->setEnabled(!solving);
     cancelButton_->setEnabled(solving);
+    // Apply also answers a question edited since the solve: it solves that first.
     applyButton_->setEnabled(!solving && outcome_ && outcome_->chosen);
     for (QWidget* widget : std::initializer_list<QWidget*>{result_, target_, input_, button_}) {
         if (widget != nullptr) {
@@ -264,16 +301,20 @@ void GoalSeekDialog::UpdateButtons() {
 }
 
 // Presses the button with the chosen input on a copy of the window's texts, then
-// writes every field that changed into the window in one undoable step.
+// writes every field that changed into the window in one undoable step. An
+// answer to an earlier question, or to other texts, is solved again first.
 void GoalSeekDialog::Apply() {
     if (Solving() || !outcome_ || !outcome_->chosen) {
         return;
     }
     window_.Calculator().TakeFieldTexts();
-    const FieldSnapshot before = TakeFieldSnapshot(window_.Form());
-    std::unique_ptr<TForm> form = FormWithSnapshot(window_.GetProgram(), before, window_.Form().Settings());
-    ApplySeekOutcome(*form, solvedRequest_, *outcome_);
-    window_.ApplyFieldTexts(ChangedFields(*form, before), tr("Goal seek"));
+    const std::optional<FieldSnapshot> texts = model_.TextsToApply(window_.GetProgram(), Question(), window_.Form());
+    if (!texts) {
+        applyWhenSolved_ = true;
+        Solve();
+        return;
+    }
+    window_.ApplyFieldTexts(*texts, tr("Goal seek"));
     status_->setText(status_->text() + "\n" + tr("Applied."));
 }
 
@@ -284,13 +325,27 @@ void GoalSeekDialog::JoinWorker() {
 }
 
 void GoalSeekDialog::reject() {
+    model_.Remember(Question());
     cancel_ = true;
     JoinWorker();
     QDialog::reject();
 }
 
+// Beside the window rather than over its result fields: to the right when the
+// screen has room there, else to the left, else where the system puts it.
 void OpenGoalSeekDialog(CalculatorMainWindow& window) {
     GoalSeekDialog dialog(window);
+    dialog.adjustSize();
+    const QRect frame = window.frameGeometry();
+    if (const QScreen* screen = window.screen()) {
+        const QRect room = screen->availableGeometry();
+        const QSize size = dialog.frameGeometry().size();
+        if (frame.right() + size.width() < room.right()) {
+            dialog.move(frame.right() + 1, frame.top());
+        } else if (frame.left() - size.width() > room.left()) {
+            dialog.move(frame.left() - size.width(), frame.top());
+        }
+    }
     dialog.exec();
 }
 

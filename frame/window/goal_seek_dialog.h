@@ -11,7 +11,10 @@
 #include <string>
 #include <thread>
 
+#include <QPointer>
+
 #include "frame/goal_seek/goal_seek.h"
+#include "frame/session/goal_seek_model.h"
 
 class QComboBox;
 class QLabel;
@@ -39,6 +42,8 @@ public:
     void Solve();
     void CancelSolve();
     void Apply();
+    // Close: the question stays with the window for the next time.
+    void reject() override;
     bool Solving() const { return worker_.joinable() && !finished_; }
     const std::optional<SeekOutcome>& Outcome() const { return outcome_; }
 
@@ -46,13 +51,13 @@ signals:
     void Solved();
 
 private:
-    SeekRequest Request() const;
+    SeekQuestion Question() const;
+    void Ask(const SeekQuestion& question);
     SeekSide Side() const;
     void Finish(const SeekOutcome& outcome, const QString& error);
     void ShowOutcome();
     void UpdateButtons();
     void JoinWorker();
-    void reject() override;
 
     CalculatorMainWindow& window_;
     QComboBox* result_ = nullptr;
@@ -69,11 +74,13 @@ private:
     QPushButton* cancelButton_ = nullptr;
     QPushButton* applyButton_ = nullptr;
 
+    GoalSeekModel& model_;  // the window's: the question outlives the dialog
+    bool applyWhenSolved_ = false;
+    QPointer<QWidget> focusBeforeSolve_;
     std::thread worker_;
     std::atomic<bool> cancel_{false};
     bool finished_ = true;
-    SeekRequest solvedRequest_;
-    std::string solvedSeparator_;
+    SeekQuestion solvedQuestion_;
     std::optional<SeekOutcome> outcome_;
 };
 

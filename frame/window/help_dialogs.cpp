@@ -22,6 +22,7 @@
 #include <algorithm>
 #include "frame/window/message_box_width.h"
 #include "frame/form/program_info.h"
+#include "frame/session/field_names_model.h"
 
 namespace calc {
 
@@ -54,18 +55,19 @@ void ShowAbout(QWidget* parent, const TForm& form, const ProgramInfo& program) {
     box.exec();
 }
 
+// The session's field name rows; the filter and Copy follow the same rules as its model.
 QAbstractItemModel* NewFieldNamesModel(const TForm& form, QObject* parent) {
     auto* model = new QStandardItemModel(0, 4, parent);
-    model->setHorizontalHeaderLabels(
-        {QObject::tr("key"), QObject::tr("field"), QObject::tr("kind"), QObject::tr("name")});
-    for (const FieldEntry& entry : form.Fields()) {
-        const TEdit* edit = form.FindEdit(entry.edit);
-        QList<QStandardItem*> row{
-            new QStandardItem(Q(entry.key)), new QStandardItem(Q(entry.edit)),
-            new QStandardItem(entry.role == FieldRole::Input ? QStringLiteral("input") : QStringLiteral("result")),
-            new QStandardItem(edit != nullptr ? Q(form.AccessibleName(*edit)) : QString())};
-        for (QStandardItem* item : row) {
-            item->setEditable(false);
+    QStringList headers;
+    for (const std::string_view column : kFieldNameColumns) {
+        headers << Q(column);
+    }
+    model->setHorizontalHeaderLabels(headers);
+    for (const FieldNameRow& cells : FieldNameRows(form)) {
+        QList<QStandardItem*> row;
+        for (const std::string& cell : cells) {
+            row << new QStandardItem(Q(cell));
+            row.back()->setEditable(false);
         }
         model->appendRow(row);
     }

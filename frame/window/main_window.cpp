@@ -13,21 +13,17 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
-#include <QUndoStack>
+#include <QStatusBar>
 
 #include "frame/window/batch_dialog.h"
 #include "frame/window/chart_provider.h"
-#include "frame/window/clipboard_rows.h"
+#include "frame/session/paste_row.h"
 #include "frame/window/field_edit.h"
-#include "frame/window/field_texts_command.h"
 #include "frame/window/goal_seek_dialog.h"
 #include "frame/window/help_dialogs.h"
 #include "frame/files/field_rows.h"
-#include "frame/files/input_set.h"
 #include "frame/window/window_placement.h"
 #include "frame/window/window_settings.h"
-#include "frame/form/current_results.h"
-#include "frame/window/field_typing_command.h"
 #include "frame/window/field_tooltips.h"
 
 namespace calc {
@@ -48,11 +44,6 @@ QString DraggedFile(const QMimeData* data) {
         return {};
     }
     return data->urls().first().toLocalFile();
-}
-
-QString ActionText(std::string_view caption) {
-    QString text = Q(caption);
-    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
 }  // namespace
@@ -96,18 +87,21 @@ CalculatorMainWindow::CalculatorMainWindow(const Program& program, TForm& form, 
       form_(form),
       errorDisplay_(errorDisplay),
       calculator_(new CalculatorWindow(form, std::move(errorDisplay))),
-      undo_(new QUndoStack(this)),
+      document_(std::make_unique<Document>(program, form)),
       settings_(std::make_unique<WindowSettings>(program.executable)),
-      prompts_(StandardPrompts()),
-      savedTexts_(TakeFieldSnapshot(form)) {
+      prompts_(StandardPrompts()) {
     const QRect canvas(calculator_->pos(), calculator_->size());
     setCentralWidget(calculator_);
     connect(calculator_, &CalculatorWindow::Calculated, this, &CalculatorMainWindow::AfterPress);
-    connect(undo_, &QUndoStack::indexChanged, this, [this] {
-        UpdateModified();
-        emit FieldsChanged();
-    });
     BuildMenus();
+    statusBar()->hide();  // shown only while it has a message (ShowStatus)
+    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& message) {
+        if (message.isEmpty() && statusBar()->isVisible()) {
+            const int barHeight = statusBar()->height();
+            statusBar()->hide();
+            resize(width(), height() - barHeight);
+        }
+    });
     UpdateTitle();
 
     setAcceptDrops(true);
@@ -116,51 +110,87 @@ CalculatorMainWindow::CalculatorMainWindow(const Program& program, TForm& form, 
         field->installEventFilter(this);  // a file dropped on a field opens too; leaving it ends a typing step
         connect(field, &QLineEdit::textEdited, this, [this, name] { RecordTyping(name); });
     }
-    InstallFieldTooltips(*calculator_, form_);
+    InstallFieldTooltips(*calculator_, form_, [this](const QString& field) { return Q(freshness_.Note(field.toStdString())); });
 
     // The menu bar sits above the canvas: the window grows by its height.
     const QRect wanted(canvas.topLeft(), canvas.size() + QSize(0, menuBar()->sizeHint().height()));
     PlaceOnScreen(*this, settings_->Placement().value_or(wanted));
 }
 
-CalculatorMainWindow::~CalculatorMainWindow() {
-    // The undo stack signals while QWidget's destructor deletes it, when this
-    // object is no longer a CalculatorMainWindow.
-    disconnect(undo_, nullptr, this, nullptr);
-}
+CalculatorMainWindow::~CalculatorMainWindow() = default;
 
+// The menus as the session's table lists them; each entry routes to Run.
 void CalculatorMainWindow::BuildMenus() {
-    BuildFileMenu();
-    BuildEditMenu();
-    BuildCalculateMenu();
-    if (program_.chart) {
-        QMenu* view = menuBar()->addMenu(tr("&View"));
-        view->addAction(tr("&Chart"), QKeySequence(Qt::CTRL | Qt::Key_G), this, [this] { program_.chart->Show(*this); });
+    for (const CommandMenu& table : CommandMenus(form_, {.chart = program_.chart != nullptr})) {
+        QMenu* menu = menuBar()->addMenu(Q(table.title));
+        if (table.title == "&File") {
+            menu->setObjectName(QStringLiteral("FileMenu"));
+        }
+        for (const CommandEntry& entry : table.entries) {
+            if (entry.separatorBefore) {
+                menu->addSeparator();
+            }
+            if (entry.command == Command::OpenRecent) {
+                QMenu* recent = menu->addMenu(Q(entry.text));
+                recent->setObjectName(QStringLiteral("RecentMenu"));
+                connect(recent, &QMenu::aboutToShow, this, [this, recent] { FillRecentMenu(recent); });
+                FillRecentMenu(recent);
+                continue;
+            }
+            QAction* action = menu->addAction(Q(entry.text));
+            QList<QKeySequence> keys;
+            for (const Shortcut& shortcut : entry.shortcuts) {
+                keys << QKeySequence(Q(shortcut.Text()));
+            }
+            action->setShortcuts(keys);
+            connect(action, &QAction::triggered, this, [this, command = entry.command, button = Q(entry.button)] {
+                Run(command, button);
+            });
+            switch (entry.command) {
+                case Command::Undo: undoAction_ = action; break;
+                case Command::Redo: redoAction_ = action; break;
+                case Command::Quit: action->setMenuRole(QAction::QuitRole); break;
+                case Command::About: action->setMenuRole(QAction::AboutRole); break;
+                case Command::Press: action->setObjectName(Q(entry.button)); break;
+                default: break;
+            }
+        }
     }
-    BuildHelpMenu();
+    // A field's Ctrl+Z and context menu act on the window's history.
+    for (const QString& name : calculator_->FieldsInTabOrder()) {
+        calculator_->Field(name)->SetHistoryActions(undoAction_, redoAction_);
+    }
+    UpdateHistoryActions();
 }
 
-void CalculatorMainWindow::BuildFileMenu() {
-    QMenu* file = menuBar()->addMenu(tr("&File"));
-    file->setObjectName(QStringLiteral("FileMenu"));
-    file->addAction(tr("&Open..."), QKeySequence::Open, this, [this] {
-        const QString path = prompts_.openPath(this, FileFilter(program_, form_));
-        if (!path.isEmpty()) {
-            OpenFile(path);
+void CalculatorMainWindow::Run(Command command, const QString& button) {
+    switch (command) {
+        case Command::Open: {
+            const QString path = prompts_.openPath(this, FileFilter(program_, form_));
+            if (!path.isEmpty()) {
+                OpenFile(path);
+            }
+            return;
         }
-    });
-    QMenu* recent = file->addMenu(tr("Open &Recent"));
-    recent->setObjectName(QStringLiteral("RecentMenu"));
-    connect(recent, &QMenu::aboutToShow, this, [this, recent] { FillRecentMenu(recent); });
-    FillRecentMenu(recent);
-    file->addAction(tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), this, &CalculatorMainWindow::Save);
-    file->addAction(tr("Save &As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this,
-                    &CalculatorMainWindow::SaveAs);
-    file->addSeparator();
-    file->addAction(tr("&Batch run..."), this, [this] { OpenBatchDialog(*this); });
-    file->addSeparator();
-    QAction* quit = file->addAction(tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, &QWidget::close);
-    quit->setMenuRole(QAction::QuitRole);
+        case Command::Save: Save(); return;
+        case Command::SaveAs: SaveAs(); return;
+        case Command::BatchRun: OpenBatchDialog(*this); return;
+        case Command::Quit: close(); return;
+        case Command::Undo: Undo(); return;
+        case Command::Redo: Redo(); return;
+        case Command::ResetFields: ResetFields(); return;
+        case Command::CopyFields:
+            calculator_->TakeFieldTexts();
+            QApplication::clipboard()->setText(Q(CopiedCurrentRows(program_, form_)));
+            return;
+        case Command::PasteRow: PasteRow(QApplication::clipboard()->text()); return;
+        case Command::Press: calculator_->Press(button); return;
+        case Command::GoalSeek: OpenGoalSeekDialog(*this); return;
+        case Command::Chart: program_.chart->Show(*this); return;
+        case Command::FieldNames: ShowFieldNames(this, form_); return;
+        case Command::About: ShowAbout(this, form_, program_); return;
+        case Command::OpenRecent: return;
+    }
 }
 
 void CalculatorMainWindow::FillRecentMenu(QMenu* menu) {
@@ -183,92 +213,86 @@ void CalculatorMainWindow::FillRecentMenu(QMenu* menu) {
     menu->setEnabled(!files.isEmpty());
 }
 
-void CalculatorMainWindow::BuildEditMenu() {
-    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
-    QAction* undo = undo_->createUndoAction(this, tr("&Undo"));
-    undo->setShortcuts(QKeySequence::Undo);
-    QAction* redo = undo_->createRedoAction(this, tr("&Redo"));
-    // Every platform binding (Ctrl+Y besides), and Ctrl+Shift+Z wherever the platform lacks it.
-    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
-    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z))) {
-        redoKeys.append(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-    }
-    redo->setShortcuts(redoKeys);
-    edit->addAction(undo);
-    edit->addAction(redo);
-    for (const QString& name : calculator_->FieldsInTabOrder()) {
-        calculator_->Field(name)->SetHistoryActions(undo, redo);
-    }
-    edit->addSeparator();
-    edit->addAction(tr("Re&set fields"), this, &CalculatorMainWindow::ResetFields);
-    edit->addSeparator();
-    edit->addAction(tr("&Copy inputs and results"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this, [this] {
-        calculator_->TakeFieldTexts();
-        QApplication::clipboard()->setText(FieldRows(form_));
-    });
-    edit->addAction(tr("&Paste row"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), this,
-                    [this] { PasteRow(QApplication::clipboard()->text()); });
-}
-
-void CalculatorMainWindow::BuildCalculateMenu() {
-    QMenu* calculate = menuBar()->addMenu(tr("&Calculate"));
-    const int keys[] = {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7};
-    std::size_t next = 0;
-    for (const auto& control : form_.Controls()) {
-        const ControlLayout& layout = control->Layout();
-        if (layout.kind != ControlKind::Button || !form_.HasHandler(layout.name)) {
-            continue;
-        }
-        QAction* action = calculate->addAction(ActionText(form_.ActionName(layout.name)), this,
-                                               [this, name = Q(layout.name)] { calculator_->Press(name); });
-        action->setObjectName(Q(layout.name));
-        if (next < std::size(keys)) {
-            action->setShortcut(QKeySequence(keys[next++]));
-        }
-    }
-    calculate->addSeparator();
-    calculate->addAction(tr("&Goal seek..."), QKeySequence(Qt::CTRL | Qt::Key_K), this,
-                         [this] { OpenGoalSeekDialog(*this); });
-}
-
-void CalculatorMainWindow::BuildHelpMenu() {
-    QMenu* help = menuBar()->addMenu(tr("&Help"));
-    help->addAction(tr("&Field names"), this, [this] { ShowFieldNames(this, form_); });
-    help->addAction(tr("&About"), this, [this] { ShowAbout(this, form_, program_); })
-        ->setMenuRole(QAction::AboutRole);
-}
-
 void CalculatorMainWindow::ApplyFieldTexts(const FieldSnapshot& texts, const QString& undoText) {
     calculator_->TakeFieldTexts();
-    FieldSnapshot before = TakeFieldSnapshot(form_);
-    ApplyFieldSnapshot(form_, texts);
+    document_->Apply(texts, undoText.toStdString());
+    AfterTextsChanged();
+}
+
+void CalculatorMainWindow::Undo() {
+    calculator_->TakeFieldTexts();
+    if (document_->Undo()) {
+        AfterTextsChanged();
+    }
+}
+
+void CalculatorMainWindow::Redo() {
+    calculator_->TakeFieldTexts();
+    if (document_->Redo()) {
+        AfterTextsChanged();
+    }
+}
+
+void CalculatorMainWindow::AfterTextsChanged() {
     calculator_->ShowFormTexts();
-    undo_->push(new FieldTextsCommand(*calculator_, std::move(before), undoText));
+    UpdateModified();
+    UpdateHistoryActions();
+    emit FieldsChanged();
+}
+
+// The labels name the step, as the field's context menu shows them.
+void CalculatorMainWindow::UpdateHistoryActions() {
+    if (undoAction_ == nullptr) {
+        return;
+    }
+    const UndoHistory& history = document_->History();
+    const auto label = [](const QString& verb, const std::string& step) {
+        return step.empty() ? verb : verb + QLatin1Char(' ') + Q(step);
+    };
+    undoAction_->setText(label(tr("&Undo"), history.UndoLabel()));
+    undoAction_->setEnabled(history.CanUndo());
+    redoAction_->setText(label(tr("&Redo"), history.RedoLabel()));
+    redoAction_->setEnabled(history.CanRedo());
+}
+
+// A result left from other inputs is greyed; its tooltip names the press that updates it.
+void CalculatorMainWindow::MarkStaleResults() {
+    freshness_.Update(program_, form_);
+    for (const QString& name : calculator_->FieldsInTabOrder()) {
+        calculator_->Field(name)->SetStale(freshness_.IsStale(name.toStdString()));
+    }
 }
 
 void CalculatorMainWindow::ResetFields() {
     ApplyFieldTexts(InitialFieldSnapshot(form_), tr("Reset fields"));
 }
 
-// From the focused field onward in tab order, inputs only: a battle weapon's
-// damage, reload and hit chance follow each other there.
-std::vector<QString> CalculatorMainWindow::PasteTargets() const {
+// A row of keys goes by key, into the focused unit's fields; a plain row fills the
+// inputs from the focused field onward in tab order. The status line says what a
+// row by key set and skipped.
+void CalculatorMainWindow::PasteRow(const QString& clipboard) {
     std::string focusedName;
     if (QWidget* focused = QApplication::focusWidget(); focused != nullptr && isAncestorOf(focused)) {
         focusedName = focused->objectName().toStdString();
     }
-    std::vector<QString> targets;
-    for (const std::string& name : InputsToPasteInto(form_, focusedName)) {
-        targets.push_back(Q(name));
+    const PastedRow pasted = calc::PasteRow(form_, clipboard.toStdString(), focusedName);
+    if (!pasted.texts.empty()) {
+        ApplyFieldTexts(pasted.texts, tr("Paste row"));
     }
-    return targets;
+    if (const std::string status = pasted.Status(); !status.empty()) {
+        ShowStatus(Q(status));
+    }
 }
 
-void CalculatorMainWindow::PasteRow(const QString& clipboard) {
-    const auto texts = PastedRowTexts(form_, clipboard, PasteTargets());
-    if (!texts.empty()) {
-        ApplyFieldTexts(texts, tr("Paste row"));
+// The status line shows only while it has something to say, and the window grows
+// by its height meanwhile, so the canvas never scrolls for it.
+void CalculatorMainWindow::ShowStatus(const QString& text) {
+    QStatusBar* bar = statusBar();
+    if (bar->isHidden()) {
+        bar->show();
+        resize(width(), height() + bar->sizeHint().height());
     }
+    bar->showMessage(text, 10000);
 }
 
 bool CalculatorMainWindow::OpenFile(const QString& path) {
@@ -276,51 +300,57 @@ bool CalculatorMainWindow::OpenFile(const QString& path) {
         return false;
     }
     calculator_->TakeFieldTexts();
-    FieldSnapshot before = TakeFieldSnapshot(form_);
-    try {
-        LoadInputSetFile(form_, program_.executable, LocalPath(path));
-    } catch (const std::exception& error) {
-        ShowError(Q(error.what()));
+    return Opened(path, document_->Open(LocalPath(path)));
+}
+
+bool CalculatorMainWindow::OpenAtStart(const QString& path) {
+    return Opened(path, document_->OpenFirst(LocalPath(path)));
+}
+
+bool CalculatorMainWindow::Opened(const QString& path, const std::optional<std::string>& error) {
+    if (error) {
+        ShowError(Q(*error));
         return false;
     }
-    calculator_->ShowFormTexts();
-    undo_->push(new FieldTextsCommand(*calculator_, std::move(before), tr("Open %1").arg(QFileInfo(path).fileName())));
     settings_->AddRecentFile(QFileInfo(path).absoluteFilePath());
-    SetFilePath(path);
+    AfterTextsChanged();
     return true;
+}
+
+QString CalculatorMainWindow::FilePath() const {
+    return QFile::decodeName(QByteArray::fromStdString(document_->Path()));
 }
 
 // Results that the inputs no longer give are saved empty: a file never pairs
 // inputs with results computed from others, and opening it shows no stale ones.
 bool CalculatorMainWindow::SaveFile(const QString& path) {
     calculator_->TakeFieldTexts();
-    try {
-        SaveInputSetFile(*CopyWithCurrentResults(program_, form_), program_.executable, LocalPath(path));
-    } catch (const std::exception& error) {
-        ShowError(Q(error.what()));
+    if (const auto error = document_->SaveTo(LocalPath(path))) {
+        ShowError(Q(*error));
         return false;
     }
     settings_->AddRecentFile(QFileInfo(path).absoluteFilePath());
-    SetFilePath(path);
+    UpdateModified();
     return true;
 }
 
 bool CalculatorMainWindow::Save() {
-    return filePath_.isEmpty() ? SaveAs() : SaveFile(filePath_);
+    return document_->Path().empty() ? SaveAs() : SaveFile(FilePath());
 }
 
 bool CalculatorMainWindow::SaveAs() {
     const QString suggested =
-        filePath_.isEmpty() ? QStringLiteral("unit") + Q(program_.inputSetExtension) : filePath_;
+        document_->Path().empty() ? QStringLiteral("unit") + Q(program_.inputSetExtension) : FilePath();
     const QString path = prompts_.savePath(this, tr("Save input set"), FileFilter(program_, form_), suggested);
     return !path.isEmpty() && SaveFile(path);
 }
 
 bool CalculatorMainWindow::MayDiscardChanges() {
-    if (!isWindowModified()) {
+    calculator_->TakeFieldTexts();
+    if (!document_->MustAskBeforeDiscarding()) {
         return true;
     }
-    const QString document = filePath_.isEmpty() ? tr("Untitled") : QFileInfo(filePath_).fileName();
+    const QString document = document_->Path().empty() ? tr("Untitled") : Q(document_->FileName());
     switch (prompts_.saveChanges(this, document)) {
         case QMessageBox::Save: return Save();
         case QMessageBox::Discard: return true;
@@ -328,37 +358,28 @@ bool CalculatorMainWindow::MayDiscardChanges() {
     }
 }
 
-void CalculatorMainWindow::SetFilePath(const QString& path) {
-    filePath_ = path;
-    savedTexts_ = TakeFieldSnapshot(form_);
-    setWindowModified(false);
-    UpdateTitle();
-}
-
 void CalculatorMainWindow::UpdateTitle() {
-    const QString caption = calculator_->windowTitle();
-    setWindowTitle(filePath_.isEmpty() ? caption + QStringLiteral("[*]")
-                                       : QFileInfo(filePath_).fileName() + QStringLiteral("[*] - ") + caption);
+    setWindowTitle(Q(document_->Title(calculator_->windowTitle().toStdString(), "[*]")));
+    setWindowModified(document_->Modified());
 }
 
 // Every edit reaches the form at once (RecordTyping), so the form's texts are the window's.
 void CalculatorMainWindow::UpdateModified() {
-    setWindowModified(!HoldsFieldSnapshot(form_, savedTexts_));
+    UpdateTitle();
+    MarkStaleResults();
 }
 
 // The form keeps every keystroke, so that it always holds what the window shows
 // and the typing step knows the text before it.
 void CalculatorMainWindow::RecordTyping(const QString& field) {
-    TEdit& edit = form_.Edit(field.toStdString());
+    const std::string name = field.toStdString();
     std::string after = calculator_->Field(field)->FullUtf8();
-    TextChange change = TextChange::Between(edit.Text(), after);
-    if (change.removed == change.inserted) {
+    if (after == form_.Edit(name).Text()) {
         return;
     }
-    edit.SetText(std::move(after));
-    undo_->push(new FieldTypingCommand(*calculator_, field, std::move(change), typingSession_,
-                                       tr("Typing in %1").arg(Q(form_.KeyOf(edit)))));
-    UpdateModified();  // a merged keystroke leaves the undo index where it was
+    document_->Typed(name, std::move(after));
+    UpdateModified();
+    UpdateHistoryActions();
     emit FieldsChanged();
 }
 
@@ -367,7 +388,7 @@ void CalculatorMainWindow::ShowError(const QString& text) {
 }
 
 void CalculatorMainWindow::AfterPress() {
-    ++typingSession_;  // typing after a calculation is a step of its own
+    document_->EndTyping();  // typing after a calculation is a step of its own
     UpdateModified();
     emit Calculated();
     if (closePending_) {
@@ -408,7 +429,7 @@ void CalculatorMainWindow::dropEvent(QDropEvent* event) {
 
 bool CalculatorMainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
-        ++typingSession_;
+        document_->EndTyping();
     }
     // A field would take a dropped file's name as text; the window opens the file instead.
     if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove || event->type() == QEvent::Drop) {

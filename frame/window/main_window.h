@@ -9,15 +9,18 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "frame/form/field_snapshot.h"
+#include "frame/session/command_table.h"
+#include "frame/session/document.h"
+#include "frame/session/goal_seek_model.h"
+#include "frame/session/result_freshness.h"
 #include "frame/window/program.h"
 #include "frame/window/qtwindow.h"
-
-class QUndoStack;
 
 namespace calc {
 
@@ -55,12 +58,22 @@ public:
     const WindowPrompts& Prompts() const { return prompts_; }
     // The window's error box, titled with the program; dialogs report through it too.
     void ShowError(const QString& text);
-    QUndoStack& UndoStack() const { return *undo_; }
+    // The document under the window: its file, undo history and saved texts.
+    const Document& GetDocument() const { return *document_; }
+    const UndoHistory& History() const { return document_->History(); }
+    void Undo();
+    void Redo();
+    // The Goal seek dialog's question and answer, kept while the window lives.
+    GoalSeekModel& GoalSeek() { return goalSeek_; }
+    // Which results no longer belong to the inputs beside them.
+    const ResultFreshness& Freshness() const { return freshness_; }
 
     // The open input set file, empty for a new document.
-    const QString& FilePath() const { return filePath_; }
+    QString FilePath() const;
     // Opens an input set (asking first about unsaved changes); false when it did not.
     bool OpenFile(const QString& path);
+    // The input set named on the command line: its texts start the history.
+    bool OpenAtStart(const QString& path);
     // Saves to path; false (after the error box) when it could not be written.
     bool SaveFile(const QString& path);
 
@@ -83,32 +96,34 @@ protected:
 
 private:
     void BuildMenus();
-    void BuildFileMenu();
-    void BuildEditMenu();
-    void BuildCalculateMenu();
-    void BuildHelpMenu();
+    void Run(Command command, const QString& button);
     void FillRecentMenu(QMenu* menu);
     bool Save();
     bool SaveAs();
     bool MayDiscardChanges();
-    void SetFilePath(const QString& path);
+    bool Opened(const QString& path, const std::optional<std::string>& error);
     void UpdateTitle();
     void AfterPress();
+    // After the form's texts changed: the fields, title, Undo and Redo, stale marks.
+    void AfterTextsChanged();
     void UpdateModified();
+    void UpdateHistoryActions();
+    void MarkStaleResults();
     void RecordTyping(const QString& field);
-    std::vector<QString> PasteTargets() const;
+    void ShowStatus(const QString& text);
 
     const Program& program_;
     TForm& form_;
     ErrorDisplay errorDisplay_;
     CalculatorWindow* calculator_ = nullptr;
-    QUndoStack* undo_ = nullptr;
+    std::unique_ptr<Document> document_;
+    ResultFreshness freshness_;
+    GoalSeekModel goalSeek_;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
     std::unique_ptr<WindowSettings> settings_;
     WindowPrompts prompts_;
-    QString filePath_;
-    FieldSnapshot savedTexts_;  // as last opened or saved; a new document's initial texts
     bool closePending_ = false;
-    int typingSession_ = 0;  // keystrokes merge into one undo step within a session
 };
 
 }  // namespace calc

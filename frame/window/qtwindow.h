@@ -31,6 +31,8 @@ using ErrorDisplay = std::function<void(QWidget* parent, const QString& title, c
 // The real box: application title as caption, the stop icon, one OK button, modal.
 // A long quoted field text is shortened in the box only (ErrorBoxDisplayText).
 void ShowErrorBox(QWidget* parent, const QString& title, const QString& text);
+// The same box naming the field to correct below the message, when there is one.
+void ShowFieldErrorBox(QWidget* parent, const QString& title, const QString& text, const QString& fieldLabel);
 
 // What the box shows of an error text: a quoted field text longer than a line is
 // cut in its middle ("'1111…1111' ist kein ..."), so the box fits on the screen.
@@ -73,7 +75,7 @@ private:
     void BuildControls();
     void ApplyTabOrder();
     void ApplyButtonFace();
-    void PointAtFaultedField(const std::string& error);
+    void PointAtField(const QString& field);
 
     TForm& form_;
     ErrorDisplay errorDisplay_;

@@ -58,7 +58,7 @@ int RunWindow(int argc, char** argv, const Program& program) {
     CalculatorMainWindow window(program, *form);
     window.show();
     if (!file.empty()) {
-        window.OpenFile(QFile::decodeName(file.c_str()));
+        window.OpenAtStart(QFile::decodeName(file.c_str()));
     }
     QApplication::exec();
     return 0;

@@ -70,7 +70,8 @@ protected:
 };
 
 TEST_F(BatchDialogTest, RowsStartFromTheInitialTextsAsOnTheCommandLine) {
-    EXPECT_EQ(dialog->BaseBox().currentIndex(), kInitialTexts);
+    EXPECT_EQ(dialog->BaseBox().currentIndex(), kWindowTexts);  // what the user sees, unless chosen otherwise
+    dialog->BaseBox().setCurrentIndex(kInitialTexts);
     ASSERT_TRUE(Run());
     EXPECT_EQ(Output(),
               "name,number,factor,product,error\nx,1.25,,1.25,\ny,q,,,Multiplier: " + ConvertErrorText("q") + "\nz,2,,2,\n");
@@ -79,12 +80,14 @@ TEST_F(BatchDialogTest, RowsStartFromTheInitialTextsAsOnTheCommandLine) {
     EXPECT_THAT(summary, HasSubstr("Row 2: Multiplier: " + ConvertErrorText("q")));
 }
 
-// The window's texts are in no column of the input: the output shows them.
+// The dialog follows the session's batch model: the window's factor is a column
+// of the input too, so the input's cells (empty: the initial text) win and the
+// field is written once; the output runs again to the same rows.
 TEST_F(BatchDialogTest, RowsFromTheWindowsTextsShowThoseThatDifferFromTheInitialOnes) {
     dialog->BaseBox().setCurrentIndex(kWindowTexts);
     ASSERT_TRUE(Run());
-    EXPECT_EQ(Output(), "name,number,factor,factor,product,error\nx,1.25,,0.5,0.625,\ny,q,,,,Multiplier: " +
-                            ConvertErrorText("q") + "\nz,2,,0.5,1,\n");
+    EXPECT_EQ(Output(), "name,number,factor,product,error\nx,1.25,,1.25,\ny,q,,,Multiplier: " +
+                            ConvertErrorText("q") + "\nz,2,,2,\n");
     EXPECT_EQ(form->Edit("Edit2").Text(), "0,5");  // the window's own texts are untouched
 }
 

@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QUndoStack>
 
 #include <memory>
 
@@ -68,14 +67,32 @@ TEST_F(GoalSeekDialogTest, SolvesAppliesAndUndoes) {
     EXPECT_EQ(dialog->Outcome()->chosen->inputText, "2,5");
     EXPECT_EQ(form->Edit("Edit1").Text(), "1");  // solving leaves the window alone
 
-    const int steps = window->UndoStack().count();
+    const std::size_t steps = window->History().Count();
     dialog->Apply();
     EXPECT_EQ(form->Edit("Edit1").Text(), "2,5");
     EXPECT_EQ(form->Edit("Edit2").Text(), "7,5");
-    EXPECT_EQ(window->UndoStack().count(), steps + 1);
-    window->UndoStack().undo();
+    EXPECT_EQ(window->History().Count(), steps + 1);
+    window->Undo();
     EXPECT_EQ(form->Edit("Edit1").Text(), "1");
     EXPECT_EQ(form->Edit("Edit2").Text(), "0");
+}
+
+// The dialog follows the window's goal seek model: Apply after "To value" was
+// edited solves the new question and applies its answer; a reopened dialog asks again.
+TEST_F(GoalSeekDialogTest, ApplyAfterAnEditedTargetAppliesTheNewAnswerAndTheQuestionIsKept) {
+    Ask("y", "7,5", "x");
+    ASSERT_TRUE(SolveAndWait());
+    dialog->TargetEdit().setText("9");
+    QSignalSpy solved(dialog.get(), &GoalSeekDialog::Solved);
+    dialog->Apply();
+    ASSERT_TRUE(solved.wait(5000));
+    EXPECT_EQ(form->Edit("Edit1").Text(), "3");
+    EXPECT_EQ(form->Edit("Edit2").Text(), "9");
+    dialog->reject();
+
+    GoalSeekDialog again(*window);
+    EXPECT_EQ(again.TargetEdit().text(), "9");
+    EXPECT_EQ(again.ResultBox().currentData().toString(), "y");
 }
 
 TEST_F(GoalSeekDialogTest, AnotherSideAfterTheSolve) {

@@ -13,11 +13,14 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "battle/unit1.h"
 #include "color/unit1.h"
 #include "crewloss/unit1.h"
+#include "frame/session/command_table.h"
 #include "frame/win32/calculator_window.h"
+#include "frame/win32/menu_bar.h"
 #include "frame/win32/tests/program_window.h"
 #include "frame/win32/wide_text.h"
 #include "hitpoint/unit1.h"
@@ -206,7 +209,9 @@ TEST(ColorWindow, ABadFieldShowsTheErrorBoxThenHasTheFocusWithItsTextSelected) {
     HWND box = window.WaitForBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(TextOf(box), L"Color Calculator");
-    EXPECT_EQ(TextOf(GetDlgItem(box, 0xFFFF)), Wide("'1x' ist kein gültiger Gleitkommawert."));
+    // The message as it stands, then the field's label from the session's press outcome.
+    EXPECT_EQ(TextOf(GetDlgItem(box, 0xFFFF)), Wide("'1x' ist kein gültiger Gleitkommawert.\n\nField: " +
+                                                    form.AccessibleName(form.Field("rgb255.red"))));
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
     ASSERT_TRUE(WaitUntil([&] { return window.FocusedControl() == red; }));
@@ -214,6 +219,26 @@ TEST(ColorWindow, ABadFieldShowsTheErrorBoxThenHasTheFocusWithItsTextSelected) {
     SendMessageW(red, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(start, 0u);
     EXPECT_EQ(end, 2u);
+}
+
+// The menus come from the session's command table: a button drawn as an arrow
+// is named by its action, as on Linux. (Menus are the process's own: built here.)
+TEST(ColorWindow, TheCalculateMenuNamesEachAction) {
+    color::TForm1 form;
+    const MenuBar bar = BuildMenuBar(form);
+    HMENU calculate = GetSubMenu(bar.menu, 2);
+    ASSERT_NE(calculate, nullptr);
+    const std::vector<CommandMenu> menus = CommandMenus(form, {});
+    ASSERT_EQ(GetMenuItemCount(calculate), static_cast<int>(menus[2].entries.size()) + 1);  // and a separator
+    for (int i = 0; menus[2].entries[static_cast<std::size_t>(i)].command == Command::Press; ++i) {
+        const CommandEntry& entry = menus[2].entries[static_cast<std::size_t>(i)];
+        wchar_t text[256] = {};
+        GetMenuStringW(calculate, static_cast<UINT>(i), text, 256, MF_BYPOSITION);
+        EXPECT_EQ(std::wstring(text), Wide(entry.text + "\t" + entry.shortcuts.front().Text()));
+        EXPECT_EQ(std::wstring(text).find(L"==>"), std::wstring::npos);
+    }
+    DestroyMenu(bar.menu);
+    DestroyAcceleratorTable(bar.accelerators);
 }
 
 std::string ReadAll(const std::string& path) {

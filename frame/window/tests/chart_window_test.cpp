@@ -7,7 +7,6 @@
 
 #include <QScreen>
 #include <QTest>
-#include <QUndoStack>
 
 #include <filesystem>
 #include <functional>
@@ -89,7 +88,7 @@ TEST_F(ChartWindowTest, DrawsTheTextsEveryChangeOfTheFieldsLeaves) {
         {"paste row", [&] { window->PasteRow("5"); }, "5"},
         {"reset", [&] { window->ResetFields(); }, "0"},
         {"open", [&] { window->OpenFile(Path("u.testset")); }, "3"},
-        {"undo", [&] { window->UndoStack().undo(); }, "0"},
+        {"undo", [&] { window->Undo(); }, "0"},
     };
     for (const auto& c : kCases) {
         c.make();

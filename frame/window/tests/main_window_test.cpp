@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QStatusBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -18,7 +19,6 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QHelpEvent>
-#include <QUndoStack>
 #include <QUrl>
 
 #include <memory>
@@ -172,10 +172,10 @@ TEST_F(MainWindowTest, ResetBringsBackTheInitialTextsAndUndoTheTypedOnes) {
     window->ResetFields();
     EXPECT_EQ(Field("Edit1")->text(), "0");
     EXPECT_EQ(Field("Edit3")->text(), "1");
-    window->UndoStack().undo();
+    window->Undo();
     EXPECT_EQ(Field("Edit1")->text(), "12");
     EXPECT_EQ(Field("Edit3")->text(), "0.5");
-    window->UndoStack().redo();
+    window->Redo();
     EXPECT_EQ(Field("Edit1")->text(), "0");
 }
 
@@ -199,7 +199,7 @@ TEST_F(MainWindowTest, UndoAndRedoStepThroughTypingFieldByFieldAfterAnOpen) {
 
     Type("Edit1", "77");
     Type("Edit2", "5");
-    EXPECT_EQ(window->UndoStack().undoText(), "Typing in weapon.reload");
+    EXPECT_EQ(window->History().UndoLabel(), "Typing in weapon.reload");
     const auto keys = [&](Qt::KeyboardModifiers modifiers) { QTest::keyClick(Field("Edit2"), Qt::Key_Z, modifiers); };
     const auto texts = [&] { return QStringList{Field("Edit1")->text(), Field("Edit2")->text(), Field("Edit5")->text()}; };
     keys(Qt::ControlModifier);
@@ -208,36 +208,37 @@ TEST_F(MainWindowTest, UndoAndRedoStepThroughTypingFieldByFieldAfterAnOpen) {
     EXPECT_EQ(texts(), QStringList({"3", "0", "4"}));  // as opened: the typing went first, not the Open
     EXPECT_FALSE(window->isWindowModified());
     keys(Qt::ControlModifier);
-    EXPECT_EQ(texts(), QStringList({"0", "0", "0"}));  // now the Open
+    EXPECT_EQ(texts(), QStringList({"0", "0", "0"}));  // now the Open: back to the reset texts before it
+    EXPECT_TRUE(window->isWindowModified());            // which differ from the file as saved
     for (int i = 0; i < 3; ++i) {
         keys(Qt::ControlModifier | Qt::ShiftModifier);
     }
     EXPECT_EQ(texts(), QStringList({"77", "5", "4"}));
     EXPECT_TRUE(window->isWindowModified());
-    EXPECT_FALSE(window->UndoStack().canRedo());
+    EXPECT_FALSE(window->History().CanRedo());
     // The form holds what the window shows: a press reads the redone texts.
     window->Calculator().Press("Button1");
     EXPECT_EQ(Field("Edit4")->text(), "15.4");
 }
 
 TEST_F(MainWindowTest, KeystrokesMergeIntoOneStepPerVisitToAField) {
-    const int before = window->UndoStack().count();
+    const std::size_t before = window->History().Count();
     Type("Edit1", "123");
-    EXPECT_EQ(window->UndoStack().count(), before + 1);
+    EXPECT_EQ(window->History().Count(), before + 1);
     QTest::keyClick(Field("Edit1"), Qt::Key_4);
-    EXPECT_EQ(window->UndoStack().count(), before + 1);
+    EXPECT_EQ(window->History().Count(), before + 1);
     Type("Edit2", "2");
     Type("Edit1", "9");  // back in the first field: a new entry
-    EXPECT_EQ(window->UndoStack().count(), before + 3);
-    window->UndoStack().undo();
+    EXPECT_EQ(window->History().Count(), before + 3);
+    window->Undo();
     EXPECT_EQ(Field("Edit1")->text(), "1234");
     // Typed and taken back within one visit leaves no step behind.
     Field("Edit3")->setFocus();
     Field("Edit3")->end(false);
     QTest::keyClick(Field("Edit3"), Qt::Key_5);
     QTest::keyClick(Field("Edit3"), Qt::Key_Backspace);
-    EXPECT_EQ(window->UndoStack().count(), before + 2);
-    EXPECT_EQ(window->UndoStack().undoText(), "Typing in weapon.reload");
+    EXPECT_EQ(window->History().Count(), before + 2);
+    EXPECT_EQ(window->History().UndoLabel(), "Typing in weapon.reload");
 }
 
 // The field's context menu offers the window's Undo and Redo, not its own.
@@ -264,8 +265,8 @@ TEST_F(MainWindowTest, ApplyFieldTextsIsOneUndoableStep) {
     window->ApplyFieldTexts({{"weapon.damage", "5"}, {"Edit5", "300"}}, "Goal seek");
     EXPECT_EQ(Field("Edit1")->text(), "5");
     EXPECT_EQ(Field("Edit5")->text(), "300");
-    EXPECT_EQ(window->UndoStack().undoText(), "Goal seek");
-    window->UndoStack().undo();
+    EXPECT_EQ(window->History().UndoLabel(), "Goal seek");
+    window->Undo();
     EXPECT_EQ(Field("Edit1")->text(), "0");
     EXPECT_EQ(Field("Edit5")->text(), "0");
 }
@@ -290,7 +291,7 @@ TEST_F(MainWindowTest, PasteRowFillsTheInputsFromTheFocusedFieldOnwardInTabOrder
     window->PasteRow("0.25\t150\n");
     EXPECT_EQ(Field("Edit3")->text(), "0.25");
     EXPECT_EQ(Field("Edit5")->text(), "150");
-    window->UndoStack().undo();
+    window->Undo();
     EXPECT_EQ(Field("Edit3")->text(), "0.7");
 }
 
@@ -299,13 +300,42 @@ TEST_F(MainWindowTest, CopiedRowsPasteBackByKey) {
     Field("Edit5")->SetFullText("a\tb");
     QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QString copied = QApplication::clipboard()->text();
-    // Inputs in the table's order, then the results, whatever order the layout creates them in.
-    EXPECT_EQ(copied, "weapon.damage\tweapon.reload\tweapon.hit_chance\thull\toutput\n3\t0\t1\ta\\tb\t0\n");
+    // Inputs in the table's order, then the results, whatever order the layout creates them in;
+    // the output's 0 is no press's answer for a reload of 0, so it goes empty, as a save writes it.
+    EXPECT_EQ(copied, "weapon.damage\tweapon.reload\tweapon.hit_chance\thull\toutput\n3\t0\t1\ta\\tb\t\n");
     window->ResetFields();
     Field("Edit3")->setFocus();
     window->PasteRow(copied);
     EXPECT_EQ(Field("Edit1")->text(), "3");
     EXPECT_EQ(Field("Edit5")->text(), "a\tb");
+}
+
+// The window follows the session's freshness: a result left from other inputs is
+// greyed and its tooltip names the press; pressing brings it back.
+TEST_F(MainWindowTest, AStaleResultIsGreyedUntilItsButtonIsPressed) {
+    Type("Edit1", "6");
+    Type("Edit2", "2");
+    window->Calculator().Press("Button1");
+    EXPECT_FALSE(Field("Edit4")->IsStale());
+    Type("Edit1", "7");
+    EXPECT_TRUE(Field("Edit4")->IsStale());
+    EXPECT_EQ(Field("Edit4")->text(), "3");
+    EXPECT_EQ(Field("Edit4")->palette().color(QPalette::Text), Field("Edit4")->palette().color(QPalette::Disabled, QPalette::Text));
+    EXPECT_EQ(window->Freshness().Note("Edit4"), "Out of date: press Output to update");
+    window->Calculator().Press("Button1");
+    EXPECT_FALSE(Field("Edit4")->IsStale());
+}
+
+// The window shows what the session's paste model decided in its status line.
+TEST_F(MainWindowTest, APasteByKeySaysWhatItSetAndSkipped) {
+    const int height = window->height();
+    window->PasteRow("weapon.damage\tnope\toutput\n5\t6\t7\n");
+    EXPECT_EQ(Field("Edit1")->text(), "5");
+    EXPECT_EQ(Field("Edit4")->text(), "0");
+    EXPECT_EQ(window->statusBar()->currentMessage(), "Pasted 1 field by key; skipped: nope, output");
+    EXPECT_GT(window->height(), height);  // the canvas keeps its room
+    window->statusBar()->clearMessage();
+    EXPECT_EQ(window->height(), height);
 }
 
 // A tooltip names the field's key, and shows a text the field cuts in whole.
@@ -369,7 +399,7 @@ TEST_F(MainWindowTest, ASavedSetPairsResultsOnlyWithTheInputsTheyCameFrom) {
     Type("Edit1", "9");
     EXPECT_EQ(savedOutput(), "output=");
     EXPECT_EQ(Field("Edit4")->text(), "4");
-    window->UndoStack().undo();  // back to the inputs the result came from
+    window->Undo();  // back to the inputs the result came from
     EXPECT_EQ(savedOutput(), "output=4");
     Type("Edit2", "x");
     QTest::keyClick(window.get(), Qt::Key_F5);  // fails, the old result stays on screen

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "frame/window/field_typing_command.h"
+#include "frame/session/text_change.h"
 
 #include <algorithm>
 #include <cstring>
 #include <utility>
 
-#include "frame/window/field_edit.h"
-#include "frame/window/qtwindow.h"
 
 namespace calc {
 
@@ -96,50 +94,6 @@ std::string TextChange::After(std::string_view before) const {
     text += inserted;
     text += before.substr(before.size() - tail);
     return text;
-}
-
-FieldTypingCommand::FieldTypingCommand(CalculatorWindow& window, QString field, TextChange change, int session,
-                                       const QString& text)
-    : QUndoCommand(text), window_(window), field_(std::move(field)), change_(std::move(change)), session_(session) {}
-
-int FieldTypingCommand::id() const {
-    return 0x7970;  // any fixed number; only typing commands merge
-}
-
-// Both changes are made: the form holds the text after the later one.
-bool FieldTypingCommand::mergeWith(const QUndoCommand* other) {
-    const auto* typing = static_cast<const FieldTypingCommand*>(other);
-    if (typing->field_ != field_ || typing->session_ != session_) {
-        return false;
-    }
-    change_ = change_.FollowedBy(typing->change_, Current());
-    setObsolete(change_.removed == change_.inserted);  // typed and taken back: no step at all
-    return true;
-}
-
-void FieldTypingCommand::undo() {
-    Show(change_.Before(Current()));
-    done_ = false;
-}
-
-void FieldTypingCommand::redo() {
-    if (done_) {
-        return;  // pushed after the user typed
-    }
-    Show(change_.After(Current()));
-    done_ = true;
-}
-
-const std::string& FieldTypingCommand::Current() const {
-    return window_.Form().Edit(field_.toStdString()).Text();
-}
-
-// The form and the field both change, as typing changed both.
-void FieldTypingCommand::Show(std::string text) {
-    FieldEdit* edit = window_.Field(field_);
-    edit->SetFullText(Q(text));
-    edit->end(false);
-    window_.Form().Edit(field_.toStdString()).SetText(std::move(text));
 }
 
 }  // namespace calc

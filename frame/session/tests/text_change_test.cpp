@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "frame/window/field_typing_command.h"
+#include "frame/session/text_change.h"
 
 namespace calc {
 namespace {
