@@ -225,7 +225,7 @@ auto Seeker::Rank(const Crossing& crossing) const {
     const double low = At(crossing.low).point.input;
     const double high = At(crossing.high).point.input;
     const bool sameSign = std::signbit(origin_) ? high <= 0 : low >= 0;
-    const auto distance = [this](double x) { return std::fabs(static_cast<Extended>(x) - origin_); };
+    const auto distance = [this](double x) { return Abs(static_cast<Extended>(x) - origin_); };
     const std::int64_t start = OrderedKey(origin_);
     const auto steps = [start](std::int64_t key) {
         return start < key ? KeyDistance(start, key) : KeyDistance(key, start);
@@ -390,8 +390,8 @@ std::optional<SeekPoint> Seeker::Best() const {
         }
         // Wanted side first, then nearest V, then nearest the start.
         const auto rank = [&](const Sample& s) {
-            return std::make_tuple(!wanted(s), std::fabs(s.value - target_),
-                                   std::fabs(static_cast<Extended>(s.point.input) - origin_));
+            return std::make_tuple(!wanted(s), Abs(s.value - target_),
+                                   Abs(static_cast<Extended>(s.point.input) - origin_));
         };
         if (best == nullptr || rank(sample) < rank(*best)) {
             best = &sample;
@@ -530,7 +530,7 @@ std::optional<SeekPoint> ChooseSide(const SeekOutcome& outcome, SeekSide side, s
         case SeekSide::AtLeast: return outcome.atLeastSide;
         case SeekSide::AtMost: return outcome.atMostSide;
         case SeekSide::Nearest:
-            return std::fabs(*below - *wanted) < std::fabs(*above - *wanted) ? outcome.atMostSide
+            return Abs(*below - *wanted) < Abs(*above - *wanted) ? outcome.atMostSide
                                                                                : outcome.atLeastSide;
     }
     return outcome.atLeastSide;
