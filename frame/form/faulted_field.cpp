@@ -19,7 +19,7 @@ const TEdit* FaultedField(const TForm& form, const std::string& error) {
     }
     if (error == ErrorDisplayText(EOverflow().Message())) {
         const ParsedNumber parsed = ParseNumber(read->Text(), form.Settings().decimalSeparator);
-        if (parsed.valid && std::fabs(parsed.value) > FLT_MAX) {
+        if (parsed.valid && Abs(parsed.value) > FLT_MAX) {
             return read;
         }
     }

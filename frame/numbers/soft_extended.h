@@ -51,6 +51,29 @@ public:
         std::memcpy(reinterpret_cast<char*>(&value) + sizeof significand_, &signExponent_, sizeof signExponent_);
         return value;
     }
+#elif LDBL_MANT_DIG == 113
+    // An IEEE quad long double (64-bit ARM), rounded once; its exponent range is
+    // the x87's, so only the significand is cut.
+    constexpr SoftExtended(long double value) {  // NOLINT: for literals
+        const auto bits = std::bit_cast<unsigned __int128>(value);
+        const bool negative = (bits >> 127) != 0;
+        const auto biased = static_cast<int>((bits >> 112) & kMaxBiased);
+        const unsigned __int128 fraction = bits & ((static_cast<unsigned __int128>(1) << 112) - 1);
+        if (biased == kMaxBiased) {
+            *this = fraction == 0 ? Infinity(negative)
+                                  : FromParts(negative, kMaxBiased, kIntegerBit | kQuietBit | static_cast<std::uint64_t>(fraction >> 49));
+            return;
+        }
+        const unsigned __int128 m = biased == 0 ? fraction : fraction | (static_cast<unsigned __int128>(1) << 112);
+        if (m == 0) {
+            *this = FromParts(negative, 0, 0);
+            return;
+        }
+        const auto high = static_cast<std::uint64_t>(m >> 64);
+        const int lead = high != 0 ? 127 - __builtin_clzll(high) : 63 - __builtin_clzll(static_cast<std::uint64_t>(m));
+        const int exponent = (biased == 0 ? 1 : biased) - kBias - 112 + lead;
+        *this = RoundPack(negative, exponent, m << (127 - lead));
+    }
 #endif
 
     // The value sign x significand x 2^(exponent - 63), significand not normalised.
