@@ -140,7 +140,10 @@ public:
     constexpr SoftExtended Floor() const { return Integral(Negative()); }
     // value x 2^n with one rounding where the result leaves the normal range.
     constexpr SoftExtended Ldexp(int n) const {
-        if (IsNan() || IsInf() || IsZero()) {
+        if (IsNan()) {
+            return Quiet(*this);
+        }
+        if (IsInf() || IsZero()) {
             return *this;
         }
         const Unpacked u = Unpack(*this);
@@ -152,7 +155,10 @@ public:
     // zero, infinity or NaN comes back as it is with the power 0.
     constexpr SoftExtended Frexp(int* exponent) const {
         *exponent = 0;
-        if (IsNan() || IsInf() || IsZero()) {
+        if (IsNan()) {
+            return Quiet(*this);
+        }
+        if (IsInf() || IsZero()) {
             return *this;
         }
         const Unpacked u = Unpack(*this);
@@ -343,7 +349,8 @@ private:
         return FromParts(x.Negative(), kMaxBiased, x.significand_ | kQuietBit);
     }
 
-    // The x87's choice between NaN operands: the larger significand, quieted.
+    // The x87's choice between NaN operands: a quiet one over a signalling one,
+    // else the larger significand; the result is quiet.
     static constexpr SoftExtended PropagateNan(SoftExtended a, SoftExtended b) {
         if (!a.IsNan()) {
             return Quiet(b);
@@ -351,10 +358,13 @@ private:
         if (!b.IsNan()) {
             return Quiet(a);
         }
-        const std::uint64_t sa = a.significand_ | kQuietBit;
-        const std::uint64_t sb = b.significand_ | kQuietBit;
-        if (sa != sb) {
-            return Quiet(sa > sb ? a : b);
+        const bool quietA = (a.significand_ & kQuietBit) != 0;
+        const bool quietB = (b.significand_ & kQuietBit) != 0;
+        if (quietA != quietB) {
+            return Quiet(quietA ? a : b);
+        }
+        if (a.significand_ != b.significand_) {
+            return Quiet(a.significand_ > b.significand_ ? a : b);
         }
         return Quiet(a.Negative() ? b : a);
     }

@@ -67,11 +67,8 @@ std::string Hex(Hard x) {
 
 std::string Hex(Soft x) { return Hex(static_cast<Hard>(x)); }
 
-// The same bits; any NaN matches any NaN (no program text shows a NaN's payload).
+// The same bits, NaNs included.
 bool Same(Hard hard, Soft soft) {
-    if (std::isnan(hard)) {
-        return soft.IsNan();
-    }
     return SignificandOf(hard) == soft.Significand() && SignExponentOf(hard) == soft.SignExponent();
 }
 
@@ -441,8 +438,8 @@ TEST(SoftExtendedAgainstTheX87, NarrowingToDoubleAndSingle) {
         const int softToSingle = (signalling ? FE_INVALID : 0) | (std::isinf(softF) && IsFinite(sa) ? FE_OVERFLOW : 0);
         const double hd = d;
         const float hf = f;
-        const bool sameDouble = std::isnan(hd) ? std::isnan(softD) : std::memcmp(&hd, &softD, sizeof hd) == 0;
-        const bool sameSingle = std::isnan(hf) ? std::isnan(softF) : std::memcmp(&hf, &softF, sizeof hf) == 0;
+        const bool sameDouble = std::memcmp(&hd, &softD, sizeof hd) == 0;
+        const bool sameSingle = std::memcmp(&hf, &softF, sizeof hf) == 0;
         if (!sameDouble || hardToDouble != softToDouble) {
             return "to double: x87 " + std::to_string(hd) + ", soft " + std::to_string(softD);
         }
