@@ -5,6 +5,7 @@
 // operation (a million in a sanitizer build); CALC_SOFT_EXTENDED_CASES=N runs N.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfenv>
 #include <cfloat>
 #include <cmath>
@@ -170,7 +171,8 @@ public:
                 return Nudge(f);
             }
             case 8: {  // halfway between two doubles or two floats, or next to it
-                const double d = std::ldexp(static_cast<double>(random_.Next() >> 11), random_.Between(-1130, 970));
+                const double d = std::max(std::ldexp(static_cast<double>(random_.Next() >> 11), random_.Between(-1130, 970)),
+                                          DBL_TRUE_MIN);
                 const int ulpExponent = std::ilogb(d) - (random_.Coin() ? 52 : 23);
                 return Nudge(static_cast<Hard>(d) + std::ldexp(1.0L, ulpExponent - 1));
             }
