@@ -21,12 +21,13 @@ trap 'rm -rf "$work"' EXIT
 
 passed=0
 failed=0
+locale=C  # the programs' locale: C for the dot, de_DE.UTF-8 for the comma
 # same DESCRIPTION PROGRAM ARGS...: both builds, output and exit status compared.
 same() {
   local description=$1 program=$2 status_a=0 status_b=0
   shift 2
-  "$a/$program" "$@" >"$work/a.out" 2>&1 </dev/null || status_a=$?
-  "$b/$program" "$@" >"$work/b.out" 2>&1 </dev/null || status_b=$?
+  env LC_ALL="$locale" "$a/$program" "$@" >"$work/a.out" 2>&1 </dev/null || status_a=$?
+  env LC_ALL="$locale" "$b/$program" "$@" >"$work/b.out" 2>&1 </dev/null || status_b=$?
   if [[ $status_a == "$status_b" ]] && cmp -s "$work/a.out" "$work/b.out"; then
     passed=$((passed + 1))
   else
@@ -99,9 +100,9 @@ for program in "${programs[@]}"; do
     }')
   for run in "${runs[@]}"; do
     read -ra args <<<"${run%%$'\t'*}"
-    LC_ALL=C same "single run" "$program" "${args[@]}"
+    locale=C same "single run" "$program" "${args[@]}"
     read -ra args <<<"${run#*$'\t'}"
-    LC_ALL=de_DE.UTF-8 same "single run, comma" "$program" "${args[@]}"
+    locale=de_DE.UTF-8 same "single run, comma" "$program" "${args[@]}"
   done
 done
 
