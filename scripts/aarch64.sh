@@ -63,8 +63,11 @@ step() {  # step NAME COMMAND...: runs a step, notes a failure and goes on
 # The test programs run under qemu (the toolchain's emulator); those that start
 # the calculators find the stand-ins through CALC_BIN_DIR. The field-table check
 # is a host script, run on the stand-ins below.
+# Tests of signals, pipes and failing writes to a started program test qemu-user's
+# process handling, not the programs: they are left to the x86-64 stages.
 qemu_tests() {
-  CALC_BIN_DIR=$out/run ctest --test-dir "$out/cmake" --output-on-failure -j"$jobs" -E '^readme_field_tables$'
+  CALC_BIN_DIR=$out/run ctest --test-dir "$out/cmake" --output-on-failure -j"$jobs" \
+    -E '^(readme_field_tables|HeadlessFaults\.FailedOutputIsReported|BatchProgram\.(AnInterruptedRunLeavesNoOutputFile|RowsFromAPipeComeOutAsTheyArrive|ASignalEndsARunThatWaitsForInput))$'
 }
 step "Qt-free tests under qemu" qemu_tests
 step "README field tables" scripts/readme-field-tables.sh --check "$out/run" "${programs[@]}"
