@@ -189,9 +189,9 @@ DamageCurve SampleDamageCurve(const BattleUnit& attacker, TimeRange range, std::
     } else {
         // More changes than points: an even sample, each point still an exact step.
         curve.everyChange = false;
-        const long double spacing = static_cast<long double>(last - first) / static_cast<long double>(maxPoints - 1);
+        const Extended spacing = static_cast<Extended>(last - first) / static_cast<Extended>(maxPoints - 1);
         for (std::size_t i = 0; i < maxPoints; ++i) {
-            const Step step = i + 1 == maxPoints ? last : first + static_cast<Step>(spacing * static_cast<long double>(i));
+            const Step step = i + 1 == maxPoints ? last : first + static_cast<Step>(spacing * static_cast<Extended>(i));
             builder.Add(step, TotalAt(firing, step));
         }
     }

@@ -7,11 +7,11 @@ namespace calc::color {
 
 namespace {
 // The extended value nearest to 1/255, as the division yields it.
-const Extended kOneOver255 = 1.0L / 255.0L;
+constexpr Extended kOneOver255 = Extended{1} / 255;
 }  // namespace
 
 float StandardToA2(float x) { return ToSingle(Mul(x, kOneOver255)); }
 
-float A2ToStandard(float y) { return ToSingle(Mul(y, 255.0L)); }
+float A2ToStandard(float y) { return ToSingle(Mul(y, 255)); }
 
 }  // namespace calc::color

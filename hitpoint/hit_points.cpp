@@ -6,7 +6,7 @@
 namespace calc {
 namespace {
 
-constexpr Extended kPercent = 0.01L;
+constexpr Extended kPercent = Extended{1} / 100;  // 0.01 rounded once
 
 }  // namespace
 

@@ -60,6 +60,10 @@ without_toolkit() {
   scripts/readme-examples.sh build/console/bin
 }
 
+# 64-bit ARM, cross-built, its tests and programs under qemu, compared byte for
+# byte with the build without a toolkit.
+aarch64() { CALC_X86_BIN=build/console/bin scripts/aarch64.sh --test; }
+
 stage "install" install
 stage "packager build" packager_build
 stage "packager tests" packager_tests
@@ -68,6 +72,7 @@ stage "sanitizer build" sanitizer_build
 stage "sanitizer tests" sanitizer_tests
 stage "fuzzers" scripts/fuzz.sh
 stage "build without a toolkit" without_toolkit
+stage "aarch64 build and tests" aarch64
 if [[ -x scripts/windows.sh ]]; then
   stage "windows build and tests" scripts/windows.sh --test
 fi

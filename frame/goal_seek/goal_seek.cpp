@@ -198,7 +198,7 @@ private:
         if (value && target) {
             sample.level = LevelOf(*value, *target);
             sample.infinite = std::isinf(*value) || std::isinf(*target);
-            sample.point.gap = sample.level == Level::On ? 0 : *value - *target;
+            sample.point.gap = sample.level == Level::On ? Extended{0} : *value - *target;
         }
         return sample;
     }
@@ -284,7 +284,7 @@ auto Seeker::Rank(const Crossing& crossing) const {
     const double low = At(crossing.low).point.input;
     const double high = At(crossing.high).point.input;
     const bool sameSign = std::signbit(origin_) ? high <= 0 : low >= 0;
-    const auto distance = [this](double x) { return std::fabs(static_cast<Extended>(x) - origin_); };
+    const auto distance = [this](double x) { return Abs(static_cast<Extended>(x) - origin_); };
     const std::int64_t start = OrderedKey(origin_);
     const auto steps = [start](std::int64_t key) {
         return start < key ? KeyDistance(start, key) : KeyDistance(key, start);
@@ -508,8 +508,8 @@ std::optional<SeekPoint> Seeker::Best() const {
         // A result that meets V where it can, then the wanted side, then nearest V,
         // then nearest the start; "---" past V meets nothing.
         const auto rank = [&](const Sample& s) {
-            return std::make_tuple(s.infinite && s.level != Level::On, !wanted(s), std::fabs(s.point.gap),
-                                   std::fabs(static_cast<Extended>(s.point.input) - origin_));
+            return std::make_tuple(s.infinite && s.level != Level::On, !wanted(s), Abs(s.point.gap),
+                                   Abs(static_cast<Extended>(s.point.input) - origin_));
         };
         if (best == nullptr || rank(sample) < rank(*best)) {
             best = &sample;
@@ -701,10 +701,10 @@ SeekOutcome GoalSeek(TForm& form, const SeekRequest& request) {
 std::optional<SeekPoint> ChooseSide(const SeekOutcome& outcome, SeekSide side) {
     const std::optional<SeekPoint>& low = outcome.atMostSide;
     const std::optional<SeekPoint>& high = outcome.atLeastSide;
-    if (high && high->gap == 0) {
+    if (high && high->gap == Extended{0}) {
         return high;
     }
-    if (low && low->gap == 0) {
+    if (low && low->gap == Extended{0}) {
         return low;
     }
     switch (side) {
@@ -714,7 +714,7 @@ std::optional<SeekPoint> ChooseSide(const SeekOutcome& outcome, SeekSide side) {
             if (!low || !high) {
                 return low ? low : high;
             }
-            return std::fabs(low->gap) < std::fabs(high->gap) ? low : high;
+            return Abs(low->gap) < Abs(high->gap) ? low : high;
     }
     return high;
 }

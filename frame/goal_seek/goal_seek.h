@@ -21,6 +21,7 @@
 #include <string>
 
 #include "frame/form/form.h"
+#include "frame/numbers/extended.h"
 #include "frame/goal_seek/seek_button.h"
 
 namespace calc {
@@ -50,7 +51,7 @@ struct SeekPoint {
     double input = 0;        // the value inputText reads back to
     std::string otherText{}; // O's text after the press, when R meets another result
     // R − V (or R − O): below 0 under it, 0 on it, ±infinity where only one shows "---".
-    long double gap = 0;
+    Extended gap{0};
 };
 
 // Where R jumps to or from "---" past V without meeting it: the two neighbouring

@@ -5,9 +5,10 @@
 
 namespace calc {
 
-std::optional<double> StepMultiple(double value, double across, long double step) {
+std::optional<double> StepMultiple(double value, double across, Extended step) {
     const bool up = value > across;
-    long double count = up ? std::ceil(value / step) : std::floor(value / step);
+    const Extended quotient = Extended(value) / step;
+    Extended count = up ? -Floor(-quotient) : Floor(quotient);
     // The product is rounded to double; a count one further keeps it on its side.
     for (int tries = 0; tries < 3; ++tries) {
         const auto multiple = static_cast<double>(count * step);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/numbers/fpu.h"
 
-#include <cmath>
-
 namespace calc {
 
 void RaiseInvalidOp() { throw EInvalidOp(); }
@@ -11,9 +9,9 @@ void RaiseOverflow() { throw EOverflow(); }
 
 std::int64_t TruncToInt64(Extended value) {
     // 2^63 is exact in extended; anything at or above it (or below -2^63) does not fit.
-    constexpr Extended limit = 9223372036854775808.0L;
-    const Extended truncated = std::trunc(value);
-    if (std::isnan(value) || truncated >= limit || truncated < -limit) {
+    constexpr Extended limit = ExtendedFromBits(1, 63);
+    const Extended truncated = Trunc(value);
+    if (IsNan(value) || truncated >= limit || truncated < -limit) {
         throw EInvalidOp();
     }
     return static_cast<std::int64_t>(truncated);
@@ -21,6 +19,7 @@ std::int64_t TruncToInt64(Extended value) {
 
 void UseExtendedPrecision() { SetX87ControlWord(kExtendedControlWord); }
 
+#if defined(__x86_64__) || defined(__i386__)
 std::uint16_t X87ControlWord() {
     std::uint16_t word = 0;
     __asm__ volatile("fnstcw %0" : "=m"(word));
@@ -28,5 +27,13 @@ std::uint16_t X87ControlWord() {
 }
 
 void SetX87ControlWord(std::uint16_t word) { __asm__ volatile("fldcw %0" : : "m"(word)); }
+#else
+namespace {
+thread_local std::uint16_t controlWord = kExtendedControlWord;
+}
+
+std::uint16_t X87ControlWord() { return controlWord; }
+void SetX87ControlWord(std::uint16_t word) { controlWord = word; }
+#endif
 
 }  // namespace calc

@@ -8,13 +8,11 @@
 #include <limits>
 
 #include "frame/numbers/exceptions.h"
+#include "frame/numbers/extended.h"
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "extended precision must be the x87 80-bit format (64-bit significand)");
+static_assert(std::numeric_limits<calc::Extended>::digits == 64, "extended precision has a 64-bit significand");
 
 namespace calc {
-
-using Extended = long double;
 
 // The faults, thrown from one cold place so the checks below stay small enough
 // to inline into the hot loops of the searches.
@@ -26,10 +24,10 @@ namespace detail {
 
 // A finite computation that produced a non-finite result faulted.
 inline Extended Checked(Extended result, Extended a, Extended b) {
-    if (__builtin_isnan(result)) [[unlikely]] {
+    if (IsNan(result)) [[unlikely]] {
         RaiseInvalidOp();
     }
-    if (__builtin_isinf(result) && __builtin_isfinite(a) && __builtin_isfinite(b)) [[unlikely]] {
+    if (IsInf(result) && IsFinite(a) && IsFinite(b)) [[unlikely]] {
         RaiseOverflow();
     }
     return result;
@@ -37,11 +35,11 @@ inline Extended Checked(Extended result, Extended a, Extended b) {
 
 template <typename Narrow>
 inline Narrow Round(Extended value) {
-    if (__builtin_isnan(value)) [[unlikely]] {
+    if (IsNan(value)) [[unlikely]] {
         RaiseInvalidOp();
     }
     const Narrow narrowed = static_cast<Narrow>(value);
-    if (__builtin_isinf(narrowed) && __builtin_isfinite(value)) [[unlikely]] {
+    if (__builtin_isinf(narrowed) && IsFinite(value)) [[unlikely]] {
         RaiseOverflow();
     }
     return narrowed;
@@ -65,8 +63,8 @@ inline Extended Mul(Extended a, Extended b) { return detail::Checked(a * b, a, b
 // 0 / 0 -> EInvalidOp, x / 0 -> EZeroDivide, too large -> EOverflow. An infinite
 // dividend gives infinity, no fault.
 inline Extended Div(Extended a, Extended b) {
-    if (b == 0 && !__builtin_isinf(a)) [[unlikely]] {
-        if (a == 0 || __builtin_isnan(a)) {
+    if (b == 0 && !IsInf(a)) [[unlikely]] {
+        if (a == 0 || IsNan(a)) {
             RaiseInvalidOp();
         }
         RaiseZeroDivide();
@@ -81,7 +79,8 @@ std::int64_t TruncToInt64(Extended value);
 // round to nearest, every exception masked (the checks above find the faults).
 inline constexpr std::uint16_t kExtendedControlWord = 0x037F;
 
-// Sets the calling thread's x87 control word to kExtendedControlWord. A thread
+// Sets the calling thread's x87 control word (on a processor without the x87, a
+// per-thread word that the software type does not need but tests can read) to kExtendedControlWord. A thread
 // does not always start there: on Windows, threads made by CreateThread or
 // _beginthreadex (QThread's way) start at 53-bit precision, where extended
 // results, and so parsed and printed digits, differ. Every entry that computes

@@ -106,7 +106,7 @@ ParsedNumber ParseNumber(std::string_view text, std::string_view separator) {
 
     // Enough digits overflow the accumulator itself; the text is then no number,
     // whatever its scale.
-    if (std::isinf(acc)) {
+    if (IsInf(acc)) {
         return {};
     }
     const std::int64_t k = exponent - fractionDigits;
@@ -114,7 +114,7 @@ ParsedNumber ParseNumber(std::string_view text, std::string_view separator) {
     if (k > -decimal_power::kLimit) {
         value = ScaleByPowerOfTen(acc, static_cast<int>(k));
     }
-    if (std::isinf(value)) {
+    if (IsInf(value)) {
         return {};
     }
     return {true, negative ? -value : value};
@@ -128,10 +128,10 @@ constexpr int kShownDigits = 15;
 
 // Nearest integer, ties to even, without depending on the rounding mode.
 std::int64_t RoundToInteger(Extended x) {
-    const Extended whole = std::floor(x);
+    const Extended whole = Floor(x);
     const Extended rest = x - whole;  // exact: x < 2^63
     auto n = static_cast<std::int64_t>(whole);
-    if (rest > 0.5L || (rest == 0.5L && n % 2 != 0)) {
+    if (rest > 0.5 || (rest == 0.5 && n % 2 != 0)) {
         ++n;
     }
     return n;
@@ -144,15 +144,24 @@ struct Digits18 {
     int e;
 };
 
+// floor(log10(a)) + 1 from the binary exponent alone: at most one too small, or
+// one too large below 1; LeadingDigits settles it on the scaled value.
+int DecimalExponentEstimate(Extended a) {
+    int binary = 0;
+    Frexp(a, &binary);  // a = f x 2^binary, 1/2 <= f < 1
+    // 78913 / 2^18 lies just below log10(2); the shift rounds toward minus infinity.
+    return ((binary - 1) * 78913 >> 18) + 1;
+}
+
 Digits18 LeadingDigits(Extended a) {
-    // log10 can be off by one next to a power of ten; the scaled value tells.
-    int e = static_cast<int>(std::floor(std::log10(a))) + 1;
+    int e = DecimalExponentEstimate(a);
     Extended scaled = ScaleByPowerOfTen(a, 18 - e);
+    while (scaled >= kTenTo18) {
+        ++e;
+        scaled = ScaleByPowerOfTen(a, 18 - e);
+    }
     if (scaled < kTenTo17) {
         --e;
-        scaled = ScaleByPowerOfTen(a, 18 - e);
-    } else if (scaled >= kTenTo18) {
-        ++e;
         scaled = ScaleByPowerOfTen(a, 18 - e);
     }
     std::int64_t d = RoundToInteger(scaled);
@@ -196,7 +205,7 @@ std::string FormatNumber(double value, std::string_view separator) {
     }
     const std::string_view sep = SeparatorOrDot(separator);
 
-    auto [d, e] = LeadingDigits(std::fabs(static_cast<Extended>(value)));
+    auto [d, e] = LeadingDigits(Abs(static_cast<Extended>(value)));
 
     // Cut to 15 digits, rounding half up on the 16th.
     std::int64_t shown = d / 1000;

@@ -29,7 +29,7 @@ float CountTimesSingle(std::int64_t count, float value) {
     const auto significand = static_cast<std::int64_t>(std::ldexp(fraction, 24));
     const __int128 product = static_cast<__int128>(count) * significand;
     const float rounded = static_cast<float>(product);  // the single rounding
-    return ToSingle(std::ldexp(static_cast<Extended>(rounded), exponent - 24));
+    return ToSingle(Ldexp(static_cast<Extended>(rounded), exponent - 24));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace {
 
 bool BeyondSingle(const TForm& form, const TEdit& edit) {
     const ParsedNumber parsed = ParseNumber(edit.Text(), form.Settings().decimalSeparator);
-    return parsed.valid && std::fabs(parsed.value) > FLT_MAX;
+    return parsed.valid && Abs(parsed.value) > Extended{FLT_MAX};
 }
 
 const TEdit* OverflowedField(const TForm& form) {

@@ -22,6 +22,10 @@ using testkit::kZeroDivide;
 const Extended kInf = std::numeric_limits<Extended>::infinity();
 const Extended kNaN = std::numeric_limits<Extended>::quiet_NaN();
 const Extended kTwoTo63 = std::ldexp(1.0L, 63);
+// The extended format's own limits, whatever long double is.
+const Extended kMax = std::numeric_limits<Extended>::max();
+const Extended kMin = std::numeric_limits<Extended>::min();
+const Extended kTrueMin = std::numeric_limits<Extended>::denorm_min();
 
 struct OpCase {
     const char* name;
@@ -46,10 +50,10 @@ TEST_P(CheckedOperations, FaultOrResult) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, CheckedOperations,
     testing::Values(
-        OpCase{"max+max", [] { return Add(LDBL_MAX, LDBL_MAX); }, kOverflow, 0},
-        OpCase{"-max-max", [] { return Sub(-LDBL_MAX, LDBL_MAX); }, kOverflow, 0},
+        OpCase{"max+max", [] { return Add(kMax, kMax); }, kOverflow, 0},
+        OpCase{"-max-max", [] { return Sub(-kMax, kMax); }, kOverflow, 0},
         OpCase{"1e4000*1e4000", [] { return Mul(1e4000L, 1e4000L); }, kOverflow, 0},
-        OpCase{"max/0.5", [] { return Div(LDBL_MAX, 0.5L); }, kOverflow, 0},
+        OpCase{"max/0.5", [] { return Div(kMax, 0.5L); }, kOverflow, 0},
         OpCase{"0*inf", [] { return Mul(0, kInf); }, kInvalidOp, 0},
         OpCase{"inf-inf", [] { return Sub(kInf, kInf); }, kInvalidOp, 0},
         OpCase{"nan+1", [] { return Add(kNaN, 1); }, kInvalidOp, 0},
@@ -57,13 +61,13 @@ INSTANTIATE_TEST_SUITE_P(
         OpCase{"inf/inf", [] { return Div(kInf, kInf); }, kInvalidOp, 0},
         OpCase{"1/0", [] { return Div(1, 0); }, kZeroDivide, 0},
         OpCase{"-1/-0", [] { return Div(-1, -0.0L); }, kZeroDivide, 0},
-        OpCase{"tiny/0", [] { return Div(LDBL_TRUE_MIN, 0); }, kZeroDivide, 0},
+        OpCase{"tiny/0", [] { return Div(kTrueMin, 0); }, kZeroDivide, 0},
         // An infinite operand is no overflow and an infinite dividend no division by zero.
         OpCase{"inf+1", [] { return Add(kInf, 1); }, "", kInf},
         OpCase{"inf/0", [] { return Div(kInf, 0); }, "", kInf},
         // Underflow never traps.
-        OpCase{"min*min", [] { return Mul(LDBL_MIN, LDBL_MIN); }, "", 0},
-        OpCase{"1/max", [] { return Div(1, LDBL_MAX); }, "", 1 / LDBL_MAX},
+        OpCase{"min*min", [] { return Mul(kMin, kMin); }, "", 0},
+        OpCase{"1/max", [] { return Div(1, kMax); }, "", 1 / kMax},
         OpCase{"1/3", [] { return Div(1, 3); }, "", 1.0L / 3}));
 
 struct RoundCase {

@@ -124,7 +124,7 @@ TEST(ParseNumber, MinusSeparatorIsNegativeZero) {
         const ParsedNumber r = ParseNumber(std::string("-") + sep, sep);
         ASSERT_TRUE(r.valid);
         EXPECT_EQ(r.value, 0);
-        EXPECT_TRUE(std::signbit(r.value));
+        EXPECT_TRUE(SignBit(r.value));
         EXPECT_EQ(FormatNumber(ToDouble(r.value), sep), "0");
     }
 }
@@ -257,7 +257,7 @@ Extended NearestPowerOfTen(int n) {
     if (bit(low - 1) && (sticky || (significand & 1) != 0)) {
         value += 1;  // a carry to 2^64 is still exact
     }
-    return std::ldexp(value, low);
+    return Ldexp(value, low);
 }
 
 TEST(ParseNumber, ScalingFactorsAreTheNearestExtendedPowers) {
@@ -395,7 +395,7 @@ TEST(ParseNumberProperty, AnyBytesGiveAFlagOrAFiniteValue) {
         std::memcpy(copy.get(), text.data(), length);
         const ParsedNumber r = ParseNumber(std::string_view(copy.get(), length), i % 3 == 0 ? "\xD9\xAB" : ".");
         if (r.valid) {
-            ASSERT_TRUE(std::isfinite(r.value)) << text;
+            ASSERT_TRUE(IsFinite(r.value)) << text;
         }
     }
 }
@@ -473,7 +473,7 @@ TEST(ParseNumberProperty, AgreesWithACorrectlyRoundedReadToAFewUnits) {
         const ParsedNumber r = ParseNumber(text, ".");
         ASSERT_TRUE(r.valid) << text;
         const long double reference = std::strtold(text.c_str(), nullptr);
-        EXPECT_LE(std::fabs(r.value - reference), 4 * std::ldexp(std::fabs(reference), -63)) << text;
+        EXPECT_LE(Abs(r.value - reference), 4 * std::ldexp(std::fabs(reference), -63)) << text;
     }
 }
 

@@ -33,6 +33,9 @@ std::string PressedOnce() {
 }
 
 TEST(ThreadPrecision, TheFixtureStartsAt53BitsWhereTheDigitsDiffer) {
+    if (kSoftExtended) {
+        GTEST_SKIP() << "the software extended type has no precision control to differ by";
+    }
     std::string pressed;
     EXPECT_EQ(RunOnThreadAt53Bits([&] { pressed = PressedOnce(); }), testkit::kDoubleControlWord);
     EXPECT_EQ(pressed, "38766.6285938386");

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Cross-builds the six programs for 64-bit ARM Linux without Qt, statically, into
+# build/aarch64/bin/ with Debian's cross compiler; the extended arithmetic is
+# the software type there (no x87).
+#   scripts/aarch64.sh          build
+#   scripts/aarch64.sh --test   also, under qemu: the Qt-free tests, the README's
+#                               examples and field tables, and a byte-for-byte
+#                               comparison with the x86-64 programs (batch rows,
+#                               sweeps, single runs, both decimal separators)
+# The x86-64 programs compared with: CALC_X86_BIN, else build/console/bin (built
+# here when missing, as the test command's build without a toolkit does).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+run_tests=0
+case "${1:-}" in
+  "") ;;
+  --test) run_tests=1 ;;
+  *) echo "usage: $0 [--test]" >&2; exit 2 ;;
+esac
+
+scripts/install-deps.sh build aarch64
+
+root=$PWD
+out=$root/build/aarch64
+jobs=${CALC_JOBS:-2}
+sysroot=/usr/aarch64-linux-gnu
+
+launcher=()
+if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+tests=OFF
+if ((run_tests)); then tests=ON; fi
+cmake -S "$root" -B "$out/cmake" --toolchain "$root/cmake/aarch64-linux-gnu.cmake" -DCMAKE_BUILD_TYPE=Release \
+  -DCALC_GUI=OFF -DCALC_BUILD_TESTS=$tests -DCALC_WARNINGS_AS_ERRORS=ON -DCALC_MAN_PAGES=OFF \
+  -DCSV_LIBRARY=/usr/lib/aarch64-linux-gnu/libcsv.a "${launcher[@]}" >/dev/null
+nice cmake --build "$out/cmake" -j"$jobs"
+
+mapfile -t programs <"$out/cmake/programs.txt"
+mkdir -p "$out/bin" "$out/run"
+for program in "${programs[@]}"; do
+  aarch64-linux-gnu-strip -o "$out/bin/$program" "$out/cmake/bin/$program"
+  # Without binfmt_misc the host cannot start an ARM program itself: these
+  # stand-ins start it under qemu, for scripts and for tests that run programs.
+  printf '#!/bin/sh\nexec qemu-aarch64 -L %s "%s" "$@"\n' "$sysroot" "$out/bin/$program" >"$out/run/$program"
+  chmod +x "$out/run/$program"
+done
+echo "built: ${programs[*]} in $out/bin"
+((run_tests)) || exit 0
+
+failures=0
+step() {  # step NAME COMMAND...: runs a step, notes a failure and goes on
+  local name=$1 begin=$SECONDS
+  shift
+  if "$@"; then
+    echo "=== $name: passed ($((SECONDS - begin)) s)"
+  else
+    echo "=== $name: FAILED ($((SECONDS - begin)) s)"
+    failures=$((failures + 1))
+  fi
+}
+
+# The test programs run under qemu (the toolchain's emulator); those that start
+# the calculators find the stand-ins through CALC_BIN_DIR. The field-table check
+# is a host script, run on the stand-ins below.
+# Tests of signals, pipes and failing writes to a started program test qemu-user's
+# process handling, not the programs: they are left to the x86-64 stages.
+qemu_tests() {
+  CALC_BIN_DIR=$out/run ctest --test-dir "$out/cmake" --output-on-failure -j"$jobs" \
+    -E '^(readme_field_tables|HeadlessFaults\.FailedOutputIsReported|BatchProgram\.(AnInterruptedRunLeavesNoOutputFile|RowsFromAPipeComeOutAsTheyArrive|ASignalEndsARunThatWaitsForInput))$'
+}
+step "Qt-free tests under qemu" qemu_tests
+step "README field tables" scripts/readme-field-tables.sh --check "$out/run" "${programs[@]}"
+step "README examples" scripts/readme-examples.sh "$out/run"
+
+x86=${CALC_X86_BIN:-$root/build/console/bin}
+if [[ ! -x $x86/battlecalc ]]; then
+  cmake -S "$root" -B "$root/build/console" -DCMAKE_BUILD_TYPE=Release -DCALC_GUI=OFF -DCALC_BUILD_TESTS=OFF \
+    -DCALC_WARNINGS_AS_ERRORS=ON "${launcher[@]}" >/dev/null
+  nice cmake --build "$root/build/console" -j"$jobs"
+fi
+step "same bytes as x86-64" scripts/compare-builds.sh "$x86" "$out/run"
+
+((failures == 0)) || { echo "$failures step(s) failed" >&2; exit 1; }
