@@ -69,7 +69,7 @@ TEST_P(HitPointProgram, SolvesWithTheButtonThatWritesTheResult) {
     EXPECT_EQ(zero.exitCode, 1);
     EXPECT_EQ(zero.out, "");
     EXPECT_EQ(zero.err.rfind(Local("hitpointcalc: --solve reload.total_time: reload.rate stays below 4 for "
-                                   "reload.total_time from -1#8E308 to 1#8E308 (pressing Button2 near 0 and at "
+                                   "reload.total_time from 0 to 1#8E308 (pressing Button2 near 0 and at "
                                    "every power of two there)"),
                              0),
               0u)
