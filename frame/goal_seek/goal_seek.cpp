@@ -67,7 +67,7 @@ std::optional<Extended> ReadStep(const std::string& step, std::string_view separ
         return std::nullopt;
     }
     const ParsedNumber parsed = ParseNumber(step, separator);
-    if (!parsed.valid || !(parsed.value > 0) || !std::isfinite(parsed.value)) {
+    if (!parsed.valid || !(parsed.value > 0) || !IsFinite(parsed.value)) {
         throw std::invalid_argument("'" + step + "' is no step: a step is a number above 0");
     }
     return parsed.value;
@@ -197,7 +197,7 @@ private:
         const std::optional<Extended> value = ReadResult(sample.point.resultText, separator_);
         if (value && target) {
             sample.level = LevelOf(*value, *target);
-            sample.infinite = std::isinf(*value) || std::isinf(*target);
+            sample.infinite = IsInf(*value) || IsInf(*target);
             sample.point.gap = sample.level == Level::On ? Extended{0} : *value - *target;
         }
         return sample;
@@ -284,7 +284,7 @@ auto Seeker::Rank(const Crossing& crossing) const {
     const double low = At(crossing.low).point.input;
     const double high = At(crossing.high).point.input;
     const bool sameSign = std::signbit(origin_) ? high <= 0 : low >= 0;
-    const auto distance = [this](double x) { return Abs(static_cast<Extended>(x) - origin_); };
+    const auto distance = [this](double x) { return Abs(static_cast<Extended>(x) - static_cast<Extended>(origin_)); };
     const std::int64_t start = OrderedKey(origin_);
     const auto steps = [start](std::int64_t key) {
         return start < key ? KeyDistance(start, key) : KeyDistance(key, start);
@@ -509,7 +509,7 @@ std::optional<SeekPoint> Seeker::Best() const {
         // then nearest the start; "---" past V meets nothing.
         const auto rank = [&](const Sample& s) {
             return std::make_tuple(s.infinite && s.level != Level::On, !wanted(s), Abs(s.point.gap),
-                                   Abs(static_cast<Extended>(s.point.input) - origin_));
+                                   Abs(static_cast<Extended>(s.point.input) - static_cast<Extended>(origin_)));
         };
         if (best == nullptr || rank(sample) < rank(*best)) {
             best = &sample;

@@ -408,6 +408,13 @@ TEST(SoftExtendedAgainstTheX87, PowersOfTwo) {
     ForOperands("ldexp and frexp", 13, [](Hard x, Hard, Random& random) -> std::string {
         volatile Hard a = x;
         const int n = random.Coin() ? random.Between(-33000, 33000) : random.Between(-80, 80);
+#ifdef _WIN32
+        // MinGW's ldexpl/frexpl hand a NaN back untouched instead of loading it
+        // through the FPU, so there the library, not the x87, would be the reference.
+        if (std::isnan(a)) {
+            return "";
+        }
+#endif
         const Hard scaled = std::ldexp(a, n);
         const Soft sa = a;
         if (!Same(scaled, Ldexp(sa, n))) {
