@@ -67,7 +67,7 @@ step() {  # step NAME COMMAND...: runs a step, notes a failure and goes on
 # process handling, not the programs: they are left to the x86-64 stages.
 qemu_tests() {
   CALC_BIN_DIR=$out/run ctest --test-dir "$out/cmake" --output-on-failure -j"$jobs" \
-    -E '^(readme_field_tables|HeadlessFaults\.FailedOutputIsReported|BatchProgram\.(AnInterruptedRunLeavesNoOutputFile|RowsFromAPipeComeOutAsTheyArrive|ASignalEndsARunThatWaitsForInput))$'
+    -E '^(readme_field_tables|HeadlessFaults\.(FailedOutputIsReported|StandardOutputPastTheFileSizeLimitIsReported|StreamNamesWriteIntoTheStreams)|BatchProgram\.(AnInterruptedRunLeavesNoOutputFile|RowsFromAPipeComeOutAsTheyArrive|ASignalEndsARunThatWaitsForInput|ASignalEndsARunThatWaitsToWrite))$'
 }
 step "Qt-free tests under qemu" qemu_tests
 step "README field tables" scripts/readme-field-tables.sh --check "$out/run" "${programs[@]}"
