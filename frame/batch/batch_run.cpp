@@ -14,6 +14,7 @@
 #include "frame/files/csv_reader.h"
 #include "frame/files/csv_writer.h"
 #include "frame/batch/decimal_sweep.h"
+#include "frame/batch/rows_output.h"
 #include "frame/files/file_identity.h"
 #include "frame/files/input_set.h"
 #include "frame/files/input_file.h"
@@ -108,18 +109,7 @@ public:
     }
 
 private:
-    void Flush() {
-        if (file_) {
-            file_->Write(buffer_);
-        } else if (control_.outputFd >= 0) {
-            if (const int error = WriteAll(control_.outputFd, buffer_, control_.stopFd); error != 0) {
-                throw std::runtime_error("cannot write the output: " + SystemErrorText(error));
-            }
-        } else if (!stream_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()))) {
-            throw std::runtime_error("cannot write the output");
-        }
-        buffer_.clear();
-    }
+    void Flush() { WriteRows(buffer_, file_, control_.outputFd, control_.stopFd, stream_); }
 
     std::string path_;
     std::ostream& stream_;

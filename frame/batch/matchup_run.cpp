@@ -13,9 +13,9 @@
 
 #include "frame/batch/batch_row.h"
 #include "frame/batch/roster.h"
+#include "frame/batch/rows_output.h"
 #include "frame/files/atomic_file.h"
 #include "frame/files/csv_writer.h"
-#include "frame/files/stoppable_write.h"
 #include "frame/files/stopped.h"
 #include "frame/numbers/fpu.h"
 
@@ -204,16 +204,7 @@ public:
     void Write(std::string_view bytes, bool flush = false) {
         buffer_ += bytes;
         if (flush || buffer_.size() >= kFlushSize) {
-            if (file_) {
-                file_->Write(buffer_);
-            } else if (control_.outputFd >= 0) {
-                if (const int error = WriteAll(control_.outputFd, buffer_, control_.stopFd); error != 0) {
-                    throw std::runtime_error("cannot write the output: " + SystemErrorText(error));
-                }
-            } else if (!stream_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()))) {
-                throw std::runtime_error("cannot write the output");
-            }
-            buffer_.clear();
+            WriteRows(buffer_, file_, control_.outputFd, control_.stopFd, stream_);
         }
     }
     void Commit() {
