@@ -5,10 +5,14 @@
 #      benchmarks included): every test, then the Debian package made from this
 #      same build and checked with lintian;
 #   2. an address/undefined behaviour sanitizer build: every test again;
-#   3. the fuzzers of the number reader, the argument list and the input set reader;
+#   3. the fuzzers of the number reader, the argument list, the input set reader,
+#      the CSV reader and the batch header;
 #   4. the command-line build without any toolkit (CALC_GUI=OFF), which must print
 #      what the packaged programs print;
-#   5. the Windows build, cross-compiled with MinGW-w64, its tests under Wine.
+#   5. the 64-bit ARM build (the software extended type), its Qt-free tests under
+#      qemu and a byte-for-byte comparison with stage 4's programs;
+#   6. the Windows build, cross-compiled with MinGW-w64, its tests, the installer
+#      and the windows under Wine.
 # Benchmarks are built, not run. Each stage's time is printed at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
