@@ -16,7 +16,6 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <variant>
 #include <utility>
 #include <vector>
@@ -227,7 +226,10 @@ TEST_F(ChartWindowTest, TicksSitOnRoundValuesAfterAZoom) {
     }
     ASSERT_GE(labels.size(), 3U);
     for (const std::string& label : labels) {
-        EXPECT_TRUE(std::regex_match(label, std::regex("[5-7](\\.[0-9])?"))) << label;
+        const bool oneDecimalFiveToSeven = (label.size() == 1 || (label.size() == 3 && label[1] == '.' &&
+                                                                label[2] >= '0' && label[2] <= '9')) &&
+                                          label[0] >= '5' && label[0] <= '7';
+        EXPECT_TRUE(oneDecimalFiveToSeven) << label;
     }
 }
 

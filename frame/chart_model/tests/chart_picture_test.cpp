@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -51,7 +50,7 @@ TEST(ChartPicture, TickLabelsAreRoundAndLongOnesGrouped) {
     }
     ASSERT_GE(labels.size(), 3U);
     for (const std::string& label : labels) {
-        EXPECT_TRUE(std::regex_match(label, std::regex("[0-9 ]+"))) << label;
+        EXPECT_TRUE(!label.empty() && label.find_first_not_of("0123456789 ") == std::string::npos) << label;
     }
     EXPECT_NE(std::find(labels.begin(), labels.end(), "10 000"), labels.end());
     // The y axis reaches 200 000 damage: grouped, never "200000".
