@@ -25,7 +25,7 @@ build=(
 test=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth
+  xvfb xauth openbox xdotool imagemagick
   desktop-file-utils appstream shared-mime-info lintian man-db
 )
 windows=(
