@@ -13,7 +13,8 @@
 #      qemu and a byte-for-byte comparison with stage 4's programs;
 #   6. the Windows build, cross-compiled with MinGW-w64, its tests, the installer
 #      and the windows under Wine.
-# Benchmarks are built, not run. Each stage's time is printed at the end.
+# Benchmarks are built, not run. Each stage's wall and CPU time is printed at
+# the end; the CPU time says what the stage costs on a machine that is not idle.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,12 +22,21 @@ jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 stages=()
 started=$SECONDS
-stage() {  # stage NAME COMMAND...: runs a stage and keeps its time
-  local name=$1 begin=$SECONDS
+times_file=$(mktemp)
+trap 'rm -f "$times_file"' EXIT
+cpu_seconds() {  # CPU seconds (user + system) used so far by finished children
+  local children
+  times >"$times_file"  # a builtin in this shell: a subshell would count only its own children
+  children=$(sed -n 2p "$times_file")
+  awk '{ t = 0; for (i = 1; i <= 2; i++) { split($i, p, /[ms]/); t += p[1] * 60 + p[2] } printf "%d", t }' <<<"$children"
+}
+stage() {  # stage NAME COMMAND...: runs a stage and keeps its wall and CPU time
+  local name=$1 begin=$SECONDS cpu_begin
+  cpu_begin=$(cpu_seconds)
   shift
   echo "=== $name"
   "$@"
-  stages+=("$(printf '%-28s %4d s' "$name" $((SECONDS - begin)))")
+  stages+=("$(printf '%-28s %4d s wall %5d s CPU' "$name" $((SECONDS - begin)) $(($(cpu_seconds) - cpu_begin)))")
 }
 
 install() { scripts/install-deps.sh runtime build test windows; }
