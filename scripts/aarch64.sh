@@ -13,12 +13,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-run_tests=0
-case "${1:-}" in
-  "") ;;
-  --test) run_tests=1 ;;
-  *) echo "usage: $0 [--test]" >&2; exit 2 ;;
-esac
+source scripts/lib/steps.sh
+test_flag_from "$@"
 
 scripts/install-deps.sh build aarch64
 
@@ -48,23 +44,6 @@ done
 echo "built: ${programs[*]} in $out/bin"
 ((run_tests)) || exit 0
 
-failures=0
-step() {  # step NAME COMMAND...: runs a step, notes a failure and goes on
-  local name=$1 begin=$SECONDS
-  shift
-  if "$@"; then
-    echo "=== $name: passed ($((SECONDS - begin)) s)"
-  else
-    echo "=== $name: FAILED ($((SECONDS - begin)) s)"
-    failures=$((failures + 1))
-  fi
-}
-
-# The test programs run under qemu (the toolchain's emulator); those that start
-# the calculators find the stand-ins through CALC_BIN_DIR. The field-table check
-# is a host script, run on the stand-ins below.
-# Tests of signals, pipes and failing writes to a started program test qemu-user's
-# process handling, not the programs: they are left to the x86-64 stages.
 qemu_tests() {
   CALC_BIN_DIR=$out/run ctest --test-dir "$out/cmake" --output-on-failure -j"$jobs" \
     -E '^(readme_field_tables|HeadlessFaults\.(FailedOutputIsReported|StandardOutputPastTheFileSizeLimitIsReported|StreamNamesWriteIntoTheStreams)|BatchProgram\.(AnInterruptedRunLeavesNoOutputFile|RowsFromAPipeComeOutAsTheyArrive|ASignalEndsARunThatWaitsForInput|ASignalEndsARunThatWaitsToWrite))$'
@@ -81,4 +60,4 @@ if [[ ! -x $x86/battlecalc ]]; then
 fi
 step "same bytes as x86-64" scripts/compare-builds.sh "$x86" "$out/run"
 
-((failures == 0)) || { echo "$failures step(s) failed" >&2; exit 1; }
+steps_passed

@@ -14,12 +14,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-run_tests=0
-case "${1:-}" in
-  "") ;;
-  --test) run_tests=1 ;;
-  *) echo "usage: $0 [--test]" >&2; exit 2 ;;
-esac
+source scripts/lib/steps.sh
+test_flag_from "$@"
 
 scripts/install-deps.sh build windows
 
@@ -140,22 +136,17 @@ echo "Wine prefix ready: $((SECONDS - started)) s"
 /usr/lib/wine/wineserver -p 2>/dev/null || true  # already running: that one serves
 trap '/usr/lib/wine/wineserver -k || true' EXIT
 started=$SECONDS
-passed=() failed=()
-stage() {  # stage NAME COMMAND...
-  if "${@:2}"; then passed+=("$1"); else failed+=("$1"); fi
-}
 # Wine's server now and then drops a client starting while another ends
 # ("wine client error: recvmsg: Connection reset by peer"); such a test passes
 # when run again (up to three times), where a real fault fails every time.
-stage "unit tests" ctest --test-dir "$out/cmake" -j"$jobs" --output-on-failure --repeat until-pass:3
-stage "README examples" env WINE="$wine" scripts/readme-examples.sh --wine "$out/bin"
-stage "Linux comparison" scripts/windows-compare.sh "$linux_bin" "$out/bin" "$wine"
-stage "installer" scripts/windows-installer-test.sh "$out/$name-setup.exe" "$wine"
+step "unit tests" ctest --test-dir "$out/cmake" -j"$jobs" --output-on-failure --repeat until-pass:3
+step "README examples" env WINE="$wine" scripts/readme-examples.sh --wine "$out/bin"
+step "Linux comparison" scripts/windows-compare.sh "$linux_bin" "$out/bin" "$wine"
+step "installer" scripts/windows-installer-test.sh "$out/$name-setup.exe" "$wine"
 # The six windows on a display of their own, a few minutes at most. Wine's
 # desktop process was started without a display by the runs above: a new
 # server starts one with it.
 /usr/lib/wine/wineserver -k 2>/dev/null || true
-stage "windows" scripts/with-virtual-display.sh 300 "$wine" "$out/cmake/frame/win32/win32_window_test.exe" --gtest_brief=1
+step "windows" scripts/with-virtual-display.sh 300 "$wine" "$out/cmake/frame/win32/win32_window_test.exe" --gtest_brief=1
 echo "Wine tests: $((SECONDS - started)) s"
-echo "Windows under Wine: ${#passed[@]} passed, ${#failed[@]} failed${failed:+ (${failed[*]})}"
-((${#failed[@]} == 0))
+steps_passed
