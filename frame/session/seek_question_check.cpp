@@ -19,12 +19,12 @@ std::string EndHint(double end, std::string_view separator) {
     return ShortestInputText(end, separator) + " (domain)";
 }
 
-std::optional<std::string> EndProblem(std::string_view box, const std::string& text, std::string_view separator) {
+std::optional<SeekProblem> EndProblem(SeekBox box, const std::string& text, std::string_view separator) {
     if (text.empty() || ReadBackAsDouble(text, separator)) {
         return std::nullopt;
     }
-    return std::string(box) + ": '" + text + "' is no number. Type one, or leave the box empty to search the " +
-           "input's whole domain on that side.";
+    return SeekProblem{box, std::string(box == SeekBox::From ? "From" : "To") + ": '" + text + "' is no number. Type one, or leave the box empty to search the " +
+           "input's whole domain on that side."};
 }
 
 }  // namespace
@@ -35,12 +35,12 @@ RangeHints SearchRangeHints(const TForm& form, std::string_view input) {
     return {EndHint(domain.lowest, separator), EndHint(domain.highest, separator)};
 }
 
-std::optional<std::string> QuestionProblem(const TForm& form, const SeekQuestion& question) {
+std::optional<SeekProblem> QuestionProblem(const TForm& form, const SeekQuestion& question) {
     const std::string_view separator = form.Settings().decimalSeparator;
-    if (auto problem = EndProblem("From", question.from, separator)) {
+    if (auto problem = EndProblem(SeekBox::From, question.from, separator)) {
         return problem;
     }
-    if (auto problem = EndProblem("To", question.to, separator)) {
+    if (auto problem = EndProblem(SeekBox::To, question.to, separator)) {
         return problem;
     }
     const FieldDomain domain = InputDomain(form, question.input);
@@ -51,18 +51,21 @@ std::optional<std::string> QuestionProblem(const TForm& form, const SeekQuestion
             return typed.empty() ? std::string("the domain's ") + which + ", " + ShortestInputText(end, separator)
                                  : typed;
         };
-        return "From (" + shown(question.from, lowest, "lowest") + ") lies above To (" +
-               shown(question.to, highest, "highest") + "): swap them, or clear the one that is wrong.";
+        return SeekProblem{SeekBox::From, "From (" + shown(question.from, lowest, "lowest") + ") lies above To (" +
+                                              shown(question.to, highest, "highest") +
+                                              "): swap them, or clear the one that is wrong."};
     }
     if (!question.step.empty()) {
         const std::optional<double> step = ReadBackAsDouble(question.step, separator);
         if (!step || !(*step > 0)) {
-            return "Round to: '" + question.step + "' is no step. Type a number above 0, or leave it empty to " +
-                   "answer with any input.";
+            return SeekProblem{SeekBox::Step, "Round to: '" + question.step +
+                                                  "' is no step. Type a number above 0, or leave it empty to " +
+                                                  "answer with any input."};
         }
     }
     if (question.againstResult && question.otherResult == question.result) {
-        return "Another result: pick a result other than " + question.result + ", which is to meet it.";
+        return SeekProblem{SeekBox::OtherResult,
+                           "Another result: pick a result other than " + question.result + ", which is to meet it."};
     }
     return std::nullopt;
 }

@@ -20,8 +20,16 @@ struct RangeHints {
 };
 RangeHints SearchRangeHints(const TForm& form, std::string_view input);
 
-// The first box that keeps the question from being asked, in a sentence that
-// says how to fix it; nothing when the range, step and target kind can be asked.
-std::optional<std::string> QuestionProblem(const TForm& form, const SeekQuestion& question);
+enum class SeekBox { From, To, Step, OtherResult };
+
+// The first box that keeps the question from being asked (a view focuses it),
+// and a sentence that says how to fix it.
+struct SeekProblem {
+    SeekBox box;
+    std::string text;
+};
+
+// Nothing when the range, step and target kind can be asked.
+std::optional<SeekProblem> QuestionProblem(const TForm& form, const SeekQuestion& question);
 
 }  // namespace calc

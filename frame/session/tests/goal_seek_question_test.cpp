@@ -100,28 +100,30 @@ TEST_F(SeekQuestionTest, ABoxThatCannotBeAskedIsNamedWithWhatToDo) {
     const struct {
         SeekQuestion question;
         const char* problem;  // the sentence's start; nullptr: it can be asked
+        SeekBox box = SeekBox::From;
     } cases[] = {
         {{.result = "y", .target = "5", .input = "x", .from = "abc"}, "From: 'abc' is no number. Type one, or leave"},
-        {{.result = "y", .target = "5", .input = "x", .to = "1e999"}, "To: '1e999' is no number."},
+        {{.result = "y", .target = "5", .input = "x", .to = "1e999"}, "To: '1e999' is no number.", SeekBox::To},
         {{.result = "y", .target = "5", .input = "x", .from = "30", .to = "10"},
          "From (30) lies above To (10): swap them"},
         {{.result = "y", .target = "5", .input = "x", .from = "150"},
          "From (150) lies above To (the domain's highest, 100)"},
         {{.result = "y", .target = "5", .input = "x", .to = "-1"}, "From (the domain's lowest, 0) lies above To (-1)"},
-        {{.result = "y", .target = "5", .input = "x", .step = "0"}, "Round to: '0' is no step. Type a number above 0"},
-        {{.result = "y", .target = "5", .input = "x", .step = "-1"}, "Round to: '-1' is no step."},
+        {{.result = "y", .target = "5", .input = "x", .step = "0"}, "Round to: '0' is no step. Type a number above 0", SeekBox::Step},
+        {{.result = "y", .target = "5", .input = "x", .step = "-1"}, "Round to: '-1' is no step.", SeekBox::Step},
         {{.result = "y", .target = "5", .input = "x", .againstResult = true, .otherResult = "y"},
-         "Another result: pick a result other than y"},
+         "Another result: pick a result other than y", SeekBox::OtherResult},
         {{.result = "y", .target = "5", .input = "x", .from = "-10", .to = "10", .step = "0.25"}, nullptr},
         {{.result = "y", .target = "", .input = "x", .againstResult = true, .otherResult = "z"}, nullptr},
     };
     for (const auto& c : cases) {
-        const std::optional<std::string> problem = QuestionProblem(*form, c.question);
+        const std::optional<SeekProblem> problem = QuestionProblem(*form, c.question);
         if (c.problem == nullptr) {
-            EXPECT_EQ(problem, std::nullopt);
+            EXPECT_FALSE(problem) << problem->text;
         } else {
             ASSERT_TRUE(problem) << c.problem;
-            EXPECT_THAT(*problem, StartsWith(c.problem));
+            EXPECT_THAT(problem->text, StartsWith(c.problem));
+            EXPECT_EQ(problem->box, c.box);
         }
     }
 }
