@@ -11,6 +11,10 @@ std::optional<ScreenPoint> BesideOwner(const ScreenRect& owner, int width, int h
         x = owner.Right();
     } else if (owner.left - width >= room.left) {
         x = owner.left - width;
+    } else if (width <= room.width) {
+        // Against the screen's edge on the side with more room: it covers as
+        // little of the window as the screen allows.
+        x = room.Right() - owner.Right() >= owner.left - room.left ? room.Right() - width : room.left;
     } else {
         return std::nullopt;
     }

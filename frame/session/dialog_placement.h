@@ -20,9 +20,10 @@ struct ScreenPoint {
 };
 
 // The dialog's top-left corner: to the right of the owner when the free area
-// has room there, else to its left, level with the owner's top (raised as far
-// as needed to keep the dialog on the screen). Nothing when neither side has
-// room: the system places it.
+// has room there, else to its left, else against the screen's edge on the side
+// with more room; level with the owner's top (raised as far as needed to keep
+// the dialog on the screen). Nothing for a dialog wider than the free area: the
+// system places it.
 std::optional<ScreenPoint> BesideOwner(const ScreenRect& owner, int width, int height, const ScreenRect& room);
 
 }  // namespace calc

@@ -58,6 +58,12 @@ GoalSeekDialog::GoalSeekDialog(CalculatorMainWindow& window)
     Fill(result_, choices_.results);
     Fill(other_, choices_.results);
     Fill(input_, choices_.inputs);
+    // Long result names show whole in the list; the closed box keeps the dialog
+    // narrow enough for a scaled screen, where its labels would be cut.
+    for (QComboBox* box : {result_, other_, input_}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(32);
+    }
     target_ = new QLineEdit;
     toValue_ = new QRadioButton(tr("&To value:"));
     toResult_ = new QRadioButton(tr("Another r&esult:"));

@@ -20,13 +20,15 @@ TEST(DialogPlacement, BesideTheWindowWhereTheScreenHasRoom) {
         {"room on the right", {100, 50, 645, 605}, ScreenPoint{745, 50}},
         {"exactly room on the right", {0, 0, 1520, 600}, ScreenPoint{1520, 0}},
         {"room on the left only", {1200, 50, 645, 605}, ScreenPoint{800, 50}},
-        {"no room either side: the system places it", {300, 50, 1300, 605}, std::nullopt},
+        {"no room either side: at the edge with more room", {300, 50, 1300, 605}, ScreenPoint{1520, 50}},
+        {"the same on the left", {320, 50, 1300, 605}, ScreenPoint{0, 50}},
         {"low on the screen: raised to stay on it", {100, 900, 645, 100}, ScreenPoint{745, 780}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(BesideOwner(c.owner, 400, 300, screen), c.place);
     }
+    EXPECT_EQ(BesideOwner({0, 0, 100, 100}, 2000, 300, screen), std::nullopt);  // wider than the screen
     // A second screen to the right, and a panel above: the free area's own edges count.
     EXPECT_EQ(BesideOwner({1950, 0, 600, 400}, 400, 300, {1920, 30, 1920, 1050}), (ScreenPoint{2550, 30}));
 }
