@@ -2,6 +2,7 @@
 #include "frame/win32/goal_seek_window.h"
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <atomic>
 #include <exception>
@@ -187,8 +188,12 @@ private:
         }
     }
 
-    // Through the dialog manager, so the default button follows the focus.
-    void FocusControl(HWND control) { SendMessageW(Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE); }
+    void FocusControl(HWND control) {
+        SetFocus(control);
+        if (SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) {
+            SendMessageW(control, EM_SETSEL, 0, -1);  // a box to correct, its text selected
+        }
+    }
 
     std::string SelectedResult(HWND combo) const {
         return choices_.results.empty() ? std::string() : choices_.results[Selected(combo)].key;

@@ -5,6 +5,7 @@
 // window closed.
 #include <gtest/gtest.h>
 
+#include <windows.h>
 #include <commctrl.h>
 
 #include <algorithm>
@@ -403,11 +404,10 @@ TEST(BattleWindow, GoalSeekMakesTheTimesToKillMeetOnAStep) {
     window.Command(350);  // Calculate > Goal seek...
     HWND dialog = window.WaitForBox();
     ASSERT_NE(dialog, nullptr);
-    RECT beside = {}, main = {};
+    RECT beside = {}, results = {};
     GetWindowRect(dialog, &beside);
-    GetWindowRect(window.Window(), &main);
-    EXPECT_TRUE(beside.left >= main.right || beside.right <= main.left)
-        << beside.left << ".." << beside.right << " over " << main.left << ".." << main.right;
+    GetWindowRect(Field(window, form, "unit2.destroyed"), &results);  // the rightmost result
+    EXPECT_GE(beside.left, results.right) << "over the results";
 
     HWND inputs = GetDlgItem(dialog, 12);
     const auto count = [&] { return SendMessageW(inputs, CB_GETCOUNT, 0, 0); };
@@ -432,7 +432,8 @@ TEST(BattleWindow, GoalSeekMakesTheTimesToKillMeetOnAStep) {
     GUITHREADINFO focus = {};
     focus.cbSize = sizeof focus;
     ASSERT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &focus));
-    EXPECT_TRUE(IsChild(dialog, focus.hwndFocus));  // the keys still go to the dialog
+    EXPECT_TRUE(IsChild(dialog, focus.hwndFocus)) << focus.hwndFocus << " active " << focus.hwndActive << " dialog "
+                                                   << dialog;  // the keys still go to the dialog
 
     PostMessageW(dialog, WM_COMMAND, 32, 0);  // Apply
     HWND hull = Field(window, form, "unit1.hull");
