@@ -257,6 +257,16 @@ void GoalSeekDialog::Solve() {
         return;
     }
     JoinWorker();
+    // Typed text that no item was picked for stands for the first input it
+    // filters to, as in the Win32 dialog.
+    if (input_->currentText() != input_->itemText(input_->currentIndex())) {
+        const std::vector<std::size_t> matches =
+            FilterLabels(ChoiceLabels(choices_.inputs), input_->currentText().toStdString());
+        if (!matches.empty()) {
+            input_->setCurrentIndex(static_cast<int>(matches.front()));
+        }
+        input_->setEditText(input_->itemText(input_->currentIndex()));
+    }
     const SeekQuestion asked = Question();
     if (const std::optional<SeekProblem> problem = QuestionProblem(window_.Form(), asked)) {
         model_.Remember(asked);

@@ -142,7 +142,9 @@ TEST_F(GoalSeekDialogTest, AnotherResultOnAStepWithinARange) {
 
     dialog->FromEdit().setText("-20");
     dialog->ToEdit().setText("20");
+    dialog->InputBox().setEditText("X");  // typed, nothing picked: the first input it filters to
     ASSERT_TRUE(SolveAndWait());
+    EXPECT_EQ(dialog->InputBox().currentText(), "x (Edit1)");
     ASSERT_TRUE(dialog->Outcome() && dialog->Outcome()->solved) << dialog->Outcome()->reason;
     EXPECT_TRUE(dialog->StatusText().contains("At x = 13 y is 39 against 37, at 12 36 against 38."));
     dialog->Apply();
