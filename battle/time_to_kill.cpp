@@ -69,4 +69,19 @@ std::string WouldBeDestroyedSentence(const TForm& form, int unit) {
     return time == "---" ? name + " would never be destroyed" : name + " would be destroyed at " + time + " s";
 }
 
+std::string TimeToKillSentence(const TForm& form, int unit, bool condition) {
+    const std::string time = WouldBeDestroyedAt(form, 3 - unit);
+    const std::string attacker = "Unit " + std::to_string(unit);
+    const std::string target = "Unit " + std::to_string(3 - unit);
+    if (time == "---") {
+        return attacker + " never destroys " + target;
+    }
+    return attacker + " destroys " + target + " at " + time + " s" + (condition ? " if never stopped" : "");
+}
+
+std::string TimeToKillStatus(const TForm& form) {
+    const bool firstNever = WouldBeDestroyedAt(form, 2) == "---";
+    return TimeToKillSentence(form, 1, true) + "; " + TimeToKillSentence(form, 2, firstNever);
+}
+
 }  // namespace calc::battle

@@ -20,6 +20,15 @@ std::string WouldBeDestroyedAt(const TForm& form, int unit);
 // "Unit 2 would be destroyed at 82.5 s", or "Unit 2 would never be destroyed".
 std::string WouldBeDestroyedSentence(const TForm& form, int unit);
 
+// What `unit`'s time to kill means, in words: "Unit 1 destroys Unit 2 at 30 s",
+// with " if never stopped" when `condition`; "Unit 1 never destroys Unit 2".
+std::string TimeToKillSentence(const TForm& form, int unit, bool condition);
+
+// Both, for the status bar after Calculate; the condition is said once, after
+// the first time that comes: "Unit 1 destroys Unit 2 at 30 s if never stopped;
+// Unit 2 destroys Unit 1 at 20 s".
+std::string TimeToKillStatus(const TForm& form);
+
 // Unit 1's time to kill is when Unit 2 would be destroyed, and the other way round.
 inline std::string UnitOneTimeToKill(const TForm& form) { return WouldBeDestroyedAt(form, 2); }
 inline std::string UnitTwoTimeToKill(const TForm& form) { return WouldBeDestroyedAt(form, 1); }

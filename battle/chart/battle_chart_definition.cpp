@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <string>
+#include <utility>
 
 #include "frame/numbers/numbers.h"
+#include "battle/time_to_kill.h"
 #include "battle/timeline_series.h"
 #include "frame/chart_model/duration_text.h"
 
@@ -83,6 +86,18 @@ void AddTarget(ChartModel& model, const BattleTimeline& timeline, int unit, Time
                             true});
 }
 
+// How close the survivor came: each unit's time to kill, in the legend.
+void AddTimesToKill(ChartModel& model, const TForm& form) {
+    try {
+        std::string first = TimeToKillSentence(form, 1, true);
+        std::string second = TimeToKillSentence(form, 2, true);
+        model.notes.push_back(std::move(first));
+        model.notes.push_back(std::move(second));
+    } catch (const std::exception&) {
+        // Inputs the press refuses: the curves' own notes say so.
+    }
+}
+
 ChartModel BuildModel(const TForm& form, const ChartRequest& request) {
     const BattleTimeline timeline = BuildBattleTimeline(ReadBattleInputs(form));
     ChartModel model;
@@ -112,6 +127,7 @@ ChartModel BuildModel(const TForm& form, const ChartRequest& request) {
             model.notes.push_back(text);  // said in the legend, nothing drawn
         }
     }
+    AddTimesToKill(model, form);
     return model;
 }
 

@@ -11,6 +11,7 @@
 #include "battle/tests/readme_battle.h"
 #include "battle/time_to_kill.h"
 #include "battle/unit1.h"
+#include "frame/session/press_status.h"
 #include "frame/testing/box_texts.h"
 
 namespace calc::battle {
@@ -133,6 +134,44 @@ TEST(TimeToKill, NamesAndLookups) {
         form.Field(key).SetText(text);
     }
     EXPECT_EQ(WouldBeDestroyedSentence(form, 2), "Unit 2 would be destroyed at 30 s");
+}
+
+// The status bar after Calculate says both, the condition once, after the first
+// time that comes; "never" on either side.
+TEST(TimeToKill, StatusBarSaysBothTimes) {
+    const struct {
+        const char* what;
+        Texts inputs;
+        const char* status;
+    } cases[] = {
+        {"both come", kReadme, "Unit 1 destroys Unit 2 at 30 s if never stopped; Unit 2 destroys Unit 1 at 20 s"},
+        {"Unit 1 never kills", With(kReadme, {{"unit1.weapon1.damage", "0"}}),
+         "Unit 1 never destroys Unit 2; Unit 2 destroys Unit 1 at 20 s if never stopped"},
+        {"Unit 2 never kills", With(kReadme, {{"unit2.weapon1.reload", "0"}}),
+         "Unit 1 destroys Unit 2 at 30 s if never stopped; Unit 2 never destroys Unit 1"},
+        {"neither", {}, "Unit 1 never destroys Unit 2; Unit 2 never destroys Unit 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TForm1 form;
+        for (const auto& [key, text] : c.inputs) {
+            form.Field(key).SetText(text);
+        }
+        EXPECT_EQ(StatusAfterPress(form), c.status);  // through the layout, as the views ask
+    }
+}
+
+TEST(TimeToKill, StatusBarSaysNothingWhenTheTextsCannotBeRead) {
+    TForm1 form;
+    form.Settings() = NumberSettings{","};
+    for (const auto& [key, text] : kReadme) {
+        form.Field(key).SetText(text);
+    }
+    form.Field("unit1.hull").SetText("12,5");
+    form.Field("unit1.shields").SetText("0");
+    EXPECT_EQ(StatusAfterPress(form), "Unit 1 destroys Unit 2 at 30 s if never stopped; Unit 2 destroys Unit 1 at 0,5 s");
+    form.Field("unit2.weapon1.reload").SetText("x");
+    EXPECT_EQ(StatusAfterPress(form), "");
 }
 
 // Batch workers ask on several threads at once, each with its own form.

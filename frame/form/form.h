@@ -49,6 +49,9 @@ struct WindowLayout {
     std::span<const FieldEntry> fields = {};  // one row per edit field, in EditN order
     std::span<const ButtonAction> actions = {};
     std::span<const DerivedResult> derivedResults = {};  // results no field shows
+    // What a view's status bar says after a press that succeeded (battlecalc:
+    // both times to kill); throws what the handlers throw. None for most programs.
+    std::string (*pressStatus)(const TForm& form) = nullptr;
 };
 
 class TForm;

@@ -2,19 +2,10 @@
 #include "frame/session/field_names_model.h"
 
 #include <algorithm>
-#include <cctype>
+
+#include "frame/session/text_filter.h"
 
 namespace calc {
-namespace {
-
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
-
-bool Holds(std::string_view text, std::string_view part) {
-    return std::ranges::search(text, part, [](char a, char b) { return Lower(a) == Lower(b); }).begin() != text.end() ||
-           part.empty();
-}
-
-}  // namespace
 
 std::vector<FieldNameRow> FieldNameRows(const TForm& form) {
     std::vector<FieldNameRow> rows;
@@ -30,7 +21,7 @@ std::vector<FieldNameRow> FieldNameRows(const TForm& form) {
 std::vector<FieldNameRow> FilterFieldNames(const std::vector<FieldNameRow>& rows, std::string_view filter) {
     std::vector<FieldNameRow> shown;
     for (const FieldNameRow& row : rows) {
-        if (std::ranges::any_of(row, [&](const std::string& cell) { return Holds(cell, filter); })) {
+        if (std::ranges::any_of(row, [&](const std::string& cell) { return HoldsIgnoringCase(cell, filter); })) {
             shown.push_back(row);
         }
     }

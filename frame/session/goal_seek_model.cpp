@@ -12,7 +12,20 @@ SeekRequest SeekRequestFor(const SeekQuestion& question) {
     request.target = question.target;
     request.button = question.button;
     request.side = question.side;
+    if (question.againstResult) {
+        request.target.clear();
+        request.targetResult = question.otherResult;
+    }
+    request.from = question.from;
+    request.to = question.to;
+    request.step = question.step;
     return request;
+}
+
+SeekQuestion AskedPart(const SeekQuestion& question) {
+    SeekQuestion asked = question;
+    (asked.againstResult ? asked.target : asked.otherResult).clear();
+    return asked;
 }
 
 void GoalSeekModel::Solving(const SeekQuestion& question, FieldSnapshot texts) {
@@ -36,9 +49,9 @@ void GoalSeekModel::ChooseSide(SeekSide side, const std::string& separator) {
 
 // The side is left out: picking one after the solve chooses from the same answer.
 bool GoalSeekModel::AnswerFits(const SeekQuestion& question, const TForm& form) const {
-    SeekQuestion asked = question;
+    SeekQuestion asked = AskedPart(question);
     asked.side = solved_.side;
-    return outcome_.has_value() && asked == solved_ && HoldsFieldSnapshot(form, solvedTexts_);
+    return outcome_.has_value() && asked == AskedPart(solved_) && HoldsFieldSnapshot(form, solvedTexts_);
 }
 
 std::optional<FieldSnapshot> GoalSeekModel::TextsToApply(const ProgramInfo& program, const SeekQuestion& question,

@@ -13,19 +13,28 @@
 
 namespace calc {
 
-// What the dialog's boxes hold.
+// What the dialog's boxes hold. Both targets are kept, so switching between a
+// value and another result and back loses neither.
 struct SeekQuestion {
-    std::string result;  // key or EditN
-    std::string target;  // as typed
-    std::string input;
-    std::string button;  // empty: the button that writes the result
+    std::string result{};  // key or EditN
+    std::string target{};  // "To value" as typed
+    std::string input{};
+    std::string button{};  // empty: the button that writes the result
     SeekSide side = SeekSide::AtLeast;
+    bool againstResult = false;  // the result is to meet otherResult rather than the value
+    std::string otherResult{};   // key
+    std::string from{};          // the searched range's ends as typed; empty: the input's domain
+    std::string to{};
+    std::string step{};          // "Round to" as typed; empty: any input
 
     bool operator==(const SeekQuestion&) const = default;
 };
 
 // The one place a question becomes a request.
 SeekRequest SeekRequestFor(const SeekQuestion& question);
+
+// The question as a solve sees it: the target kind not chosen is left out.
+SeekQuestion AskedPart(const SeekQuestion& question);
 
 class GoalSeekModel {
 public:

@@ -361,6 +361,7 @@ void CalculatorWindow::Press(std::string_view button) {
     busy_ = true;
     TakeFieldTexts();
     const PressOutcome outcome = calc::Press(form_, button);
+    lastPressFailed_ = outcome.Failed();
     ShowFormTexts();
     if (outcome.Failed()) {
         // The message as it stands; below it, the field to correct.

@@ -41,6 +41,8 @@ public:
     void Press(std::string_view button);
     // True while a handler or its error box runs; a close request waits for it.
     bool Busy() const { return busy_; }
+    // Whether the last press ended in the error box.
+    bool LastPressFailed() const { return lastPressFailed_; }
 
     // The window's messages that its owner handles first (menus, files dropped,
     // closing); returns true when it handled the message and sets result.
@@ -82,6 +84,7 @@ private:
     std::vector<Placed> controls_;
     HWND lastFocus_ = nullptr;
     bool busy_ = false;
+    bool lastPressFailed_ = false;
     bool closeWaiting_ = false;
     MessageHook hook_;
     std::function<void()> afterPress_;

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "frame/session/paste_row.h"
+#include "frame/session/press_status.h"
 #include "frame/form/about_text.h"
 #include "frame/form/field_snapshot.h"
 #include "frame/win32/batch_window.h"
@@ -57,7 +58,8 @@ DocumentWindow::DocumentWindow(const ProgramInfo& program, TForm& form)
     calculator_ = std::make_unique<CalculatorWindow>(form, bar.menu);
     calculator_->SetMessageHook(
         [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) { return OnMessage(message, wParam, lParam, result); });
-    calculator_->SetAfterPress([this] { UpdateTitle(); });
+    calculator_->SetAfterPress([this] { AfterPress(); });
+    status_ = std::make_unique<StatusLine>(Handle());
     DragAcceptFiles(Handle(), TRUE);
     PlaceWindow();
     typingFrom_ = TakeFieldSnapshot(form_);
@@ -235,6 +237,7 @@ void DocumentWindow::PasteRow() {
     if (!pasted.texts.empty()) {
         ApplyFieldTexts(pasted.texts);
     }
+    status_->Show(pasted.Status());
 }
 
 bool DocumentWindow::OpenFile(const std::string& path) {
@@ -370,6 +373,15 @@ void DocumentWindow::UpdateTitle() {
     }
     if (isStale != wasStale) {
         RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);  // stale results are drawn grey
+    }
+}
+
+// The program's sentence after a press, as on Linux; a failed press takes the
+// last one away, since it spoke of other inputs.
+void DocumentWindow::AfterPress() {
+    UpdateTitle();
+    if (form_.Layout().pressStatus != nullptr) {
+        status_->Show(calculator_->LastPressFailed() ? std::string() : StatusAfterPress(form_));
     }
 }
 

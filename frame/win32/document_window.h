@@ -14,6 +14,7 @@
 #include "frame/form/program_info.h"
 #include "frame/win32/calculator_window.h"
 #include "frame/win32/registry_settings.h"
+#include "frame/win32/status_line.h"
 #include "frame/session/document.h"
 #include "frame/session/goal_seek_model.h"
 #include "frame/session/result_freshness.h"
@@ -58,6 +59,7 @@ private:
     void PlaceWindow();
     void UpdateTitle();
     void ShowError(const std::string& text);
+    void AfterPress();
     std::string AskForPath(bool save);
 
     const ProgramInfo& program_;
@@ -70,6 +72,7 @@ private:
     Document document_;
     ResultFreshness freshness_;
     GoalSeekModel goalSeek_;
+    std::unique_ptr<StatusLine> status_;
     FieldSnapshot typingFrom_;  // the texts when the focused field was entered
     std::vector<std::string_view> buttons_;  // of the Calculate menu's entries
 };

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStringListModel>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -21,16 +22,19 @@
 #include <vector>
 
 #include "frame/form/field_snapshot.h"
+#include "frame/session/dialog_placement.h"
+#include "frame/session/seek_outcome_text.h"
+#include "frame/session/seek_question_check.h"
+#include "frame/session/text_filter.h"
 #include "frame/window/main_window.h"
 
 namespace calc {
 namespace {
 
-// "unit2.hull (Unit 2, Hull HPs)"; a field without a key shows its EditN only.
-QString FieldLabel(const TForm& form, const TEdit& edit) {
-    const QString key = Q(form.KeyOf(edit));
-    const QString name = Q(form.AccessibleName(edit));
-    return name.isEmpty() || name == key ? key : key + " (" + name + ")";
+void Fill(QComboBox* box, const std::vector<SeekChoice>& choices) {
+    for (const SeekChoice& choice : choices) {
+        box->addItem(Q(choice.label), Q(choice.key));
+    }
 }
 
 QLabel* SelectableLabel() {
@@ -47,37 +51,49 @@ GoalSeekDialog::GoalSeekDialog(CalculatorMainWindow& window)
     setWindowTitle(tr("Goal Seek"));
     const TForm& form = window.Form();
 
+    choices_ = SeekChoicesOf(form);
     result_ = new QComboBox;
     input_ = new QComboBox;
-    for (const TEdit* edit : form.Edits()) {
-        const FieldEntry* entry = FindFieldEntry(form.Fields(), edit->Name());
-        const QVariant key = Q(form.KeyOf(*edit));
-        // Without a field table every field may be either.
-        if (entry == nullptr || entry->role == FieldRole::Result || !entry->writtenBy.empty()) {
-            result_->addItem(FieldLabel(form, *edit), key);
-        }
-        if (entry == nullptr || entry->role == FieldRole::Input) {
-            input_->addItem(FieldLabel(form, *edit), key);
-        }
+    other_ = new QComboBox;
+    Fill(result_, choices_.results);
+    Fill(other_, choices_.results);
+    Fill(input_, choices_.inputs);
+    // Long result names show whole in the list; the closed box keeps the dialog
+    // narrow enough for a scaled screen, where its labels would be cut.
+    for (QComboBox* box : {result_, other_, input_}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(32);
     }
     target_ = new QLineEdit;
+    toValue_ = new QRadioButton(tr("&To value:"));
+    toResult_ = new QRadioButton(tr("Another r&esult:"));
+    auto* targetKind = new QButtonGroup(this);
+    targetKind->addButton(toValue_);
+    targetKind->addButton(toResult_);
+    toValue_->setChecked(true);
+    connect(toResult_, &QRadioButton::toggled, this, &GoalSeekDialog::UpdateTargetKind);
 
-    std::vector<const TControl*> buttons;
-    for (const auto& control : form.Controls()) {
-        if (control->Layout().kind == ControlKind::Button && form.HasHandler(control->Name())) {
-            buttons.push_back(control.get());
-        }
-    }
+    from_ = new QLineEdit;
+    to_ = new QLineEdit;
+    step_ = new QLineEdit;
+    step_->setPlaceholderText(tr("none"));
+    auto* range = new QHBoxLayout;
+    range->addWidget(from_, 1);
+    range->addWidget(new QLabel(tr("to")));
+    range->addWidget(to_, 1);
 
     auto* question = new QFormLayout;
     question->addRow(tr("&Set field:"), result_);
-    question->addRow(tr("&To value:"), target_);
+    question->addRow(toValue_, target_);
+    question->addRow(toResult_, other_);
     question->addRow(tr("&By changing:"), input_);
-    if (buttons.size() > 1) {
+    auto* rangeLabel = new QLabel(tr("Search &from:"));
+    rangeLabel->setBuddy(from_);
+    question->addRow(rangeLabel, range);
+    question->addRow(tr("&Round to:"), step_);
+    if (choices_.buttons.size() > 1) {
         button_ = new QComboBox;
-        for (const TControl* button : buttons) {
-            button_->addItem(Q(button->Name()) + " (" + Q(form.AccessibleName(*button)) + ")", Q(button->Name()));
-        }
+        Fill(button_, choices_.buttons);
         question->addRow(tr("B&utton:"), button_);
         // The button a solve presses when none is named, as on the command line.
         const auto followResult = [this, &form] {
@@ -106,11 +122,16 @@ GoalSeekDialog::GoalSeekDialog(CalculatorMainWindow& window)
             ShowOutcome();
         }
     });
-    // 76 inputs in one list: typing part of a key or label narrows it.
+    // 76 inputs in one list: typing part of a key or label narrows it, by the
+    // same rule as every view's filter.
     input_->setEditable(true);
     input_->setInsertPolicy(QComboBox::NoInsert);
-    input_->completer()->setFilterMode(Qt::MatchContains);
-    input_->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    inputMatches_ = new QStringListModel(this);
+    auto* completer = new QCompleter(inputMatches_, this);
+    completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    input_->setCompleter(completer);
+    connect(input_->lineEdit(), &QLineEdit::textEdited, this, &GoalSeekDialog::FilterInputs);
+    connect(input_, &QComboBox::currentIndexChanged, this, &GoalSeekDialog::ShowRangeHints);
 
     auto* crossing = new QGroupBox(tr("Crossing"));
     auto* grid = new QGridLayout(crossing);
@@ -154,8 +175,38 @@ GoalSeekDialog::GoalSeekDialog(CalculatorMainWindow& window)
     if (model_.LastQuestion()) {
         Ask(*model_.LastQuestion());
     }
+    ShowRangeHints();
     UpdateButtons();
 }
+
+// Empty range boxes search the input's domain: their hints say what it is.
+void GoalSeekDialog::ShowRangeHints() {
+    const RangeHints hints = SearchRangeHints(window_.Form(), input_->currentData().toString().toStdString());
+    from_->setPlaceholderText(Q(hints.from));
+    to_->setPlaceholderText(Q(hints.to));
+}
+
+void GoalSeekDialog::FilterInputs(const QString& typed) {
+    QStringList matches;
+    const std::vector<std::string> labels = ChoiceLabels(choices_.inputs);
+    for (const std::size_t index : FilterLabels(labels, typed.toStdString())) {
+        matches.append(Q(labels[index]));
+    }
+    inputMatches_->setStringList(matches);
+    if (!typed.isEmpty() && !matches.isEmpty()) {
+        input_->completer()->complete();
+    }
+}
+
+void GoalSeekDialog::SetAgainstResult(bool against) { (against ? toResult_ : toValue_)->setChecked(true); }
+
+void GoalSeekDialog::UpdateTargetKind() {
+    const bool solving = Solving();
+    target_->setEnabled(!solving && toValue_->isChecked());
+    other_->setEnabled(!solving && toResult_->isChecked());
+}
+
+QString GoalSeekDialog::StatusText() const { return status_->text(); }
 
 void GoalSeekDialog::Ask(const SeekQuestion& question) {
     const auto choose = [](QComboBox* box, const std::string& key) {
@@ -167,6 +218,11 @@ void GoalSeekDialog::Ask(const SeekQuestion& question) {
     target_->setText(Q(question.target));
     choose(input_, question.input);
     choose(button_, question.button);
+    choose(other_, question.otherResult);
+    SetAgainstResult(question.againstResult);
+    from_->setText(Q(question.from));
+    to_->setText(Q(question.to));
+    step_->setText(Q(question.step));
     SetSide(question.side);
 }
 
@@ -188,6 +244,11 @@ SeekQuestion GoalSeekDialog::Question() const {
         question.button = button_->currentData().toString().toStdString();
     }
     question.side = Side();
+    question.againstResult = toResult_->isChecked();
+    question.otherResult = other_->currentData().toString().toStdString();
+    question.from = from_->text().trimmed().toStdString();
+    question.to = to_->text().trimmed().toStdString();
+    question.step = step_->text().trimmed().toStdString();
     return question;
 }
 
@@ -196,7 +257,30 @@ void GoalSeekDialog::Solve() {
         return;
     }
     JoinWorker();
-    solvedQuestion_ = Question();
+    // Typed text that no item was picked for stands for the first input it
+    // filters to, as in the Win32 dialog.
+    if (input_->currentText() != input_->itemText(input_->currentIndex())) {
+        const std::vector<std::size_t> matches =
+            FilterLabels(ChoiceLabels(choices_.inputs), input_->currentText().toStdString());
+        if (!matches.empty()) {
+            input_->setCurrentIndex(static_cast<int>(matches.front()));
+        }
+        input_->setEditText(input_->itemText(input_->currentIndex()));
+    }
+    const SeekQuestion asked = Question();
+    if (const std::optional<SeekProblem> problem = QuestionProblem(window_.Form(), asked)) {
+        model_.Remember(asked);
+        applyWhenSolved_ = false;
+        status_->setText(Q(problem->text));
+        QWidget* boxes[] = {from_, to_, step_, other_};
+        QWidget* box = boxes[static_cast<int>(problem->box)];
+        box->setFocus(Qt::OtherFocusReason);
+        if (auto* edit = qobject_cast<QLineEdit*>(box)) {
+            edit->selectAll();
+        }
+        return;
+    }
+    solvedQuestion_ = asked;
     SeekRequest request = SeekRequestFor(solvedQuestion_);
     cancel_ = false;
     request.cancel = &cancel_;
@@ -255,7 +339,7 @@ void GoalSeekDialog::ShowOutcome() {
     const SeekOutcome& outcome = *outcome_;
     const auto show = [&](const std::optional<SeekPoint>& point, QLabel* input, QLabel* result) {
         input->setText(point ? Q(point->inputText) : QString());
-        result->setText(point ? Q(point->resultText) : QString());
+        result->setText(point ? Q(ShownResult(solvedQuestion_, *point)) : QString());
         const bool chosen = point && outcome.chosen && point->inputText == outcome.chosen->inputText;
         for (QLabel* label : {input, result}) {
             QFont font = label->font();
@@ -265,26 +349,7 @@ void GoalSeekDialog::ShowOutcome() {
     };
     show(outcome.atMostSide, shortInput_, shortResult_);
     show(outcome.atLeastSide, reachInput_, reachResult_);
-    const QString input = Q(solvedQuestion_.input);
-    const QString result = Q(solvedQuestion_.result);
-    QString text;
-    if (outcome.solved) {
-        text = tr("Apply sets %1 to %2, giving %3 = %4.")
-                   .arg(input, Q(outcome.chosen->inputText), result, Q(outcome.chosen->resultText));
-        if (!outcome.note.empty()) {
-            text += "\n" + Q(outcome.note);
-        }
-    } else {
-        text = Q(outcome.reason);
-        // The sentences of no crossing and of a result that rises and falls name it already.
-        const bool stopped = outcome.status == SeekStatus::OutOfTime || outcome.status == SeekStatus::Cancelled;
-        if (outcome.best && stopped) {
-            text += "\n" + tr("Best seen: %1 = %2 gives %3 = %4.")
-                               .arg(input, Q(outcome.best->inputText), result, Q(outcome.best->resultText));
-        }
-    }
-    text += "\n" + tr("Evaluations: %1.").arg(outcome.evaluations);
-    status_->setText(text);
+    status_->setText(Q(OutcomeText(solvedQuestion_, outcome)));
 }
 
 void GoalSeekDialog::UpdateButtons() {
@@ -293,11 +358,13 @@ void GoalSeekDialog::UpdateButtons() {
     cancelButton_->setEnabled(solving);
     // Apply also answers a question edited since the solve: it solves that first.
     applyButton_->setEnabled(!solving && outcome_ && outcome_->chosen);
-    for (QWidget* widget : std::initializer_list<QWidget*>{result_, target_, input_, button_}) {
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{result_, input_, button_, toValue_, toResult_, from_, to_, step_}) {
         if (widget != nullptr) {
             widget->setEnabled(!solving);
         }
     }
+    UpdateTargetKind();
 }
 
 // Presses the button with the chosen input on a copy of the window's texts, then
@@ -331,19 +398,18 @@ void GoalSeekDialog::reject() {
     QDialog::reject();
 }
 
-// Beside the window rather than over its result fields: to the right when the
-// screen has room there, else to the left, else where the system puts it.
+// Beside the window rather than over its result fields, as every view places it.
 void OpenGoalSeekDialog(CalculatorMainWindow& window) {
     GoalSeekDialog dialog(window);
     dialog.adjustSize();
-    const QRect frame = window.frameGeometry();
     if (const QScreen* screen = window.screen()) {
+        const QRect frame = window.frameGeometry();
         const QRect room = screen->availableGeometry();
         const QSize size = dialog.frameGeometry().size();
-        if (frame.right() + size.width() < room.right()) {
-            dialog.move(frame.right() + 1, frame.top());
-        } else if (frame.left() - size.width() > room.left()) {
-            dialog.move(frame.left() - size.width(), frame.top());
+        if (const std::optional<ScreenPoint> place =
+                BesideOwner({frame.x(), frame.y(), frame.width(), frame.height()}, size.width(), size.height(),
+                            {room.x(), room.y(), room.width(), room.height()})) {
+            dialog.move(place->x, place->y);
         }
     }
     dialog.exec();

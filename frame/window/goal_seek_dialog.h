@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Calculate > Goal seek...: the input that makes a result reach a wanted value,
-// solved on a worker thread with a fresh form holding the window's texts, and
-// applied to the window as one undoable step.
+// Calculate > Goal seek...: the input that makes a result reach a wanted value
+// or meet another result, within a range and on a step if asked, solved on a
+// worker thread with a fresh form holding the window's texts, and applied to the
+// window as one undoable step.
 #pragma once
 
 #include <QDialog>
@@ -15,12 +16,15 @@
 
 #include "frame/goal_seek/goal_seek.h"
 #include "frame/session/goal_seek_model.h"
+#include "frame/session/seek_choices.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QButtonGroup;
+class QRadioButton;
+class QStringListModel;
 
 namespace calc {
 
@@ -37,7 +41,14 @@ public:
     QLineEdit& TargetEdit() const { return *target_; }
     QComboBox& InputBox() const { return *input_; }
     QComboBox* ButtonBox() const { return button_; }  // only when the program has more than one
+    QComboBox& OtherResultBox() const { return *other_; }
+    QLineEdit& FromEdit() const { return *from_; }
+    QLineEdit& ToEdit() const { return *to_; }
+    QLineEdit& StepEdit() const { return *step_; }
+    QString StatusText() const;
     void SetSide(SeekSide side);
+    // "Another result" in place of "To value".
+    void SetAgainstResult(bool against);
 
     void Solve();
     void CancelSolve();
@@ -54,6 +65,9 @@ private:
     SeekQuestion Question() const;
     void Ask(const SeekQuestion& question);
     SeekSide Side() const;
+    void ShowRangeHints();
+    void FilterInputs(const QString& typed);
+    void UpdateTargetKind();
     void Finish(const SeekOutcome& outcome, const QString& error);
     void ShowOutcome();
     void UpdateButtons();
@@ -64,6 +78,14 @@ private:
     QLineEdit* target_ = nullptr;
     QComboBox* input_ = nullptr;
     QComboBox* button_ = nullptr;
+    QRadioButton* toValue_ = nullptr;
+    QRadioButton* toResult_ = nullptr;
+    QComboBox* other_ = nullptr;
+    QLineEdit* from_ = nullptr;
+    QLineEdit* to_ = nullptr;
+    QLineEdit* step_ = nullptr;
+    QStringListModel* inputMatches_ = nullptr;
+    SeekChoices choices_;
     QButtonGroup* side_ = nullptr;
     QLabel* shortInput_ = nullptr;
     QLabel* shortResult_ = nullptr;

@@ -18,6 +18,7 @@
 #include "frame/window/batch_dialog.h"
 #include "frame/window/chart_provider.h"
 #include "frame/session/paste_row.h"
+#include "frame/session/press_status.h"
 #include "frame/window/field_edit.h"
 #include "frame/window/goal_seek_dialog.h"
 #include "frame/window/help_dialogs.h"
@@ -390,6 +391,16 @@ void CalculatorMainWindow::ShowError(const QString& text) {
 void CalculatorMainWindow::AfterPress() {
     document_->EndTyping();  // typing after a calculation is a step of its own
     UpdateModified();
+    // The program's sentence after a press; a failed press takes the last one
+    // away, since it spoke of other inputs.
+    if (form_.Layout().pressStatus != nullptr) {
+        const std::string status = calculator_->LastPressFailed() ? std::string() : StatusAfterPress(form_);
+        if (status.empty()) {
+            statusBar()->clearMessage();
+        } else {
+            ShowStatus(Q(status));
+        }
+    }
     emit Calculated();
     if (closePending_) {
         closePending_ = false;

@@ -205,6 +205,7 @@ void CalculatorWindow::Press(const QString& button) {
     busy_ = true;
     TakeFieldTexts();
     const PressOutcome outcome = calc::Press(form_, button.toStdString());
+    lastPressFailed_ = outcome.Failed();
     ShowFormTexts();
     if (outcome.Failed()) {
         if (QWidget* grabber = QWidget::mouseGrabber()) {

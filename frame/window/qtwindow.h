@@ -56,6 +56,8 @@ public:
 
     // True while a button's handler or its error box runs.
     bool Busy() const { return busy_; }
+    // Whether the last press ended in the error box.
+    bool LastPressFailed() const { return lastPressFailed_; }
 
     // Runs a button's handler as a click does: field texts go to the form, the
     // handler runs, the texts come back and an error is shown in the box.
@@ -84,6 +86,7 @@ private:
     QHash<QString, FieldEdit*> edits_;
     std::vector<QString> fieldTabOrder_;
     bool busy_ = false;
+    bool lastPressFailed_ = false;
 };
 
 // The look every window shares: style, button-face colour, the 8-point sans font.

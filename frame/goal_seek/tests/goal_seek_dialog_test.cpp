@@ -110,5 +110,53 @@ TEST_F(GoalSeekDialogTest, AnUnreadableValueIsSaid) {
     EXPECT_FALSE(dialog->Outcome());
 }
 
+// y = 3x meets z = 50 - x at 12.5, both written by Button1.
+std::unique_ptr<TForm> MeetingForm() {
+    return std::make_unique<FakeForm>(testkit::Numeric([](double x) { return 3 * x; }),
+                                      testkit::Numeric([](double x) { return 50 - x; }));
+}
+
+// The range, another result and a step reach the solve and are kept with the
+// window; a box that cannot be asked is named, with the focus in it.
+TEST_F(GoalSeekDialogTest, AnotherResultOnAStepWithinARange) {
+    dialog.reset();
+    window.reset();
+    program.createForm = MeetingForm;
+    form = MeetingForm();
+    window = std::make_unique<CalculatorMainWindow>(program, *form, [](QWidget*, const QString&, const QString&) {});
+    dialog = std::make_unique<GoalSeekDialog>(*window);
+    dialog->show();
+    EXPECT_EQ(dialog->FromEdit().placeholderText(), "no limit (domain)");
+
+    Ask("y", "", "x");
+    dialog->SetAgainstResult(true);
+    EXPECT_FALSE(dialog->TargetEdit().isEnabled());
+    dialog->OtherResultBox().setCurrentIndex(dialog->OtherResultBox().findData("z"));
+    dialog->StepEdit().setText("1");
+    dialog->FromEdit().setText("20");
+    dialog->ToEdit().setText("-20");
+    dialog->Solve();
+    EXPECT_FALSE(dialog->Solving());
+    EXPECT_TRUE(dialog->StatusText().startsWith("From (20) lies above To (-20)")) << dialog->StatusText().toStdString();
+    EXPECT_EQ(dialog->focusWidget(), &dialog->FromEdit());
+
+    dialog->FromEdit().setText("-20");
+    dialog->ToEdit().setText("20");
+    dialog->InputBox().setEditText("X");  // typed, nothing picked: the first input it filters to
+    ASSERT_TRUE(SolveAndWait());
+    EXPECT_EQ(dialog->InputBox().currentText(), "x (Edit1)");
+    ASSERT_TRUE(dialog->Outcome() && dialog->Outcome()->solved) << dialog->Outcome()->reason;
+    EXPECT_TRUE(dialog->StatusText().contains("At x = 13 y is 39 against 37, at 12 36 against 38."));
+    dialog->Apply();
+    EXPECT_EQ(form->Edit("Edit1").Text(), "13");
+    dialog->reject();
+
+    GoalSeekDialog again(*window);
+    EXPECT_EQ(again.OtherResultBox().currentData().toString(), "z");
+    EXPECT_FALSE(again.TargetEdit().isEnabled());  // still "Another result"
+    EXPECT_EQ(again.StepEdit().text(), "1");
+    EXPECT_EQ(again.FromEdit().text(), "-20");
+}
+
 }  // namespace
 }  // namespace calc

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frame/session/goal_seek_model.h"
+#include "frame/session/tests/applied_text.h"
 #include "frame/testing/test_form.h"
 
 namespace calc {
@@ -23,16 +24,7 @@ protected:
         model.Solved(GoalSeek(*copy, SeekRequestFor(question)));
     }
     std::string AppliedDamage() const {
-        const auto texts = model.TextsToApply(testkit::kTestProgramInfo, question, form);
-        if (!texts) {
-            return "(solve first)";
-        }
-        for (const auto& [field, text] : *texts) {
-            if (field == "Edit1") {
-                return text;
-            }
-        }
-        return "(unchanged)";
+        return testkit::AppliedText(model, testkit::kTestProgramInfo, question, form, "Edit1");
     }
 
     testkit::TestForm form;

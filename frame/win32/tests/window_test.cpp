@@ -5,6 +5,9 @@
 // window closed.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+#include <commctrl.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -170,16 +173,17 @@ TEST_P(ProgramWindowTest, EveryCaptionIsDrawnWhole) {
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramWindowTest, testing::ValuesIn(kPrograms),
                          [](const auto& program) { return std::string(program.param.executable); });
 
+const std::pair<const char*, const wchar_t*> kReadmeBattle[] = {
+    {"unit1.weapon1.damage", L"100"}, {"unit1.weapon1.reload", L"10"}, {"unit1.weapon1.hit_chance", L"1"},
+    {"unit1.hull", L"150"},           {"unit1.shields", L"50"},        {"unit2.weapon1.damage", L"50"},
+    {"unit2.weapon1.reload", L"5"},   {"unit2.weapon1.hit_chance", L"1"}, {"unit2.hull", L"200"},
+    {"unit2.shields", L"100"},
+};
+
 TEST(BattleWindow, TheReadmeBattleTypedInAndF5GiveTheLinuxDigits) {
     battle::TForm1 form;
     ProgramWindow window("battlecalc");
-    const std::pair<const char*, const wchar_t*> inputs[] = {
-        {"unit1.weapon1.damage", L"100"}, {"unit1.weapon1.reload", L"10"}, {"unit1.weapon1.hit_chance", L"1"},
-        {"unit1.hull", L"150"},           {"unit1.shields", L"50"},        {"unit2.weapon1.damage", L"50"},
-        {"unit2.weapon1.reload", L"5"},   {"unit2.weapon1.hit_chance", L"1"}, {"unit2.hull", L"200"},
-        {"unit2.shields", L"100"},
-    };
-    for (const auto& [key, text] : inputs) {
+    for (const auto& [key, text] : kReadmeBattle) {
         window.Type(Field(window, form, key), text);
     }
     window.PressKey(VK_F5);
@@ -379,6 +383,71 @@ TEST(ColorWindow, EnterInTheGoalSeekDialogPressesSolve) {
     PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(dialog); }));
     EXPECT_EQ(window.CloseAndWait(), 0);
+}
+
+// Balancing two units as the README does: the status line says both times to
+// kill, and Goal seek, beside the window, makes them meet on a step of 1 with a
+// filtered list of inputs and another result as its target.
+TEST(BattleWindow, GoalSeekMakesTheTimesToKillMeetOnAStep) {
+    battle::TForm1 form;
+    ProgramWindow window("battlecalc");
+    for (const auto& [key, text] : kReadmeBattle) {
+        window.Type(Field(window, form, key), text);
+    }
+    window.PressKey(VK_F5);
+    HWND status = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (status = FindWindowExW(window.Window(), nullptr, STATUSCLASSNAMEW, nullptr)) != nullptr; }));
+    EXPECT_TRUE(WaitUntil([&] {
+        return TextOf(status) == L"Unit 1 destroys Unit 2 at 30 s if never stopped; Unit 2 destroys Unit 1 at 20 s";
+    })) << Utf8(TextOf(status));
+
+    window.Command(350);  // Calculate > Goal seek...
+    HWND dialog = window.WaitForBox();
+    ASSERT_NE(dialog, nullptr);
+    RECT beside = {}, results = {};
+    GetWindowRect(dialog, &beside);
+    GetWindowRect(Field(window, form, "unit2.destroyed"), &results);  // the rightmost result
+    EXPECT_GE(beside.left, results.right) << "over the results";
+
+    HWND inputs = GetDlgItem(dialog, 12);
+    const auto count = [&] { return SendMessageW(inputs, CB_GETCOUNT, 0, 0); };
+    EXPECT_EQ(count(), 76);
+    SetWindowTextW(GetDlgItem(dialog, 15), L"HULL");  // the filter
+    ASSERT_TRUE(WaitUntil([&] { return count() == 2; })) << count();
+    const auto select = [&](int combo, const wchar_t* key) {
+        return SendMessageW(GetDlgItem(dialog, combo), CB_SELECTSTRING, static_cast<WPARAM>(-1),
+                            reinterpret_cast<LPARAM>(key));
+    };
+    ASSERT_GE(select(12, L"unit1.hull"), 0);
+    ASSERT_GE(select(10, L"unit2.time_to_kill"), 0);
+    ASSERT_GE(select(14, L"unit1.time_to_kill"), 0);
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(26, BN_CLICKED), 0);  // Another result
+    SetWindowTextW(GetDlgItem(dialog, 18), L"1");                     // Round to
+    HWND step = GetDlgItem(dialog, 18);
+    PostMessageW(step, WM_KEYDOWN, VK_RETURN, 1);
+    PostMessageW(step, WM_KEYUP, VK_RETURN, 0xC0000001);
+    EXPECT_TRUE(WaitUntil([&] {
+        return ChildSaying(dialog, L"At unit1.hull = 201 unit2.time_to_kill is 30 against 30, at 200 25 against 30.");
+    }));
+    GUITHREADINFO focus = {};
+    focus.cbSize = sizeof focus;
+    ASSERT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &focus));
+    EXPECT_TRUE(IsChild(dialog, focus.hwndFocus)) << focus.hwndFocus << " active " << focus.hwndActive << " dialog "
+                                                   << dialog;  // the keys still go to the dialog
+
+    PostMessageW(dialog, WM_COMMAND, 32, 0);  // Apply
+    HWND hull = Field(window, form, "unit1.hull");
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(hull) == L"201"; })) << Utf8(TextOf(hull));
+    PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(dialog); }));
+
+    window.Command(350);  // the question is asked again
+    dialog = window.WaitForBox();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(TextOf(GetDlgItem(dialog, 18)), L"1");
+    EXPECT_EQ(SendMessageW(GetDlgItem(dialog, 26), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, 11)));  // To value waits while another result is the target
+    PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
 }
 
 TEST(ColorWindow, TheBatchDialogWritesWhatTheCommandLineWrites) {

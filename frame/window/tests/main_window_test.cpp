@@ -338,6 +338,25 @@ TEST_F(MainWindowTest, APasteByKeySaysWhatItSetAndSkipped) {
     EXPECT_EQ(window->height(), height);
 }
 
+// A program's sentence after a press (battlecalc's times to kill) shows in the
+// status line; a failed press takes it away, since it spoke of other inputs.
+TEST(MainWindowStatus, APressSaysTheProgramsSentenceAndAFailedOneClearsIt) {
+    static constexpr WindowLayout kSaying{"Window Test", "Window Test Caption", 100, 60, 300, 180,
+                                          testkit::kControls, testkit::kFields, {}, {},
+                                          [](const TForm& form) { return "output is " + form.Edit("Edit4").Text(); }};
+    testkit::TestForm form(kSaying);
+    Program program = testkit::TestProgram();
+    CalculatorMainWindow window(program, form, [](QWidget*, const QString&, const QString&) {});
+    window.show();
+    form.Edit("Edit1").SetText("3");
+    form.Edit("Edit2").SetText("2");
+    window.Calculator().ShowFormTexts();
+    window.Calculator().Press("Button1");
+    EXPECT_EQ(window.statusBar()->currentMessage(), "output is 1.5");
+    window.Calculator().Press("Button2");
+    EXPECT_EQ(window.statusBar()->currentMessage(), "");
+}
+
 // A tooltip names the field's key, and shows a text the field cuts in whole.
 TEST_F(MainWindowTest, FieldTooltipsShowTheKeyAndACutTextInWhole) {
     const auto tooltip = [this](const char* field, const QString& text) {
