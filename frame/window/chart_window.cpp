@@ -16,6 +16,7 @@
 #include "frame/chart_model/chart_svg.h"
 #include "frame/files/atomic_file.h"
 #include "frame/window/chart_canvas.h"
+#include "frame/window/export_path.h"
 #include "frame/window/main_window.h"
 #include "frame/window/picture_painter.h"
 #include "frame/window/qtwindow.h"
@@ -203,16 +204,9 @@ void ChartWindow::ExportWithDialog(const QString& filter) {
         folder = document.absolutePath();
     }
     const QString suggested = (folder.isEmpty() ? QString() : folder + '/') + stem + "-chart" + suffix;
-    QString path = owner_.Prompts().savePath(this, tr("Export chart"), filter, suggested);
+    const QString path = AskExportPath(owner_.Prompts(), this, tr("Export chart"), filter, suggested);
     if (path.isEmpty()) {
         return;
-    }
-    // The file dialog asked about the name it returned, not about one with the ending added here.
-    if (!path.endsWith(suffix, Qt::CaseInsensitive)) {
-        path += suffix;
-        if (QFileInfo::exists(path) && !owner_.Prompts().replaceFile(this, path)) {
-            return;
-        }
     }
     const std::string error = Export(QFile::encodeName(path).toStdString());
     if (!error.empty()) {
