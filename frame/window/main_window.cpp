@@ -406,7 +406,9 @@ void CalculatorMainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (!MayDiscardChanges()) {
+    // The units table asks about its own unsaved units first.
+    TableWindow* table = findChild<TableWindow*>();
+    if (!MayDiscardChanges() || (table != nullptr && table->isVisible() && !table->close())) {
         event->ignore();
         return;
     }

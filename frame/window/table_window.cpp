@@ -134,6 +134,8 @@ QWidget* TableWindow::BuildUnitsTab() {
     units_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     units_->addAction(findChild<QAction*>(QStringLiteral("DeleteAction")));
     units_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    connect(model_, &QAbstractItemModel::modelReset, this, &TableWindow::ArrangeColumns);
+    ArrangeColumns();
     layout->addWidget(filter_);
     layout->addWidget(units_, 1);
     return page;
@@ -165,6 +167,20 @@ QWidget* TableWindow::BuildMatchupsTab() {
     layout->addWidget(legend);
     layout->addWidget(matrix_, 1);
     return page;
+}
+
+// The results and the error stand right after the name, where they are seen
+// beside the unit without scrolling past dozens of inputs; the file keeps its order.
+void TableWindow::ArrangeColumns() {
+    QHeaderView* header = units_->horizontalHeader();
+    int place = 1;
+    for (std::size_t column = 0; column < table_->ColumnCount(); ++column) {
+        const ColumnKind kind = table_->KindOf(column);
+        if (kind == ColumnKind::Result || kind == ColumnKind::Error) {
+            header->moveSection(header->visualIndex(static_cast<int>(column)), place++);
+        }
+    }
+    units_->resizeColumnsToContents();
 }
 
 void TableWindow::AfterChange() {

@@ -61,7 +61,7 @@ private:
     void BuildActions();
     QWidget* BuildUnitsTab();
     QWidget* BuildMatchupsTab();
-    void AfterRowsChanged();
+    void ArrangeColumns();
     void AfterChange();
     void UpdateTitle();
     QString FilePath() const;      // the table's file, empty for a new table

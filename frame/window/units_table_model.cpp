@@ -18,7 +18,8 @@ const QColor kFailedTint(255, 205, 200);
 }  // namespace
 
 UnitsTableModel::UnitsTableModel(UnitsTable& table, QObject* parent)
-    : QAbstractTableModel(parent), table_(table), swatches_(HasSwatches(table)) {
+    : QAbstractTableModel(parent), table_(table), swatches_(HasSwatches(table)),
+      columns_(static_cast<int>(table.ColumnCount())) {
     order_ = OrderRows(table_, request_);
 }
 
@@ -27,7 +28,7 @@ int UnitsTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int UnitsTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(table_.ColumnCount());
+    return parent.isValid() ? 0 : columns_;
 }
 
 QVariant UnitsTableModel::data(const QModelIndex& index, int role) const {
@@ -119,9 +120,20 @@ void UnitsTableModel::Refresh() {
 }
 
 void UnitsTableModel::Reset() {
-    beginResetModel();
-    order_ = OrderRows(table_, request_);
-    endResetModel();
+    if (table_.ColumnCount() == static_cast<std::size_t>(columns_)) {
+        // The same columns: a layout change keeps the header's widths and order;
+        // the rows' positions moved, so no index survives it.
+        emit layoutAboutToBeChanged();
+        const QModelIndexList before = persistentIndexList();
+        order_ = OrderRows(table_, request_);
+        changePersistentIndexList(before, QModelIndexList(before.size()));
+        emit layoutChanged();
+    } else {
+        beginResetModel();
+        columns_ = static_cast<int>(table_.ColumnCount());
+        order_ = OrderRows(table_, request_);
+        endResetModel();
+    }
     emit TableChanged();
 }
 

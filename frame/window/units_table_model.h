@@ -32,7 +32,8 @@ public:
     // The table's texts changed, its rows stayed (an edit): shows it again, the
     // current cell and the selection following their units.
     void Refresh();
-    // Rows came or went (add, delete, undo, open): shows it afresh.
+    // Rows came or went (add, delete, undo, open): shows it afresh; a new set of
+    // columns (a file with other notes) resets the views' columns.
     void Reset();
 
     // The storage row shown at a view row, and back (-1 when filtered out).
@@ -50,6 +51,7 @@ private:
     RowOrderRequest request_;
     std::vector<std::size_t> order_;
     bool swatches_;
+    int columns_;  // as the views know them: a file with other notes changes them
 };
 
 }  // namespace calc

@@ -155,6 +155,10 @@ TEST_F(TableWindowTest, TheFileMenuOpensItAndClosingAsksAboutChanges) {
     table->Table().Add();
     table->close();
     EXPECT_EQ(questions, QStringList{"fleet.csv"});
+    // Closing the calculator asks about the table's changes too.
+    Menu("&Units table...")->trigger();
+    window->close();
+    EXPECT_EQ(questions, QStringList({"fleet.csv", "fleet.csv"}));
 }
 
 TEST_F(TableWindowTest, AFileTheRunsRefuseIsShownOnceAndTheTableStays) {
