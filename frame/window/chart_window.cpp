@@ -20,6 +20,7 @@
 #include "frame/window/main_window.h"
 #include "frame/window/picture_painter.h"
 #include "frame/window/qtwindow.h"
+#include "frame/window/window_placement.h"
 
 namespace calc {
 namespace {
@@ -95,33 +96,9 @@ ChartWindow::ChartWindow(CalculatorMainWindow& owner, const ChartDefinition& def
         request_.x.reset();
         pause->start();
     });
-    PlaceBesideOwner();
+    // Read against the window's results: beside it, not over it.
+    PlaceBeside(*this, owner_, QSize(820, 560));
     Rebuild();
-}
-
-// Beside the calculator, never over it where the screen has room on either side:
-// the chart is read against the window's results.
-void ChartWindow::PlaceBesideOwner() {
-    const QRect screen = owner_.screen()->availableGeometry();
-    const QRect owner = owner_.frameGeometry();
-    constexpr int kGap = 8;
-    constexpr int kFrame = 16;  // the window frame's share of the width
-    const QSize preferred = QSize(820, 560).boundedTo(screen.size() - QSize(kFrame, 48));
-    const int roomRight = screen.right() - owner.right() - kGap - kFrame;
-    const int roomLeft = owner.left() - screen.left() - kGap - kFrame;
-    const int minimum = minimumSizeHint().width();
-    int width = preferred.width();
-    int x = owner.right() + kGap;
-    if (roomRight < width && roomLeft > roomRight) {
-        width = std::clamp(roomLeft, std::min(minimum, width), width);
-        x = owner.left() - kGap - kFrame - width;
-    } else if (roomRight < width) {
-        width = std::clamp(roomRight, std::min(minimum, width), width);
-    }
-    resize(width, preferred.height());
-    x = std::clamp(x, screen.left(), std::max(screen.left(), screen.right() - width - kFrame));
-    const int y = std::clamp(owner.top(), screen.top(), std::max(screen.top(), screen.bottom() - height()));
-    move(x, y);
 }
 
 void ChartWindow::BuildToolBar() {

@@ -27,6 +27,7 @@
 #include "frame/window/matrix_picture.h"
 #include "frame/window/qtwindow.h"
 #include "frame/window/units_table_model.h"
+#include "frame/window/window_placement.h"
 
 namespace calc {
 namespace {
@@ -62,7 +63,7 @@ TableWindow::TableWindow(CalculatorMainWindow& owner)
     }
     setCentralWidget(tabs_);
     statusBar();  // refused edits and what a command did are said here, never in a box
-    resize(900, 480);
+    PlaceBeside(*this, owner, QSize(900, 480));
     AfterChange();
 }
 
