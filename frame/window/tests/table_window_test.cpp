@@ -139,6 +139,10 @@ TEST_F(TableWindowTest, AMatrixClickOpensThatBattleAndTheMatrixExports) {
     EXPECT_EQ(form.Field("unit1.hull").Text(), "120");
     EXPECT_EQ(form.Field("unit2.hull").Text(), "150");
     EXPECT_EQ(form.Field("unit2.destroyed").Text(), "18");  // calculated
+    matrix.setCurrentIndex(matrix.model()->index(0, 1));
+    matrix.setFocus();
+    QTest::keyClick(&matrix, Qt::Key_Return);
+    EXPECT_EQ(form.Field("unit1.hull").Text(), "150");  // Enter opens the current cell's
 
     const std::string csv = folder.Path("m.csv");
     EXPECT_EQ(table->ExportMatrix(csv), "");
