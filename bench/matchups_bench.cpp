@@ -4,55 +4,26 @@
 // included. Goal: at most 1 s wall on 2 cores and at most 2 s of CPU.
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
-#include "battle/unit1.h"
+#include "bench/varied_roster.h"
 #include "frame/batch/matchup_run.h"
 
 namespace {
 
-const calc::ProgramInfo kBattle{.executable = "battlecalc",
-                                .createForm = [] { return std::make_unique<calc::battle::TForm1>(); },
-                                .applicationTitle = "Battle Calculator"};
-
-// A fixed roster of varied units: four weapons each, hulls of hundreds to
-// thousands and shields on two units of three, so battles last seconds to minutes.
-std::string Roster(int units) {
-    std::uint32_t state = 12345;
-    const auto next = [&state](std::uint32_t range) {
-        state = state * 1103515245U + 12345U;
-        return (state >> 8) % range;
-    };
-    std::ostringstream roster;
-    roster << "name";
-    for (int k = 1; k <= 4; ++k) {
-        roster << ",weapon" << k << ".damage,weapon" << k << ".reload,weapon" << k << ".hit_chance";
-    }
-    roster << ",hull,shields\n";
-    for (int u = 0; u < units; ++u) {
-        roster << "unit" << u;
-        for (int k = 0; k < 4; ++k) {
-            roster << ',' << 5 + next(196) << ',' << 1 + next(20) << ".5,0." << 50 + next(50);
-        }
-        roster << ',' << 200 + next(4800) << ',' << (u % 3 == 0 ? 0 : next(3000)) << '\n';
-    }
-    return roster.str();
-}
-
 void Matchups(benchmark::State& state, unsigned threads) {
     const std::filesystem::path path = std::filesystem::temp_directory_path() / "matchups_bench_units.csv";
-    std::ofstream(path) << Roster(static_cast<int>(state.range(0)));
+    std::ofstream(path) << calc::bench::VariedRoster(static_cast<int>(state.range(0)));
     calc::BatchRequest request;
     request.input = path.string();
     calc::BatchSummary summary;
     for (auto _ : state) {
         std::ostringstream out;
-        summary = calc::RunMatchups(kBattle, request, out, {}, threads);
+        summary = calc::RunMatchups(calc::bench::kBattle, request, out, {}, threads);
         benchmark::DoNotOptimize(out);
     }
     state.counters["battles"] = static_cast<double>(summary.rows);

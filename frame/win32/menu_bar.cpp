@@ -26,6 +26,8 @@ int CommandId(Command command) {
         case Command::About: return kAbout;
         case Command::OpenRecent:
         case Command::Press: return 0;  // a submenu; a button's own number
+        case Command::UnitsTable:
+        case Command::AddToTable: return 0;  // not drawn: this view asks for no units table yet
     }
     return 0;
 }
