@@ -49,6 +49,8 @@ public:
     void BeginDrag(double pixelX);
     void DragTo(double pixelX);
     void EndDrag(double pixelX);
+    // The drag ends without a zoom (the view lost the mouse).
+    void CancelDrag() { dragFrom_.reset(); }
     // The columns the drag spans while it runs.
     std::optional<std::pair<double, double>> DragBand() const;
 
