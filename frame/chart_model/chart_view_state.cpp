@@ -171,6 +171,14 @@ std::optional<std::pair<double, double>> ChartViewState::DragBand() const {
     return std::make_pair(std::min(*dragFrom_, dragTo_), std::max(*dragFrom_, dragTo_));
 }
 
+std::string ChartViewState::Summary() const {
+    if (!model_.error.empty()) {
+        return model_.error;
+    }
+    return model_.title + ": " + model_.xTitle + " from " + ReadableNumber(model_.x.from, model_.separator) + " to " +
+           ReadableNumber(model_.x.to, model_.separator) + (request_.logarithmic ? ", logarithmic" : "");
+}
+
 std::string ChartViewState::HoverText(PicturePoint at) const {
     const PictureRect& plot = picture_.axes.plot;
     if (!plot.Contains(at) || model_.curves.empty()) {

@@ -54,6 +54,10 @@ public:
     // The columns the drag spans while it runs.
     std::optional<std::pair<double, double>> DragBand() const;
 
+    // What the chart shows, in words, for a screen reader and a test that sees
+    // no pixels: "Cumulative damage over time: time (s) from 0 to 24, logarithmic".
+    std::string Summary() const;
+
     // The curve nearest the point, its value and time there: "Unit 1 damage\n
     // damage: 300\ntime (s): 20"; empty away from every curve.
     std::string HoverText(PicturePoint at) const;

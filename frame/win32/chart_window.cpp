@@ -256,7 +256,7 @@ void ChartWindow::Show() {
     }
     SetForegroundWindow(window_);
     SetFocus(canvas_);
-    InvalidateRect(canvas_, nullptr, FALSE);
+    Changed();
 }
 
 // As wide as the row of buttons, and room for a plot.
@@ -273,7 +273,7 @@ void ChartWindow::Recalculated() {
         return;
     }
     state_.Recalculated();
-    InvalidateRect(canvas_, nullptr, FALSE);
+    Changed();
 }
 
 void ChartWindow::TextsChanged() {
@@ -290,6 +290,7 @@ std::string ChartWindow::Export(const std::string& path) const {
 }
 
 void ChartWindow::Changed() {
+    SetWindowTextW(canvas_, Wide(state_.Summary()).c_str());
     for (const Button& button : buttons_) {
         if (button.action == ChartAction::Logarithmic || button.action == ChartAction::Alternate) {
             const bool on = button.action == ChartAction::Logarithmic ? state_.Request().logarithmic : state_.Request().alternate;

@@ -71,6 +71,7 @@ TEST_F(ChartViewStateTest, KeysPanAndZoomWithoutNegativeTimeAndHomeResets) {
         EXPECT_DOUBLE_EQ(state.Model().x.from, step.from);
         EXPECT_DOUBLE_EQ(state.Model().x.to, step.to);
     }
+    EXPECT_EQ(state.Summary(), "0: time (s) from 0 to 200");  // the title is the damage field's text
     EXPECT_TRUE(state.Do(ChartAction::ResetZoom));
     EXPECT_FALSE(chart.last.x.has_value());
     EXPECT_FALSE(state.Do(ChartAction::ExportPng));  // the view's own
@@ -83,6 +84,7 @@ TEST_F(ChartViewStateTest, TogglesReachTheChartAndSurviveARecalculation) {
     EXPECT_TRUE(chart.last.logarithmic);
     EXPECT_TRUE(chart.last.alternate);
     EXPECT_TRUE(state.Picture().axes.logarithmic);
+    EXPECT_EQ(state.Summary(), "0: time (s) from 0.1 to 100, logarithmic");
     state.Do(ChartAction::ZoomIn);
     form.Field("weapon.damage").SetText("7");
     state.Recalculated();
