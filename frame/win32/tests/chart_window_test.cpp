@@ -11,6 +11,7 @@
 
 #include "battle/unit1.h"
 #include "frame/win32/menu_bar.h"
+#include "frame/win32/tests/program_fields.h"
 #include "frame/win32/tests/program_window.h"
 #include "frame/win32/wide_text.h"
 
@@ -63,30 +64,14 @@ bool Overlap(HWND a, HWND b) {
 class BattleChartWindow : public testing::Test {
 protected:
     BattleChartWindow() {
-        const std::pair<const char*, const wchar_t*> inputs[] = {
-            {"unit1.weapon1.damage", L"100"}, {"unit1.weapon1.reload", L"10"}, {"unit1.weapon1.hit_chance", L"1"},
-            {"unit1.hull", L"150"},           {"unit1.shields", L"50"},        {"unit2.weapon1.damage", L"50"},
-            {"unit2.weapon1.reload", L"5"},   {"unit2.weapon1.hit_chance", L"1"}, {"unit2.hull", L"200"},
-            {"unit2.shields", L"100"},
-        };
-        for (const auto& [key, text] : inputs) {
+        for (const auto& [key, text] : testkit::kReadmeBattle) {
             window.Type(Field(key), text);
         }
         window.PressKey(VK_F5);
         WaitUntil([&] { return TextOf(Field("unit2.destroyed")) == L"---"; });
     }
 
-    HWND Field(const char* key) const {
-        const ControlLayout& layout = form.Field(key).Layout();
-        POINT at{layout.left, layout.top};
-        for (std::string_view parent = layout.parent; !parent.empty();) {
-            const ControlLayout& box = form.Find(parent)->Layout();
-            at.x += box.left;
-            at.y += box.top;
-            parent = box.parent;
-        }
-        return window.ControlAt(L"Edit", at.x, at.y);
-    }
+    HWND Field(const char* key) const { return testkit::Field(window, form, key); }
 
     HWND OpenChart() const {
         window.Command(kChart);

@@ -21,6 +21,7 @@
 #include "frame/session/command_table.h"
 #include "frame/win32/calculator_window.h"
 #include "frame/win32/menu_bar.h"
+#include "frame/win32/tests/program_fields.h"
 #include "frame/win32/tests/program_window.h"
 #include "frame/win32/wide_text.h"
 #include "hitpoint/unit1.h"
@@ -30,6 +31,8 @@
 namespace calc {
 namespace {
 
+using testkit::Field;
+using testkit::PlaceOf;
 using testkit::ProgramWindow;
 using testkit::TextOf;
 using testkit::WaitUntil;
@@ -57,24 +60,6 @@ const wchar_t* WindowClassOf(ControlKind kind) {
         case ControlKind::Label: return L"Static";
         default: return L"Button";
     }
-}
-
-// Where a control lies in the window's client area at 96 DPI: a group box's
-// children are placed inside it.
-POINT PlaceOf(const TForm& form, const ControlLayout& layout) {
-    POINT at{layout.left, layout.top};
-    for (std::string_view parent = layout.parent; !parent.empty();) {
-        const ControlLayout& box = form.Find(parent)->Layout();
-        at.x += box.left;
-        at.y += box.top;
-        parent = box.parent;
-    }
-    return at;
-}
-
-HWND Field(const ProgramWindow& window, const TForm& form, std::string_view key) {
-    const POINT at = PlaceOf(form, form.Field(key).Layout());
-    return window.ControlAt(L"Edit", at.x, at.y);
 }
 
 class ProgramWindowTest : public testing::TestWithParam<ProgramCase> {};
@@ -173,13 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Programs, ProgramWindowTest, testing::ValuesIn(kProgram
 TEST(BattleWindow, TheReadmeBattleTypedInAndF5GiveTheLinuxDigits) {
     battle::TForm1 form;
     ProgramWindow window("battlecalc");
-    const std::pair<const char*, const wchar_t*> inputs[] = {
-        {"unit1.weapon1.damage", L"100"}, {"unit1.weapon1.reload", L"10"}, {"unit1.weapon1.hit_chance", L"1"},
-        {"unit1.hull", L"150"},           {"unit1.shields", L"50"},        {"unit2.weapon1.damage", L"50"},
-        {"unit2.weapon1.reload", L"5"},   {"unit2.weapon1.hit_chance", L"1"}, {"unit2.hull", L"200"},
-        {"unit2.shields", L"100"},
-    };
-    for (const auto& [key, text] : inputs) {
+    for (const auto& [key, text] : testkit::kReadmeBattle) {
         window.Type(Field(window, form, key), text);
     }
     window.PressKey(VK_F5);
