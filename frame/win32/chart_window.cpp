@@ -99,10 +99,9 @@ int TextWidthIn(HFONT font, const std::wstring& text) {
 
 std::string WriteChartPng(const ChartDefinition& definition, const TForm& form, const std::string& path) {
     const ChartModel model = BuildChartModel(definition, form, {});
-    const ChartFont font = ViewChartFont(96);
-    const ChartPicture picture =
-        DrawChartPicture(model, false, kChartFileWidth, kChartFileHeight, GdiplusPictureStyle(font, false));
-    return WriteEncodedChart(path, ChartPng(picture, font));
+    const ChartPainter painter(ViewChartFont(96));
+    const ChartPicture picture = DrawChartPicture(model, false, kChartFileWidth, kChartFileHeight, painter.Style(false));
+    return WriteEncodedChart(path, painter.Png(picture));
 }
 
 ChartWindow::ChartWindow(HWND owner, const ChartDefinition& definition, const TForm& form, std::string program,
@@ -193,13 +192,13 @@ void ChartWindow::ApplyDpi(UINT dpi) {
         DeleteObject(font_);
     }
     font_ = MessageFont(dpi_);
-    chartFont_ = ViewChartFont(dpi_);
+    painter_ = std::make_unique<ChartPainter>(ViewChartFont(dpi_));
     for (const Button& button : buttons_) {
         SendMessageW(button.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     }
     SendMessageW(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, Scale(480));  // several lines
-    state_.SetStyle(GdiplusPictureStyle(chartFont_, IsDarkTheme()));
+    state_.SetStyle(painter_->Style(IsDarkTheme()));
     LayOut();
 }
 
@@ -233,30 +232,39 @@ void ChartWindow::LayOut() {
 }
 
 void ChartWindow::Show() {
-    const bool first = !placed_;
-    placed_ = true;
+    if (!placed_) {
+        placed_ = true;
+        PlaceBesideOwner();
+    }
     if (stale_) {
         stale_ = false;
         state_.Recalculated();  // the texts changed while it was closed
     }
     ShowWindow(window_, SW_SHOWNORMAL);
-    if (first) {
-        // Placed once shown: a window manager may choose its own place for a window it maps.
-        MONITORINFO monitor = {};
-        monitor.cbSize = sizeof monitor;
-        GetMonitorInfoW(MonitorFromWindow(owner_, MONITOR_DEFAULTTONEAREST), &monitor);
-        const RECT& work = monitor.rcWork;
-        RECT owner = {};
-        GetWindowRect(owner_, &owner);
-        const ScreenRect place = ChartPlaceBeside(
-            {work.left, work.top, work.right - work.left, work.bottom - work.top},
-            {owner.left, owner.top, owner.right - owner.left, owner.bottom - owner.top}, Scale(836), Scale(608),
-            MinimumWidth());
-        SetWindowPos(window_, nullptr, place.left, place.top, place.width, place.height, SWP_NOZORDER);
+    RECT shown = {};
+    GetWindowRect(window_, &shown);
+    if (shown.left != place_.left || shown.top != place_.top) {
+        // A window manager may choose its own place for a window it maps; once shown, ours holds.
+        SetWindowPos(window_, nullptr, place_.left, place_.top, 0, 0, SWP_NOZORDER | SWP_NOSIZE);
     }
-    SetForegroundWindow(window_);
+    if (GetForegroundWindow() != window_) {
+        SetForegroundWindow(window_);
+    }
     SetFocus(canvas_);
     Changed();
+}
+
+void ChartWindow::PlaceBesideOwner() {
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(owner_, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    RECT owner = {};
+    GetWindowRect(owner_, &owner);
+    place_ = ChartPlaceBeside({work.left, work.top, work.right - work.left, work.bottom - work.top},
+                              {owner.left, owner.top, owner.right - owner.left, owner.bottom - owner.top}, Scale(836),
+                              Scale(608), MinimumWidth());
+    SetWindowPos(window_, nullptr, place_.left, place_.top, place_.width, place_.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // As wide as the row of buttons, and room for a plot.
@@ -285,8 +293,7 @@ void ChartWindow::TextsChanged() {
 }
 
 std::string ChartWindow::Export(const std::string& path) const {
-    const ChartFont font = chartFont_;
-    return state_.Export(path, [&font](const ChartPicture& picture) { return ChartPng(picture, font); });
+    return state_.Export(path, [this](const ChartPicture& picture) { return painter_->Png(picture); });
 }
 
 void ChartWindow::Changed() {
@@ -373,7 +380,7 @@ void ChartWindow::PaintCanvas(HDC target) {
     HDC dc = CreateCompatibleDC(target);
     HBITMAP bitmap = CreateCompatibleBitmap(target, std::max(1L, client.right), std::max(1L, client.bottom));
     HGDIOBJ old = SelectObject(dc, bitmap);
-    PaintChartPicture(dc, state_.Picture(), chartFont_);
+    painter_->Paint(dc, state_.Picture());
     if (const auto band = state_.DragBand()) {
         const PictureRect& plot = state_.Picture().axes.plot;
         const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
@@ -464,7 +471,7 @@ LRESULT ChartWindow::OnFrameMessage(UINT message, WPARAM wParam, LPARAM lParam) 
             return 0;
         case WM_SYSCOLORCHANGE:
         case WM_SETTINGCHANGE:
-            state_.SetStyle(GdiplusPictureStyle(chartFont_, IsDarkTheme()));
+            state_.SetStyle(painter_->Style(IsDarkTheme()));
             InvalidateRect(canvas_, nullptr, FALSE);
             break;
         case WM_CLOSE:

@@ -8,9 +8,11 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "frame/chart_model/chart_placement.h"
 #include "frame/chart_model/chart_view_state.h"
 #include "frame/win32/picture_painter_gdiplus.h"
 
@@ -64,6 +66,7 @@ private:
     void ApplyDpi(UINT dpi);
     void LayOut();
     int MinimumWidth() const;
+    void PlaceBesideOwner();
     void Act(ChartAction action);
     void Changed();
     void ExportWithDialog(ChartFileType type);
@@ -82,11 +85,12 @@ private:
     std::vector<Button> buttons_;
     HACCEL accelerators_ = nullptr;
     HFONT font_ = nullptr;
-    ChartFont chartFont_;
+    std::unique_ptr<ChartPainter> painter_;  // in the font of the window's DPI
     UINT dpi_ = 96;
     int barHeight_ = 0;
     int barWidth_ = 0;
     bool placed_ = false;
+    ScreenRect place_;  // where it opened
     bool stale_ = false;  // the texts changed while it was hidden
     std::wstring hoverText_;
 };

@@ -51,8 +51,7 @@ Gdiplus::DashStyle DashStyleOf(Dash dash) {
     return Gdiplus::DashStyleSolid;
 }
 
-// The fonts of one face by size and weight, made once: a chart measures and
-// draws hundreds of texts in two or three sizes.
+// The fonts of one face by size and weight.
 class Fonts {
 public:
     // The family GDI maps the font to: a face such as "MS Shell Dlg" names no
@@ -184,19 +183,6 @@ struct Painter {
     }
 };
 
-void Paint(Gdiplus::Graphics& graphics, const ChartPicture& picture, const ChartFont& font) {
-    graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-    graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
-    // Pixel centres at half coordinates, as the picture (and SVG) counts them.
-    graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
-    Fonts fonts(font.font);
-    const std::unique_ptr<Gdiplus::StringFormat> format = TextFormat();
-    const Painter paint{graphics, picture, fonts, *format};
-    for (const PictureItem& item : picture.items) {
-        std::visit(paint, item);
-    }
-}
-
 }  // namespace
 
 ChartFont ViewChartFont(UINT dpi) {
@@ -206,44 +192,66 @@ ChartFont ViewChartFont(UINT dpi) {
     return {font, std::max(size, 8.0)};
 }
 
-PictureStyle GdiplusPictureStyle(const ChartFont& font, bool dark) {
-    StartGdiplus();
-    PictureStyle style;
-    style.textSize = font.size;
-    style.dark = dark;
-    // One measuring surface and the fonts for all the texts of a layout.
-    struct Measure {
-        HDC dc = CreateCompatibleDC(nullptr);
-        std::unique_ptr<Gdiplus::Graphics> graphics{Gdiplus::Graphics::FromHDC(dc)};
-        Fonts fonts;
-        std::unique_ptr<Gdiplus::StringFormat> format = TextFormat();
-        explicit Measure(const LOGFONTW& font) : fonts(font) {
+// The fonts, the text format and a surface to measure on, made once per view
+// font: a chart measures and draws hundreds of texts.
+struct ChartPainter::Resources {
+    HDC dc = CreateCompatibleDC(nullptr);
+    std::unique_ptr<Gdiplus::Graphics> graphics;
+    std::unique_ptr<Fonts> fonts;
+    std::unique_ptr<Gdiplus::StringFormat> format;
+
+    explicit Resources(const LOGFONTW& font) {
+        if (StartGdiplus()) {
+            graphics.reset(Gdiplus::Graphics::FromHDC(dc));
             graphics->SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
+            fonts = std::make_unique<Fonts>(font);
+            format = TextFormat();
         }
-        ~Measure() {
-            graphics.reset();
-            DeleteDC(dc);
+    }
+    ~Resources() {
+        graphics.reset();
+        DeleteDC(dc);
+    }
+    Resources(const Resources&) = delete;
+    Resources& operator=(const Resources&) = delete;
+
+    void Paint(Gdiplus::Graphics& target, const ChartPicture& picture) const {
+        target.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+        target.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
+        // Pixel centres at half coordinates, as the picture (and SVG) counts them.
+        target.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
+        const Painter paint{target, picture, *fonts, *format};
+        for (const PictureItem& item : picture.items) {
+            std::visit(paint, item);
         }
-        Measure(const Measure&) = delete;
-        Measure& operator=(const Measure&) = delete;
-    };
-    auto measure = std::make_shared<Measure>(font.font);
-    style.textWidth = [measure](std::string_view text, double size) {
-        return MeasuredWidth(*measure->graphics, measure->fonts.Get(size, false), *measure->format, Wide(text));
-    };
+    }
+};
+
+ChartPainter::ChartPainter(const ChartFont& font) : font_(font), resources_(std::make_shared<Resources>(font.font)) {}
+
+ChartPainter::~ChartPainter() = default;
+
+PictureStyle ChartPainter::Style(bool dark) const {
+    PictureStyle style;
+    style.textSize = font_.size;
+    style.dark = dark;
+    if (resources_->fonts) {
+        style.textWidth = [resources = resources_](std::string_view text, double size) {
+            return MeasuredWidth(*resources->graphics, resources->fonts->Get(size, false), *resources->format, Wide(text));
+        };
+    }
     return style;
 }
 
-void PaintChartPicture(HDC dc, const ChartPicture& picture, const ChartFont& font) {
-    if (!StartGdiplus()) {
-        return;
+void ChartPainter::Paint(HDC dc, const ChartPicture& picture) const {
+    if (resources_->fonts) {
+        Gdiplus::Graphics graphics(dc);
+        resources_->Paint(graphics, picture);
     }
-    Gdiplus::Graphics graphics(dc);
-    Paint(graphics, picture, font);
 }
 
-std::string ChartPng(const ChartPicture& picture, const ChartFont& font) {
-    if (!StartGdiplus()) {
+std::string ChartPainter::Png(const ChartPicture& picture) const {
+    if (!resources_->fonts) {
         return {};
     }
     const int width = static_cast<int>(std::lround(picture.width));
@@ -251,7 +259,7 @@ std::string ChartPng(const ChartPicture& picture, const ChartFont& font) {
     Gdiplus::Bitmap bitmap(width, height, PixelFormat32bppARGB);
     {
         Gdiplus::Graphics graphics(&bitmap);
-        Paint(graphics, picture, font);
+        resources_->Paint(graphics, picture);
     }
     Gdiplus::BitmapData data;
     Gdiplus::Rect all(0, 0, width, height);

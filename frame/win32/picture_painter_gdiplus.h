@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 
 #include "frame/chart_model/chart_picture.h"
@@ -20,13 +21,24 @@ struct ChartFont {
 // The view's font at a DPI: the system's message font.
 ChartFont ViewChartFont(UINT dpi);
 
-// Texts measured as GDI+ draws them in the font.
-PictureStyle GdiplusPictureStyle(const ChartFont& font, bool dark);
+// Paints pictures in one font: its texts measured as GDI+ draws them.
+class ChartPainter {
+public:
+    explicit ChartPainter(const ChartFont& font);
+    ~ChartPainter();
 
-// Paints the picture at the device context's origin.
-void PaintChartPicture(HDC dc, const ChartPicture& picture, const ChartFont& font);
+    const ChartFont& Font() const { return font_; }
+    // The style a picture is laid out in for this painter.
+    PictureStyle Style(bool dark) const;
+    // Paints the picture at the device context's origin.
+    void Paint(HDC dc, const ChartPicture& picture) const;
+    // The picture as PNG bytes, encoded through WIC; empty when it cannot be.
+    std::string Png(const ChartPicture& picture) const;
 
-// The picture as PNG bytes; empty when it cannot be drawn or encoded.
-std::string ChartPng(const ChartPicture& picture, const ChartFont& font);
+private:
+    struct Resources;
+    ChartFont font_;
+    std::shared_ptr<Resources> resources_;
+};
 
 }  // namespace calc

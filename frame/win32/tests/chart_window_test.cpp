@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "battle/tests/readme_battle.h"
 #include "battle/unit1.h"
 #include "frame/win32/menu_bar.h"
 #include "frame/win32/tests/program_fields.h"
@@ -64,8 +65,8 @@ bool Overlap(HWND a, HWND b) {
 class BattleChartWindow : public testing::Test {
 protected:
     BattleChartWindow() {
-        for (const auto& [key, text] : testkit::kReadmeBattle) {
-            window.Type(Field(key), text);
+        for (const auto& [key, text] : testkit::kReadmeBattleInputs) {
+            window.Type(testkit::Field(window, form, key), Wide(text));
         }
         window.PressKey(VK_F5);
         WaitUntil([&] { return TextOf(Field("unit2.destroyed")) == L"---"; });

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/tests/readme_battle.h"
 #include "battle/unit1.h"
 #include "color/unit1.h"
 #include "crewloss/unit1.h"
@@ -158,8 +159,8 @@ INSTANTIATE_TEST_SUITE_P(Programs, ProgramWindowTest, testing::ValuesIn(kProgram
 TEST(BattleWindow, TheReadmeBattleTypedInAndF5GiveTheLinuxDigits) {
     battle::TForm1 form;
     ProgramWindow window("battlecalc");
-    for (const auto& [key, text] : testkit::kReadmeBattle) {
-        window.Type(Field(window, form, key), text);
+    for (const auto& [key, text] : testkit::kReadmeBattleInputs) {
+        window.Type(Field(window, form, key), Wide(text));
     }
     window.PressKey(VK_F5);
     HWND last = Field(window, form, "unit2.destroyed");
