@@ -99,6 +99,11 @@ TEST_F(BattleChartWindow, OpensBesideTheResultsAndItsButtonsAndKeysActOnThePlot)
     ASSERT_NE(plot, nullptr);
     EXPECT_EQ(TextOf(plot), L"Cumulative damage over time: time (s) from 0 to 24");
 
+    // The plot has the focus; Tab goes on to the buttons.
+    EXPECT_TRUE(WaitUntil([&] { return window.FocusedControl() == plot; }));
+    PostMessageW(plot, WM_KEYDOWN, VK_TAB, 1);
+    EXPECT_TRUE(WaitUntil([&] { return window.FocusedControl() == ChildWithText(chart, L"Button", L"Export PNG..."); }));
+
     PostMessageW(plot, WM_CHAR, L'+', 1);
     EXPECT_TRUE(WaitUntil([&] { return TextOf(plot) == L"Cumulative damage over time: time (s) from 6 to 18"; }))
         << Utf8(TextOf(plot));
