@@ -339,16 +339,21 @@ void ChartWindow::ExportWithDialog(ChartFileType type) {
     dialog.lpstrDefExt = kEndings[index];
     dialog.lpstrTitle = L"Export chart";
     dialog.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST;
-    if (!GetSaveFileNameW(&dialog)) {
+    const HWND focus = GetFocus();
+    const BOOL chosen = GetSaveFileNameW(&dialog);
+    // Back to the control that had the focus.
+    SetForegroundWindow(window_);
+    SetFocus(focus != nullptr ? focus : canvas_);
+    if (!chosen) {
         return;
     }
-    const std::string chosen = WithChartEnding(Utf8(path.c_str()), type);
-    const std::string error = Export(chosen);
+    const std::string file = WithChartEnding(Utf8(path.c_str()), type);
+    const std::string error = Export(file);
     if (!error.empty()) {
         MessageBoxW(window_, Wide(error).c_str(), Wide(state_.Definition().windowTitle).c_str(), MB_OK | MB_ICONERROR);
         return;
     }
-    state_.Exported(chosen);
+    state_.Exported(file);
 }
 
 void ChartWindow::Hover(int x, int y) {
