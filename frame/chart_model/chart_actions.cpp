@@ -64,6 +64,17 @@ std::vector<ChartActionEntry> ChartActions(const ChartDefinition& definition) {
     return actions;
 }
 
+std::optional<ChartAction> ActionOfKey(const std::vector<ChartActionEntry>& actions, const ChartKey& key) {
+    for (const ChartActionEntry& entry : actions) {
+        for (const ChartKey& bound : entry.keys) {
+            if (bound == key) {
+                return entry.action;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 ChartFileType ExportTypeOf(ChartAction action) {
     switch (action) {
         case ChartAction::ExportPng: return ChartFileType::Png;

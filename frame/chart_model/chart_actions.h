@@ -4,6 +4,7 @@
 // itself takes.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ struct ChartKey {
 
     // "Ctrl+Shift+E", "Home", "Esc": what a tooltip shows.
     std::string Text() const;
+    friend bool operator==(const ChartKey&, const ChartKey&) = default;
 };
 
 struct ChartActionEntry {
@@ -49,6 +51,9 @@ struct ChartActionEntry {
 // The chart's actions: the exports, the toggles the definition offers, Reset
 // zoom; then the plot's keys and Close.
 std::vector<ChartActionEntry> ChartActions(const ChartDefinition& definition);
+
+// The action of one of the entries' keys, if any.
+std::optional<ChartAction> ActionOfKey(const std::vector<ChartActionEntry>& actions, const ChartKey& key);
 
 // The file type an export action writes.
 ChartFileType ExportTypeOf(ChartAction action);

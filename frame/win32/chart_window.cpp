@@ -514,18 +514,22 @@ LRESULT ChartWindow::OnCanvasMessage(UINT message, WPARAM wParam, LPARAM lParam)
         case WM_SETFOCUS:
         case WM_KILLFOCUS: InvalidateRect(canvas, nullptr, FALSE); return 0;
         case WM_KEYDOWN:
-            if (wParam == VK_LEFT || wParam == VK_RIGHT) {
-                Act(wParam == VK_LEFT ? ChartAction::PanLeft : ChartAction::PanRight);
-                return 0;
+        case WM_CHAR: {
+            // The plot's own keys; + and - as typed, whichever key gives them: + is
+            // Shift+= on one keyboard and a key of its own on another.
+            ChartKey key;
+            if (message == WM_KEYDOWN && (wParam == VK_LEFT || wParam == VK_RIGHT)) {
+                key.name = wParam == VK_LEFT ? ChartKeyName::Left : ChartKeyName::Right;
+            } else if (message == WM_CHAR && (wParam == L'+' || wParam == L'-')) {
+                key.name = wParam == L'+' ? ChartKeyName::Plus : ChartKeyName::Minus;
+            } else {
+                break;
             }
-            break;
-        case WM_CHAR:
-            // As typed, whichever key gives it: + is Shift+= on one keyboard and a key of its own on another.
-            if (wParam == L'+' || wParam == L'-') {
-                Act(wParam == L'+' ? ChartAction::ZoomIn : ChartAction::ZoomOut);
-                return 0;
+            if (const auto action = ActionOfKey(actions_, key)) {
+                Act(*action);
             }
-            break;
+            return 0;
+        }
         case WM_LBUTTONDOWN:
             SetFocus(canvas);
             SetCapture(canvas);

@@ -54,16 +54,20 @@ void ChartCanvas::changeEvent(QEvent* event) {
 }
 
 void ChartCanvas::keyPressEvent(QKeyEvent* event) {
-    std::optional<ChartAction> action;
+    // The plot's own keys; the tool bar's are its actions' shortcuts.
+    ChartKey key;
     switch (event->key()) {
-        case Qt::Key_Left: action = ChartAction::PanLeft; break;
-        case Qt::Key_Right: action = ChartAction::PanRight; break;
-        case Qt::Key_Plus: action = ChartAction::ZoomIn; break;
-        case Qt::Key_Minus: action = ChartAction::ZoomOut; break;
+        case Qt::Key_Left: key.name = ChartKeyName::Left; break;
+        case Qt::Key_Right: key.name = ChartKeyName::Right; break;
+        case Qt::Key_Plus: key.name = ChartKeyName::Plus; break;
+        case Qt::Key_Minus: key.name = ChartKeyName::Minus; break;
         default: QWidget::keyPressEvent(event); return;
     }
-    state_.Do(*action);
-    update();
+    if (const auto action = ActionOfKey(ChartActions(state_.Definition()), key); action && state_.Do(*action)) {
+        update();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void ChartCanvas::wheelEvent(QWheelEvent* event) {

@@ -212,6 +212,28 @@ TEST(ChartActions, TheToolBarOffersWhatTheChartHasAndNoKeyDoesTwoThings) {
                                         "Logarithmic time Ctrl+L", "Per weapon Ctrl+P", "Reset zoom Home"}));
 }
 
+TEST(ChartActions, KeysFindTheirActions) {
+    ChartDefinition definition;
+    definition.offersLogarithmicX = true;
+    const std::vector<ChartActionEntry> actions = ChartActions(definition);
+    const struct {
+        ChartKey key;
+        std::optional<ChartAction> action;
+    } kCases[] = {
+        {{.name = ChartKeyName::Left}, ChartAction::PanLeft},
+        {{.name = ChartKeyName::Plus}, ChartAction::ZoomIn},
+        {{.name = ChartKeyName::Minus}, ChartAction::ZoomOut},
+        {{.name = ChartKeyName::Letter, .letter = 'L', .control = true}, ChartAction::Logarithmic},
+        {{.name = ChartKeyName::Letter, .letter = 'P', .control = true}, std::nullopt},  // no second view here
+        {{.name = ChartKeyName::Letter, .letter = 'W', .control = true}, ChartAction::Close},
+        {{.name = ChartKeyName::Letter, .letter = 'E', .control = true, .shift = true}, ChartAction::ExportSvg},
+        {{.name = ChartKeyName::Letter, .letter = 'E'}, std::nullopt},  // a letter alone is typing
+    };
+    for (const auto& c : kCases) {
+        EXPECT_EQ(ActionOfKey(actions, c.key), c.action) << c.key.Text();
+    }
+}
+
 TEST(ChartPlacement, OpensBesideTheCalculatorWhereThereIsRoomAndStaysOnTheScreen) {
     const ScreenRect screen{0, 0, 1920, 1040};
     const struct {
