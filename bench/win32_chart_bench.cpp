@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows chart window's open time, run under Wine or on Windows: from
 // View > Chart to the window shown and its plot painted, a new window each time,
-// for the README's battle and a battle of months; and --chart FILE.png's
-// drawing and encoding. Google Benchmark has no MinGW build here, so this
-// program times the runs itself and prints the first, the median and the
-// slowest in milliseconds, and the median processor time of the program.
+// for the README's battle and a battle of months (and the parts apart: model,
+// layout, painting); and --chart FILE.png's drawing and encoding. Google
+// Benchmark has no MinGW build here, so this program times the runs itself and
+// prints the first, the median and the slowest in milliseconds, and the median
+// processor time of the program.
 #include <windows.h>
 
 #include <algorithm>
@@ -91,12 +92,17 @@ int main() {
         calc::CalculatorWindow calculator(form);
         calculator.Show(SW_SHOWNOACTIVATE);
         RunMessages();
+        // Until the chart is on the screen, painted; what it does after (its
+        // tooltips made, its window closed) is not waited for.
+        std::vector<std::unique_ptr<calc::ChartWindow>> opened;
         Report((std::string("chart window opens: ") + name).c_str(), Time(20, [&] {
-                   calc::ChartWindow chart(calculator.Handle(), definition, form, "battlecalc", [] { return std::string(); });
-                   chart.Show();
-                   UpdateWindow(chart.Canvas());
-                   RunMessages();
+                   opened.push_back(std::make_unique<calc::ChartWindow>(calculator.Handle(), definition, form, "battlecalc",
+                                                                        [] { return std::string(); }));
+                   opened.back()->Show();
+                   UpdateWindow(opened.back()->Canvas());
                }));
+        RunMessages();
+        opened.clear();
         const calc::ChartModel model = calc::BuildChartModel(definition, form, {});
         const calc::ChartPainter painter(calc::ViewChartFont(96));
         Report((std::string("  its model: ") + name).c_str(),

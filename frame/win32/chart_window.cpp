@@ -25,6 +25,7 @@ constexpr wchar_t kCanvasClass[] = L"UnitBalanceChartPlot";
 constexpr int kFirstAction = 100;  // clear of IDOK and IDCANCEL, which the dialog keys send
 constexpr UINT_PTR kPauseTimer = 1;
 constexpr UINT kPauseMilliseconds = 60;
+constexpr UINT kCreateTooltips = WM_APP + 1;
 
 std::vector<ChartWindow*>& OpenCharts() {
     static std::vector<ChartWindow*> charts;
@@ -153,8 +154,6 @@ ChartWindow::~ChartWindow() {
 
 void ChartWindow::CreateControls() {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0, 0, 0,
-                               0, window_, nullptr, instance, nullptr);
     for (std::size_t i = 0; i < actions_.size(); ++i) {
         const ChartActionEntry& entry = actions_[i];
         if (entry.text.empty()) {
@@ -164,19 +163,28 @@ void ChartWindow::CreateControls() {
         HWND button = CreateWindowExW(0, L"BUTTON", Wide(entry.text).c_str(), style, 0, 0, 0, 0, window_,
                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstAction + i)), instance, nullptr);
         buttons_.push_back({button, entry.action, entry.separatorBefore});
-        // The button's tooltip names its key, as the menus do.
+    }
+    canvas_ = CreateWindowExW(0, kCanvasClass, L"Chart", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 0, 0, window_,
+                              nullptr, instance, this);
+}
+
+// The buttons' tooltips (each names its key, as the menus do) and the plot's
+// hover text. Made once the chart is on the screen: the first tooltip window of
+// a program takes long to make, and is not needed to read the chart.
+void ChartWindow::CreateTooltips() {
+    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0, 0, 0,
+                               0, window_, nullptr, GetModuleHandleW(nullptr), nullptr);
+    for (const Button& button : buttons_) {
+        const ChartActionEntry& entry = actions_[static_cast<std::size_t>(GetDlgCtrlID(button.handle) - kFirstAction)];
         std::wstring tip = Wide(entry.tooltip.empty() ? entry.text + " (" + entry.keys.front().Text() + ")" : entry.tooltip);
         TOOLINFOW tool = {};
         tool.cbSize = sizeof tool;
         tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
         tool.hwnd = window_;
-        tool.uId = reinterpret_cast<UINT_PTR>(button);
+        tool.uId = reinterpret_cast<UINT_PTR>(button.handle);
         tool.lpszText = tip.data();
         SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
-    canvas_ = CreateWindowExW(0, kCanvasClass, L"Chart", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 0, 0, window_,
-                              nullptr, instance, this);
-    // The plot's hover text follows the pointer.
     TOOLINFOW hover = {};
     hover.cbSize = sizeof hover;
     hover.uFlags = TTF_TRACK | TTF_ABSOLUTE;
@@ -184,6 +192,8 @@ void ChartWindow::CreateControls() {
     hover.uId = 1;
     hover.lpszText = const_cast<wchar_t*>(L"");
     SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&hover));
+    SendMessageW(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, Scale(480));  // several lines
 }
 
 void ChartWindow::ApplyDpi(UINT dpi) {
@@ -196,8 +206,10 @@ void ChartWindow::ApplyDpi(UINT dpi) {
     for (const Button& button : buttons_) {
         SendMessageW(button.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     }
-    SendMessageW(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-    SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, Scale(480));  // several lines
+    if (tooltip_ != nullptr) {
+        SendMessageW(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+        SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, Scale(480));
+    }
     state_.SetStyle(painter_->Style(IsDarkTheme()));
     LayOut();
 }
@@ -235,6 +247,7 @@ void ChartWindow::Show() {
     if (!placed_) {
         placed_ = true;
         PlaceBesideOwner();
+        PostMessageW(window_, kCreateTooltips, 0, 0);
     }
     if (stale_) {
         stale_ = false;
@@ -357,6 +370,9 @@ void ChartWindow::ExportWithDialog(ChartFileType type) {
 }
 
 void ChartWindow::Hover(int x, int y) {
+    if (tooltip_ == nullptr) {
+        return;
+    }
     const std::wstring text = Wide(state_.HoverText({static_cast<double>(x), static_cast<double>(y)}));
     TOOLINFOW hover = {};
     hover.cbSize = sizeof hover;
@@ -464,6 +480,9 @@ LRESULT ChartWindow::OnFrameMessage(UINT message, WPARAM wParam, LPARAM lParam) 
                 limits->ptMinTrackSize.x = MinimumWidth();
                 limits->ptMinTrackSize.y = barHeight_ + Scale(240);
             }
+            return 0;
+        case kCreateTooltips:
+            CreateTooltips();
             return 0;
         case WM_TIMER:
             if (wParam == kPauseTimer) {

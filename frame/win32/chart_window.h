@@ -63,6 +63,7 @@ private:
     LRESULT OnFrameMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnCanvasMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void CreateControls();
+    void CreateTooltips();
     void ApplyDpi(UINT dpi);
     void LayOut();
     int MinimumWidth() const;
