@@ -54,3 +54,5 @@ shot battlecalc battlecalc-chart-log.png ctrl+l -- "${readme_battle[@]}" --set u
   --set unit2.hull=1e8 --set unit2.shields=1e7
 shot outputcalc outputcalc-chart.png -- --set weapon1.damage=7 --set weapon1.reload=1.5 --set weapon1.hit_chance=0.7 \
   --set weapon2.damage=20 --set weapon2.reload=4 --set weapon2.hit_chance=0.5
+shot crewlosscalc crewlosscalc-chart.png -- --set Edit1=10 --set Edit2=1 --set Edit4=1 --set Edit5=2 --set Edit6=2 \
+  --set Edit7=0.5
