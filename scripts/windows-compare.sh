@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Windows build against the Linux build: input sets and batch CSV files must
-# be byte-identical, each must read the other's, and printed lines must agree
-# (a CR before the line end aside), under both decimal separators. Windows paths
+# The Windows build against the Linux build: input sets, batch CSV files and the
+# chart's SVG and CSV must be byte-identical, each must read the other's, and
+# printed lines must agree (a CR before the line end aside), under both decimal
+# separators; a PNG chart must be written. Windows paths
 # (drive letters, backslashes) and a non-ASCII file name are tried as well.
 #   scripts/windows-compare.sh LINUX_BIN WINDOWS_BIN [RUNNER...]
 # Prints one line per check and "N passed, N failed"; exit status 1 on any failure.
@@ -62,12 +63,19 @@ for locale in C de_DE.UTF-8; do
       --press Button1 --save "$side-$locale/u.set"
     "on_$side" battlecalc --batch "$input" --output "$side-$locale/units-out.csv" --print unit1.destroyed \
       --print unit1.shields_down 2>/dev/null || true
+    # The README's battle as a chart: its picture and its data.
+    "on_$side" battlecalc --set unit1.weapon1.damage=100 --set unit1.weapon1.reload=10 \
+      --set unit1.weapon1.hit_chance=1 --set unit1.hull=150 --set unit1.shields=50 --set unit2.weapon1.damage=50 \
+      --set unit2.weapon1.reload=5 --set unit2.weapon1.hit_chance=1 --set unit2.hull=200 --set unit2.shields=100 \
+      --press Button1 --chart "$side-$locale/chart.svg" --chart "$side-$locale/chart.csv" --print unit1.destroyed >/dev/null
     "on_$side" battlecalc --sweep unit1.hull=100:1000:50 --sweep "unit2.weapon1.reload=0${d}1:0${d}5:0${d}1" \
       --set unit2.weapon1.damage=50 --set unit2.weapon1.hit_chance=1 --output "$side-$locale/sweep.csv"
   done
   check "$locale: the input set is byte-identical" cmp linux-$locale/u.set windows-$locale/u.set
   check "$locale: the batch output is byte-identical" cmp linux-$locale/units-out.csv windows-$locale/units-out.csv
   check "$locale: the sweep output is byte-identical" cmp linux-$locale/sweep.csv windows-$locale/sweep.csv
+  check "$locale: the chart's SVG is byte-identical" cmp linux-$locale/chart.svg windows-$locale/chart.svg
+  check "$locale: the chart's CSV is byte-identical" cmp linux-$locale/chart.csv windows-$locale/chart.csv
   check "$locale: Windows reads Linux's input set" same_output outputcalc --load linux-$locale/u.set --print average.1s
   check "$locale: Linux reads Windows' input set" same_output outputcalc --load windows-$locale/u.set --print exact.30s
   check "$locale: batch to standard output" same_output battlecalc --batch "$input" --print unit1.destroyed
@@ -81,6 +89,11 @@ export LC_ALL=C
 for program in battlecalc scalingcalc outputcalc crewlosscalc hitpointcalc colorcalc; do
   check "$program --list-fields" same_output "$program" --list-fields
 done
+
+# A PNG chart is painted by the Windows view itself.
+on_windows outputcalc --set weapon1.damage=7 --set weapon1.reload=1.5 --set weapon1.hit_chance=0.7 --press Button1 \
+  --chart chart.png >/dev/null
+check "a PNG chart is written" test "$(head -c 8 chart.png | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a
 
 # Windows' own spellings of paths reach the same files.
 mkdir -p sub

@@ -26,6 +26,18 @@ std::string WriteChartModelFile(const ChartModel& model, bool logarithmic, const
     return {};
 }
 
+std::string WriteEncodedChart(const std::string& path, const std::string& bytes) {
+    if (bytes.empty()) {
+        return "cannot write the chart to '" + path + "'";
+    }
+    try {
+        WriteFileAtomically(path, bytes);
+    } catch (const FileWriteError& error) {
+        return error.what();
+    }
+    return {};
+}
+
 std::string WriteChartFile(const ChartDefinition& definition, const TForm& form, const std::string& path) {
     return WriteChartModelFile(BuildChartModel(definition, form, {}), false, path, kChartFileWidth, kChartFileHeight);
 }

@@ -18,4 +18,8 @@ std::string WriteChartFile(const ChartDefinition& definition, const TForm& form,
 std::string WriteChartModelFile(const ChartModel& model, bool logarithmic, const std::string& path,
                                 double width, double height);
 
+// A picture a view encoded (a PNG), written atomically; empty bytes: the view
+// could not encode it. An error text naming the file, empty on success.
+std::string WriteEncodedChart(const std::string& path, const std::string& bytes);
+
 }  // namespace calc

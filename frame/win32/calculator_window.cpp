@@ -10,6 +10,8 @@
 #include "frame/session/press_outcome.h"
 #include "frame/form/tab_order.h"
 #include "frame/platform/decimal_separator.h"
+#include "frame/win32/dpi_change.h"
+#include "frame/win32/message_font.h"
 #include "frame/win32/wide_text.h"
 
 namespace calc {
@@ -42,16 +44,6 @@ void RegisterWindowClass(HINSTANCE instance) {
     windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
                                                         GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
     RegisterClassExW(&windowClass);
-}
-
-// The system's message font at the given DPI.
-HFONT MessageFont(UINT dpi) {
-    NONCLIENTMETRICSW metrics = {};
-    metrics.cbSize = sizeof metrics;
-    if (!SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0, dpi)) {
-        SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0);
-    }
-    return CreateFontIndirectW(&metrics.lfMessageFont);
 }
 
 // How far a caption's ink reaches, drawn in the font: hinting can put a last
@@ -448,13 +440,10 @@ LRESULT CalculatorWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) 
                 return 0;
             }
             break;
-        case WM_DPICHANGED: {
-            const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-            SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-                         suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        case WM_DPICHANGED:
+            MoveToSuggestedPlace(window_, lParam);
             ApplyDpi(HIWORD(wParam));
             return 0;
-        }
         case WM_SETTINGCHANGE:
             // The user changed the regional settings: numbers follow the new separator.
             if (lParam != 0 && lstrcmpW(reinterpret_cast<const wchar_t*>(lParam), L"intl") == 0) {

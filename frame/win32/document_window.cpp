@@ -12,7 +12,9 @@
 #include "frame/session/press_status.h"
 #include "frame/form/about_text.h"
 #include "frame/form/field_snapshot.h"
+#include "frame/chart_model/program_chart.h"
 #include "frame/win32/batch_window.h"
+#include "frame/win32/chart_window.h"
 #include "frame/win32/clipboard_text.h"
 #include "frame/win32/field_names_window.h"
 #include "frame/win32/goal_seek_window.h"
@@ -51,7 +53,8 @@ ChangesAnswer AskAboutChanges(HWND owner, const std::wstring& document) {
 
 DocumentWindow::DocumentWindow(const ProgramInfo& program, TForm& form)
     : program_(program), form_(form), settings_(program.executable), document_(program, form) {
-    MenuBar bar = BuildMenuBar(form);
+    const ChartDefinition* chart = program.hasChart ? ProgramChartDefinition() : nullptr;
+    MenuBar bar = BuildMenuBar(form, {.chart = chart != nullptr});
     buttons_ = std::move(bar.buttons);
     accelerators_ = bar.accelerators;
     recentMenu_ = bar.recent;
@@ -67,6 +70,7 @@ DocumentWindow::DocumentWindow(const ProgramInfo& program, TForm& form)
 }
 
 DocumentWindow::~DocumentWindow() {
+    chart_.reset();  // owned by the calculator's window
     calculator_.reset();
     if (accelerators_ != nullptr) {
         DestroyAcceleratorTable(accelerators_);
@@ -82,6 +86,9 @@ bool DocumentWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESU
             }
             if (HIWORD(wParam) == EN_CHANGE) {
                 UpdateTitle();
+                if (chart_) {
+                    chart_->TextsChanged();  // every new text, typed or set
+                }
             } else if (HIWORD(wParam) == EN_SETFOCUS || HIWORD(wParam) == EN_KILLFOCUS) {
                 EndTypingStep();  // typing is one step per visit to a field
             }
@@ -175,6 +182,15 @@ void DocumentWindow::OnCommand(int command) {
         case kPasteRow: PasteRow(); return;
         case kFieldNames: RunFieldNamesDialog(*this); return;
         case kGoalSeek: RunGoalSeekDialog(*this); return;
+        case kChart:
+            if (const ChartDefinition* chart = ProgramChartDefinition(); chart != nullptr && program_.hasChart) {
+                if (!chart_) {
+                    chart_ = std::make_unique<ChartWindow>(Handle(), *chart, form_, std::string(program_.executable),
+                                                           [this] { return document_.Path(); });
+                }
+                chart_->Show();
+            }
+            return;
         case kAbout: {
             const std::string executable(program_.executable);
             std::string text;
@@ -380,6 +396,9 @@ void DocumentWindow::UpdateTitle() {
 // last one away, since it spoke of other inputs.
 void DocumentWindow::AfterPress() {
     UpdateTitle();
+    if (chart_) {
+        chart_->Recalculated();
+    }
     if (form_.Layout().pressStatus != nullptr) {
         status_->Show(calculator_->LastPressFailed() ? std::string() : StatusAfterPress(form_));
     }

@@ -21,6 +21,8 @@
 
 namespace calc {
 
+class ChartWindow;
+
 class DocumentWindow {
 public:
     DocumentWindow(const ProgramInfo& program, TForm& form);
@@ -65,6 +67,7 @@ private:
     const ProgramInfo& program_;
     TForm& form_;
     std::unique_ptr<CalculatorWindow> calculator_;
+    std::unique_ptr<ChartWindow> chart_;  // View > Chart, once opened
     HACCEL accelerators_ = nullptr;
     HMENU recentMenu_ = nullptr;
     RegistrySettings settings_;

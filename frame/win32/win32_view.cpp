@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Win32 view that the command line asks for: the window and screenshots.
-// Charts are not drawn on Windows; the programs are built without them.
+// The Win32 view that the command line asks for: the window, screenshots and
+// PNG charts.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -8,10 +8,12 @@
 #include <memory>
 #include <string>
 
+#include "frame/chart_model/program_chart.h"
 #include "frame/command_line/view.h"
 #include "frame/files/atomic_file.h"
 #include "frame/platform/decimal_separator.h"
 #include "frame/win32/calculator_window.h"
+#include "frame/win32/chart_window.h"
 #include "frame/win32/document_window.h"
 #include "frame/win32/png_image.h"
 #include "frame/win32/wide_text.h"
@@ -29,11 +31,15 @@ void ShowStartError(const ProgramInfo& program, const std::string& text) {
     MessageBoxW(nullptr, Wide(text).c_str(), Wide(title).c_str(), MB_OK | MB_ICONERROR);
 }
 
-// Shortcuts first, then the dialog manager's keys (Tab, Shift+Tab, and the text
-// selected in a field tabbed into), then the window's own messages.
+// A chart window's own keys first, then the calculator's shortcuts, then the
+// dialog manager's keys (Tab, Shift+Tab, and the text selected in a field tabbed
+// into), then the window's own messages.
 int RunMessageLoop(HWND window, HACCEL accelerators) {
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (ChartWindow::TakeMessage(message)) {
+            continue;
+        }
         if (IsWindow(window) && (TranslateAcceleratorW(window, accelerators, &message) ||
                                  IsDialogMessageW(window, &message))) {
             continue;
@@ -82,8 +88,12 @@ public:
         }
     }
 
-    std::string WriteChart(TForm&, const std::string& path) override {
-        return path + ": a PNG chart is not drawn on Windows; FILE.svg and FILE.csv are";
+    std::string WriteChart(TForm& form, const std::string& path) override {
+        const ChartDefinition* chart = ProgramChartDefinition();
+        if (chart == nullptr) {
+            return path + ": " + std::string(program_.executable) + " has no chart";
+        }
+        return WriteChartPng(*chart, form, path);
     }
 
 private:

@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The chart window's drawing area: it lays the model out for its size, paints
-// the picture, and turns the keyboard, wheel and a drag across the plot into a
-// new x range (arrows pan, + and - or the wheel zoom, a drag zooms to it).
+// The chart window's drawing area: it paints the state's picture and hands the
+// keyboard, wheel, drags and hovering across the plot to the state.
 #pragma once
 
 #include <QWidget>
 
-#include <optional>
-
-#include "frame/chart_model/chart_picture.h"
+#include "frame/chart_model/chart_view_state.h"
 
 namespace calc {
 
@@ -16,16 +13,12 @@ class ChartCanvas : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ChartCanvas(QWidget* parent);
+    ChartCanvas(QWidget* parent, ChartViewState& state);
 
-    // Lays out and paints the model; `logarithmic` as the model was built.
-    void SetModel(const ChartModel& model, bool logarithmic);
-    const ChartPicture& Picture() const { return picture_; }
-    const ChartModel& Model() const { return model_; }
-
-signals:
-    // The user asks to see this range.
-    void RangeRequested(calc::ChartRange range);
+    const ChartPicture& Picture() const { return state_.Picture(); }
+    const ChartModel& Model() const { return state_.Model(); }
+    // Lays the picture out for the canvas' size, font and palette, and paints it.
+    void LayOut();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -38,16 +31,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void LayOut();
-    double Fraction(double pixel) const;
-    void ShowTooltip(const QPoint& at);
-    ChartRange ShownRange() const;
-
-    ChartModel model_;
-    bool logarithmic_ = false;
-    ChartPicture picture_;
-    std::optional<double> dragFrom_;  // the pixel column a drag started at
-    double dragTo_ = 0;
+    ChartViewState& state_;
 };
 
 }  // namespace calc

@@ -10,35 +10,15 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 #include "frame/chart_model/chart_file.h"
+#include "frame/chart_model/chart_placement.h"
 #include "frame/chart_model/chart_svg.h"
-#include "frame/files/atomic_file.h"
 #include "frame/window/chart_canvas.h"
-#include "frame/window/export_path.h"
 #include "frame/window/main_window.h"
 #include "frame/window/picture_painter.h"
 #include "frame/window/qtwindow.h"
-#include "frame/window/window_placement.h"
 
 namespace calc {
-namespace {
-
-std::string WritePng(const ChartPicture& picture, const QFont& font, double pixelRatio, const std::string& path) {
-    const std::string bytes = ChartPng(picture, font, pixelRatio);
-    if (bytes.empty()) {
-        return "cannot write the chart to '" + path + "'";
-    }
-    try {
-        WriteFileAtomically(path, bytes);
-    } catch (const FileWriteError& error) {
-        return error.what();
-    }
-    return {};
-}
-
-}  // namespace
 
 std::string RenderChartFile(const ChartDefinition& definition, const TForm& form, const std::string& path) {
     if (ChartFileTypeOf(path) != ChartFileType::Png) {
@@ -48,7 +28,7 @@ std::string RenderChartFile(const ChartDefinition& definition, const TForm& form
     const QFont font = QApplication::font();
     const ChartPicture picture =
         DrawChartPicture(model, false, kChartFileWidth, kChartFileHeight, QtPictureStyle(font, false));
-    return WritePng(picture, font, qApp->devicePixelRatio(), path);
+    return WriteEncodedChart(path, ChartPng(picture, font, qApp->devicePixelRatio()));
 }
 
 void DefinedChartProvider::Show(CalculatorMainWindow& window) const {
@@ -66,10 +46,10 @@ std::string DefinedChartProvider::Render(const TForm& form, const std::string& p
 }
 
 ChartWindow::ChartWindow(CalculatorMainWindow& owner, const ChartDefinition& definition)
-    : QWidget(&owner, Qt::Window), owner_(owner), definition_(definition) {
-    setWindowTitle(Q(definition_.windowTitle));
+    : QWidget(&owner, Qt::Window), owner_(owner), state_(definition, owner.Form()) {
+    setWindowTitle(Q(definition.windowTitle));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    canvas_ = new ChartCanvas(this);
+    canvas_ = new ChartCanvas(this, state_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     BuildToolBar();
@@ -77,112 +57,139 @@ ChartWindow::ChartWindow(CalculatorMainWindow& owner, const ChartDefinition& def
     layout->addWidget(canvas_, 1);
     setFocusProxy(canvas_);
 
-    connect(canvas_, &ChartCanvas::RangeRequested, this, [this](ChartRange range) {
-        request_.x = range;
-        Rebuild();
-    });
     // A new calculation draws the new battle at its default range.
-    connect(&owner_, &CalculatorMainWindow::Calculated, this, [this] {
-        request_.x.reset();
-        Rebuild();
-    });
+    connect(&owner_, &CalculatorMainWindow::Calculated, this, &ChartWindow::Recalculated);
     // New texts (Open, Paste row, Reset, typing, Undo) draw the unit they describe,
     // once the user pauses, so the chart never shows the previous one.
     auto* pause = new QTimer(this);
     pause->setSingleShot(true);
     pause->setInterval(60);
-    connect(pause, &QTimer::timeout, this, &ChartWindow::Rebuild);
-    connect(&owner_, &CalculatorMainWindow::FieldsChanged, this, [this, pause] {
-        request_.x.reset();
-        pause->start();
-    });
-    // Read against the window's results: beside it, not over it.
-    PlaceBeside(*this, owner_, QSize(820, 560));
-    Rebuild();
+    connect(pause, &QTimer::timeout, this, &ChartWindow::Recalculated);
+    connect(&owner_, &CalculatorMainWindow::FieldsChanged, pause, qOverload<>(&QTimer::start));
+    PlaceBesideOwner();
+    canvas_->LayOut();
 }
+
+void ChartWindow::Recalculated() {
+    state_.Recalculated();
+    canvas_->update();
+}
+
+void ChartWindow::PlaceBesideOwner() {
+    const QRect screen = owner_.screen()->availableGeometry();
+    const QRect owner = owner_.frameGeometry();
+    // The frame's share of the size, before the window has one.
+    const QSize frame(16, 48);
+    const QSize preferred = QSize(820, 560) + frame;
+    const ScreenRect place =
+        ChartPlaceBeside({screen.x(), screen.y(), screen.width(), screen.height()},
+                         {owner.x(), owner.y(), owner.width(), owner.height()}, preferred.width(), preferred.height(),
+                         minimumSizeHint().width() + frame.width());
+    resize(place.width - frame.width(), place.height - frame.height());
+    move(place.left, place.top);
+}
+
+namespace {
+
+QKeySequence KeySequenceOf(const ChartKey& key) {
+    int code = 0;
+    switch (key.name) {
+        case ChartKeyName::Letter: code = Qt::Key_A + (key.letter - 'A'); break;
+        case ChartKeyName::Home: code = Qt::Key_Home; break;
+        case ChartKeyName::Escape: code = Qt::Key_Escape; break;
+        case ChartKeyName::Left: code = Qt::Key_Left; break;
+        case ChartKeyName::Right: code = Qt::Key_Right; break;
+        case ChartKeyName::Plus: code = Qt::Key_Plus; break;
+        case ChartKeyName::Minus: code = Qt::Key_Minus; break;
+    }
+    Qt::KeyboardModifiers modifiers;
+    modifiers.setFlag(Qt::ControlModifier, key.control);
+    modifiers.setFlag(Qt::ShiftModifier, key.shift);
+    return QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(code)));
+}
+
+}  // namespace
 
 void ChartWindow::BuildToolBar() {
     auto* bar = new QToolBar(this);
-    bar->addAction(tr("Export PNG..."), this, [this] { ExportWithDialog(tr("PNG image (*.png)")); })
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    bar->addAction(tr("Export SVG..."), this, [this] { ExportWithDialog(tr("SVG image (*.svg)")); })
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
-    bar->addAction(tr("Export CSV..."), this, [this] { ExportWithDialog(tr("CSV data (*.csv)")); })
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
-    bar->addSeparator();
-    if (definition_.offersLogarithmicX) {
-        QAction* log = bar->addAction(tr("Logarithmic time"));
-        log->setObjectName(QStringLiteral("LogarithmicAction"));
-        log->setCheckable(true);
-        log->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-        connect(log, &QAction::toggled, this, [this](bool on) {
-            request_.logarithmic = on;
-            Rebuild();
-        });
-    }
-    if (!definition_.alternateView.empty()) {
-        QAction* alternate = bar->addAction(Q(definition_.alternateView));
-        alternate->setObjectName(QStringLiteral("AlternateViewAction"));
-        alternate->setCheckable(true);
-        alternate->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-        connect(alternate, &QAction::toggled, this, [this](bool on) {
-            request_.alternate = on;
-            Rebuild();
-        });
-    }
-    QAction* reset = bar->addAction(tr("Reset zoom"), this, [this] {
-        request_.x.reset();
-        Rebuild();
-    });
-    reset->setShortcut(QKeySequence(Qt::Key_Home));
-    for (QAction* action : bar->actions()) {
-        if (!action->shortcut().isEmpty()) {
-            action->setToolTip(tr("%1 (%2)").arg(action->text(), action->shortcut().toString(QKeySequence::NativeText)));
+    for (const ChartActionEntry& entry : ChartActions(state_.Definition())) {
+        if (entry.action == ChartAction::Close) {
+            auto* close = new QAction(tr("Close"), this);
+            QList<QKeySequence> keys;
+            for (const ChartKey& key : entry.keys) {
+                keys.append(KeySequenceOf(key));
+            }
+            close->setShortcuts(keys);
+            connect(close, &QAction::triggered, this, &QWidget::close);
+            addAction(close);
+            continue;
+        }
+        if (entry.text.empty()) {
+            continue;  // the plot's own keys
+        }
+        if (entry.separatorBefore) {
+            bar->addSeparator();
+        }
+        QAction* action = bar->addAction(Q(entry.text));
+        action->setShortcut(KeySequenceOf(entry.keys.front()));
+        action->setToolTip(entry.tooltip.empty()
+                               ? tr("%1 (%2)").arg(action->text(), action->shortcut().toString(QKeySequence::NativeText))
+                               : Q(entry.tooltip));
+        const ChartAction what = entry.action;
+        const ChartFileType type = ExportTypeOf(what);
+        if (type != ChartFileType::Unknown) {
+            connect(action, &QAction::triggered, this, [this, type] { ExportWithDialog(type); });
+        } else if (entry.toggle) {
+            action->setCheckable(true);
+            action->setObjectName(what == ChartAction::Logarithmic ? QStringLiteral("LogarithmicAction")
+                                                                   : QStringLiteral("AlternateViewAction"));
+            connect(action, &QAction::toggled, this, [this, what](bool on) {
+                if (what == ChartAction::Logarithmic) {
+                    state_.SetLogarithmic(on);
+                } else {
+                    state_.SetAlternate(on);
+                }
+                canvas_->update();
+            });
+        } else {
+            connect(action, &QAction::triggered, this, [this, what] {
+                state_.Do(what);
+                canvas_->update();
+            });
         }
         // Tool buttons take no focus by default: the keyboard could not reach them.
         // A separator is no button: a Tab stop on it would be invisible.
-        if (QWidget* button = bar->widgetForAction(action); button != nullptr && !action->isSeparator()) {
+        if (QWidget* button = bar->widgetForAction(action); button != nullptr) {
             button->setFocusPolicy(Qt::TabFocus);
         }
     }
-    reset->setToolTip(tr("Back to the default range (Home). Drag to zoom, arrow keys or wheel to move and zoom."));
-    auto* close = new QAction(tr("Close"), this);
-    close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
-    connect(close, &QAction::triggered, this, &QWidget::close);
-    addAction(close);
 }
 
 void ChartWindow::Redraw(const ChartRequest& request) {
-    request_ = request;
-    Rebuild();
-}
-
-void ChartWindow::Rebuild() {
-    model_ = BuildChartModel(definition_, owner_.Form(), request_);
-    canvas_->SetModel(model_, request_.logarithmic);
+    state_.Redraw(request);
+    canvas_->update();
 }
 
 std::string ChartWindow::Export(const std::string& path) const {
-    const ChartPicture& shown = canvas_->Picture();
-    if (ChartFileTypeOf(path) == ChartFileType::Png) {
-        return WritePng(shown, canvas_->font(), devicePixelRatioF(), path);
-    }
-    return WriteChartModelFile(model_, request_.logarithmic, path, shown.width, shown.height);
+    const double ratio = devicePixelRatioF();
+    const QFont font = canvas_->font();
+    return state_.Export(path, [&](const ChartPicture& picture) { return ChartPng(picture, font, ratio); });
 }
 
 // Proposes the input set's name, or the program's, in the folder of the last
 // export, else beside the input set file.
-void ChartWindow::ExportWithDialog(const QString& filter) {
-    const QString suffix = filter.section("*", 1).chopped(1);  // ".png" of "PNG image (*.png)"
-    const QFileInfo document(owner_.FilePath());
-    const QString stem = owner_.FilePath().isEmpty() ? Q(owner_.GetProgram().executable) : document.completeBaseName();
-    QString folder = exportFolder_;
-    if (folder.isEmpty() && !owner_.FilePath().isEmpty()) {
-        folder = document.absolutePath();
+void ChartWindow::ExportWithDialog(ChartFileType type) {
+    static const char* const kFilters[] = {"PNG image (*.png)", "SVG image (*.svg)", "CSV data (*.csv)"};
+    const QString filter = tr(kFilters[static_cast<int>(type)]);
+    const QString suggested = QString::fromStdString(
+        state_.SuggestedExportPath(type, owner_.FilePath().toStdString(), owner_.GetProgram().executable));
+    const QString chosen = owner_.Prompts().savePath(this, tr("Export chart"), filter, suggested);
+    if (chosen.isEmpty()) {
+        return;
     }
-    const QString suggested = (folder.isEmpty() ? QString() : folder + '/') + stem + "-chart" + suffix;
-    const QString path = AskExportPath(owner_.Prompts(), this, tr("Export chart"), filter, suggested);
-    if (path.isEmpty()) {
+    // The file dialog asked about the name it returned, not about one with the ending added here.
+    const QString path = QString::fromStdString(WithChartEnding(chosen.toStdString(), type));
+    if (path != chosen && QFileInfo::exists(path) && !owner_.Prompts().replaceFile(this, path)) {
         return;
     }
     const std::string error = Export(QFile::encodeName(path).toStdString());
@@ -190,7 +197,7 @@ void ChartWindow::ExportWithDialog(const QString& filter) {
         owner_.ShowError(Q(error));
         return;
     }
-    exportFolder_ = QFileInfo(path).absolutePath();
+    state_.Exported(QFileInfo(path).absoluteFilePath().toStdString());
 }
 
 }  // namespace calc

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "frame/chart_model/chart_model.h"
+#include "frame/chart_model/chart_view_state.h"
 #include "frame/window/chart_provider.h"
 
 namespace calc {
@@ -38,26 +39,24 @@ class ChartWindow : public QWidget {
 public:
     ChartWindow(CalculatorMainWindow& owner, const ChartDefinition& definition);
 
-    const ChartModel& Model() const { return model_; }
+    const ChartModel& Model() const { return state_.Model(); }
     ChartCanvas* Canvas() const { return canvas_; }
     // Draws the chart again for the request, e.g. after a calculation.
     void Redraw(const ChartRequest& request);
-    const ChartRequest& Request() const { return request_; }
+    const ChartRequest& Request() const { return state_.Request(); }
     // Writes the chart as shown to FILE.png, FILE.svg or its data to FILE.csv.
     std::string Export(const std::string& path) const;
-    // Asks for the file (filter "PNG image (*.png)"), then exports; failures go to the error box.
-    void ExportWithDialog(const QString& filter);
+    // Asks for the file, then exports; failures go to the error box.
+    void ExportWithDialog(ChartFileType type);
 
 private:
     void BuildToolBar();
-    void Rebuild();
+    void Recalculated();
+    void PlaceBesideOwner();
 
     CalculatorMainWindow& owner_;
-    ChartDefinition definition_;
-    ChartRequest request_;
-    ChartModel model_;
+    ChartViewState state_;
     ChartCanvas* canvas_ = nullptr;
-    QString exportFolder_;  // where the last export went; the next one proposes it
 };
 
 }  // namespace calc

@@ -18,12 +18,14 @@
 #include <string>
 #include <vector>
 
+#include "battle/tests/readme_battle.h"
 #include "battle/unit1.h"
 #include "color/unit1.h"
 #include "crewloss/unit1.h"
 #include "frame/session/command_table.h"
 #include "frame/win32/calculator_window.h"
 #include "frame/win32/menu_bar.h"
+#include "frame/win32/tests/program_fields.h"
 #include "frame/win32/tests/program_window.h"
 #include "frame/win32/wide_text.h"
 #include "hitpoint/unit1.h"
@@ -33,6 +35,8 @@
 namespace calc {
 namespace {
 
+using testkit::Field;
+using testkit::PlaceOf;
 using testkit::ProgramWindow;
 using testkit::TextOf;
 using testkit::WaitUntil;
@@ -60,24 +64,6 @@ const wchar_t* WindowClassOf(ControlKind kind) {
         case ControlKind::Label: return L"Static";
         default: return L"Button";
     }
-}
-
-// Where a control lies in the window's client area at 96 DPI: a group box's
-// children are placed inside it.
-POINT PlaceOf(const TForm& form, const ControlLayout& layout) {
-    POINT at{layout.left, layout.top};
-    for (std::string_view parent = layout.parent; !parent.empty();) {
-        const ControlLayout& box = form.Find(parent)->Layout();
-        at.x += box.left;
-        at.y += box.top;
-        parent = box.parent;
-    }
-    return at;
-}
-
-HWND Field(const ProgramWindow& window, const TForm& form, std::string_view key) {
-    const POINT at = PlaceOf(form, form.Field(key).Layout());
-    return window.ControlAt(L"Edit", at.x, at.y);
 }
 
 class ProgramWindowTest : public testing::TestWithParam<ProgramCase> {};
@@ -173,18 +159,12 @@ TEST_P(ProgramWindowTest, EveryCaptionIsDrawnWhole) {
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramWindowTest, testing::ValuesIn(kPrograms),
                          [](const auto& program) { return std::string(program.param.executable); });
 
-const std::pair<const char*, const wchar_t*> kReadmeBattle[] = {
-    {"unit1.weapon1.damage", L"100"}, {"unit1.weapon1.reload", L"10"}, {"unit1.weapon1.hit_chance", L"1"},
-    {"unit1.hull", L"150"},           {"unit1.shields", L"50"},        {"unit2.weapon1.damage", L"50"},
-    {"unit2.weapon1.reload", L"5"},   {"unit2.weapon1.hit_chance", L"1"}, {"unit2.hull", L"200"},
-    {"unit2.shields", L"100"},
-};
 
 TEST(BattleWindow, TheReadmeBattleTypedInAndF5GiveTheLinuxDigits) {
     battle::TForm1 form;
     ProgramWindow window("battlecalc");
-    for (const auto& [key, text] : kReadmeBattle) {
-        window.Type(Field(window, form, key), text);
+    for (const auto& [key, text] : testkit::kReadmeBattleInputs) {
+        window.Type(Field(window, form, key), Wide(text));
     }
     window.PressKey(VK_F5);
     HWND last = Field(window, form, "unit2.destroyed");
@@ -391,8 +371,8 @@ TEST(ColorWindow, EnterInTheGoalSeekDialogPressesSolve) {
 TEST(BattleWindow, GoalSeekMakesTheTimesToKillMeetOnAStep) {
     battle::TForm1 form;
     ProgramWindow window("battlecalc");
-    for (const auto& [key, text] : kReadmeBattle) {
-        window.Type(Field(window, form, key), text);
+    for (const auto& [key, text] : testkit::kReadmeBattleInputs) {
+        window.Type(Field(window, form, key), Wide(text));
     }
     window.PressKey(VK_F5);
     HWND status = nullptr;

@@ -98,32 +98,32 @@ TEST_F(ChartWindowTest, DrawsTheTextsEveryChangeOfTheFieldsLeaves) {
 }
 
 TEST_F(ChartWindowTest, ExportProposesTheDocumentsNameAndAsksBeforeReplacingAFileWhoseEndingItAdds) {
-    chart->ExportWithDialog("PNG image (*.png)");  // cancelled
+    chart->ExportWithDialog(ChartFileType::Png);  // cancelled
     ASSERT_TRUE(window->SaveFile(Path("unit.testset")));
-    chart->ExportWithDialog("SVG image (*.svg)");
+    chart->ExportWithDialog(ChartFileType::Svg);
     EXPECT_EQ(suggestions, QStringList({"testcalc-chart.png", Path("unit-chart.svg")}));
 
     folder.Write("c.png", "earlier picture");
     chosenPath = Path("c");
-    chart->ExportWithDialog("PNG image (*.png)");
+    chart->ExportWithDialog(ChartFileType::Png);
     EXPECT_EQ(questions, QStringList{Path("c.png")});
     EXPECT_EQ(Contents("c.png"), "earlier picture");
     replace = true;
-    chart->ExportWithDialog("PNG image (*.png)");
+    chart->ExportWithDialog(ChartFileType::Png);
     EXPECT_TRUE(Contents("c.png").starts_with("\x89PNG"));
     EXPECT_TRUE(errors.isEmpty()) << errors.join('|').toStdString();
 
     chosenPath = Path("no/such/folder/c.png");
-    chart->ExportWithDialog("PNG image (*.png)");
+    chart->ExportWithDialog(ChartFileType::Png);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors.first().contains("no/such/folder/c.png")) << errors.first().toStdString();
 
     // The next export proposes the folder the last one went to, not the document's.
     std::filesystem::create_directory(folder.Path("pictures"));
     chosenPath = Path("pictures/d.png");
-    chart->ExportWithDialog("PNG image (*.png)");
+    chart->ExportWithDialog(ChartFileType::Png);
     chosenPath.clear();
-    chart->ExportWithDialog("CSV data (*.csv)");
+    chart->ExportWithDialog(ChartFileType::Csv);
     EXPECT_EQ(suggestions.last(), Path("pictures/unit-chart.csv"));
 }
 
