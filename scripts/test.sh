@@ -37,6 +37,7 @@ stage() {  # stage NAME COMMAND...: runs a stage and keeps its wall and CPU time
   echo "=== $name"
   "$@"
   stages+=("$(printf '%-28s %4d s wall %5d s CPU' "$name" $((SECONDS - begin)) $(($(cpu_seconds) - cpu_begin)))")
+  echo "=== ${stages[-1]}"
 }
 
 install() { scripts/install-deps.sh runtime build test windows; }
@@ -56,7 +57,10 @@ packager_build() {
 packager_tests() { ctest --test-dir build/package --output-on-failure -j"$jobs"; }
 
 sanitizer_build() {
+  # -O1 -g1: the sanitizers' usual level, and line tables enough for their stack
+  # traces; it compiles in half the time of -O2 -g.
   cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALC_BUILD_TESTS=ON -DCALC_BUILD_BENCHMARKS=OFF \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
     -DCALC_WARNINGS_AS_ERRORS=ON -DCALC_SANITIZE=address,undefined
   cmake --build build/sanitize -j"$jobs"
 }

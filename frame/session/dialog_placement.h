@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where a tool dialog opens: beside the window it works on rather than over
-// its result fields, the same rule in every view.
+// Where a tool window (a dialog, the chart, the units table) opens: beside the
+// window it works on rather than over its result fields, the same rule in every
+// view.
 #pragma once
 
 #include <optional>
@@ -25,5 +26,10 @@ struct ScreenPoint {
 // the dialog on the screen). Nothing for a dialog wider than the free area: the
 // system places it.
 std::optional<ScreenPoint> BesideOwner(const ScreenRect& owner, int width, int height, const ScreenRect& room);
+
+// A window that can be narrowed (a chart, a table): right of the owner, else
+// left of it where there is more room there, narrowed to the room (down to
+// `minimumWidth`), and kept on the screen. Outer sizes, frame included.
+ScreenRect SizedBesideOwner(ScreenRect screen, ScreenRect owner, int width, int height, int minimumWidth);
 
 }  // namespace calc

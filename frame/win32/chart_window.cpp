@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "frame/chart_model/chart_file.h"
-#include "frame/chart_model/chart_placement.h"
+#include "frame/session/dialog_placement.h"
 #include "frame/chart_model/chart_svg.h"
 #include "frame/win32/dpi_change.h"
 #include "frame/win32/message_font.h"
@@ -274,7 +274,7 @@ void ChartWindow::PlaceBesideOwner() {
     const RECT& work = monitor.rcWork;
     RECT owner = {};
     GetWindowRect(owner_, &owner);
-    place_ = ChartPlaceBeside({work.left, work.top, work.right - work.left, work.bottom - work.top},
+    place_ = SizedBesideOwner({work.left, work.top, work.right - work.left, work.bottom - work.top},
                               {owner.left, owner.top, owner.right - owner.left, owner.bottom - owner.top}, Scale(836),
                               Scale(608), MinimumWidth());
     SetWindowPos(window_, nullptr, place_.left, place_.top, place_.width, place_.height, SWP_NOZORDER | SWP_NOACTIVATE);

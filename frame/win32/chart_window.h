@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/chart_model/chart_placement.h"
+#include "frame/session/dialog_placement.h"
 #include "frame/chart_model/chart_view_state.h"
 #include "frame/win32/picture_painter_gdiplus.h"
 

@@ -11,12 +11,13 @@
 #include <QVBoxLayout>
 
 #include "frame/chart_model/chart_file.h"
-#include "frame/chart_model/chart_placement.h"
 #include "frame/chart_model/chart_svg.h"
 #include "frame/window/chart_canvas.h"
+#include "frame/window/export_path.h"
 #include "frame/window/main_window.h"
 #include "frame/window/picture_painter.h"
 #include "frame/window/qtwindow.h"
+#include "frame/window/window_placement.h"
 
 namespace calc {
 
@@ -66,27 +67,14 @@ ChartWindow::ChartWindow(CalculatorMainWindow& owner, const ChartDefinition& def
     pause->setInterval(60);
     connect(pause, &QTimer::timeout, this, &ChartWindow::Recalculated);
     connect(&owner_, &CalculatorMainWindow::FieldsChanged, pause, qOverload<>(&QTimer::start));
-    PlaceBesideOwner();
+    // Read against the window's results: beside it, not over it.
+    PlaceBeside(*this, owner_, QSize(820, 560));
     canvas_->LayOut();
 }
 
 void ChartWindow::Recalculated() {
     state_.Recalculated();
     canvas_->update();
-}
-
-void ChartWindow::PlaceBesideOwner() {
-    const QRect screen = owner_.screen()->availableGeometry();
-    const QRect owner = owner_.frameGeometry();
-    // The frame's share of the size, before the window has one.
-    const QSize frame(16, 48);
-    const QSize preferred = QSize(820, 560) + frame;
-    const ScreenRect place =
-        ChartPlaceBeside({screen.x(), screen.y(), screen.width(), screen.height()},
-                         {owner.x(), owner.y(), owner.width(), owner.height()}, preferred.width(), preferred.height(),
-                         minimumSizeHint().width() + frame.width());
-    resize(place.width - frame.width(), place.height - frame.height());
-    move(place.left, place.top);
 }
 
 namespace {
@@ -183,13 +171,8 @@ void ChartWindow::ExportWithDialog(ChartFileType type) {
     const QString filter = tr(kFilters[static_cast<int>(type)]);
     const QString suggested = QString::fromStdString(
         state_.SuggestedExportPath(type, owner_.FilePath().toStdString(), owner_.GetProgram().executable));
-    const QString chosen = owner_.Prompts().savePath(this, tr("Export chart"), filter, suggested);
-    if (chosen.isEmpty()) {
-        return;
-    }
-    // The file dialog asked about the name it returned, not about one with the ending added here.
-    const QString path = QString::fromStdString(WithChartEnding(chosen.toStdString(), type));
-    if (path != chosen && QFileInfo::exists(path) && !owner_.Prompts().replaceFile(this, path)) {
+    const QString path = AskExportPath(owner_.Prompts(), this, tr("Export chart"), filter, suggested);
+    if (path.isEmpty()) {
         return;
     }
     const std::string error = Export(QFile::encodeName(path).toStdString());

@@ -52,7 +52,6 @@ public:
 private:
     void BuildToolBar();
     void Recalculated();
-    void PlaceBesideOwner();
 
     CalculatorMainWindow& owner_;
     ChartViewState state_;

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include "frame/session/dialog_placement.h"
+
 namespace calc {
 
 QRect FitToScreen(const QRect& frame, const QRect& available) {
@@ -53,24 +55,14 @@ void PlaceOnScreen(QWidget& window, const QRect& client) {
 void PlaceBeside(QWidget& window, const QWidget& owner, QSize preferred) {
     const QRect screen = owner.screen()->availableGeometry();
     const QRect frame = owner.frameGeometry();
-    constexpr int kGap = 8;
-    constexpr int kFrame = 16;  // the window frame's share of the width
-    preferred = preferred.boundedTo(screen.size() - QSize(kFrame, 48));
-    const int roomRight = screen.right() - frame.right() - kGap - kFrame;
-    const int roomLeft = frame.left() - screen.left() - kGap - kFrame;
-    const int minimum = window.minimumSizeHint().width();
-    int width = preferred.width();
-    int x = frame.right() + kGap;
-    if (roomRight < width && roomLeft > roomRight) {
-        width = std::clamp(roomLeft, std::min(minimum, width), width);
-        x = frame.left() - kGap - kFrame - width;
-    } else if (roomRight < width) {
-        width = std::clamp(roomRight, std::min(minimum, width), width);
-    }
-    window.resize(width, preferred.height());
-    x = std::clamp(x, screen.left(), std::max(screen.left(), screen.right() - width - kFrame));
-    const int y = std::clamp(frame.top(), screen.top(), std::max(screen.top(), screen.bottom() - window.height()));
-    window.move(x, y);
+    // The frame's share of the size, before the window has one.
+    const QSize border(16, 48);
+    const QSize outer = preferred + border;
+    const ScreenRect place = SizedBesideOwner({screen.x(), screen.y(), screen.width(), screen.height()},
+                                              {frame.x(), frame.y(), frame.width(), frame.height()}, outer.width(),
+                                              outer.height(), window.minimumSizeHint().width() + border.width());
+    window.resize(place.width - border.width(), place.height - border.height());
+    window.move(place.left, place.top);
 }
 
 }  // namespace calc

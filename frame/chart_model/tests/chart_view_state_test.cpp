@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "frame/chart_model/chart_placement.h"
 #include "frame/chart_model/chart_view_state.h"
 #include "frame/testing/temp_folder.h"
 #include "frame/testing/test_form.h"
@@ -231,26 +230,6 @@ TEST(ChartActions, KeysFindTheirActions) {
     };
     for (const auto& c : kCases) {
         EXPECT_EQ(ActionOfKey(actions, c.key), c.action) << c.key.Text();
-    }
-}
-
-TEST(ChartPlacement, OpensBesideTheCalculatorWhereThereIsRoomAndStaysOnTheScreen) {
-    const ScreenRect screen{0, 0, 1920, 1040};
-    const struct {
-        const char* where;
-        ScreenRect owner;
-        ScreenRect expected;
-    } kCases[] = {
-        {"room on the right", {100, 50, 500, 400}, {608, 50, 836, 608}},
-        {"room on the left only", {1300, 50, 600, 400}, {456, 50, 836, 608}},
-        {"little room either side: the wider side, narrowed", {700, 50, 500, 400}, {1208, 50, 712, 608}},
-        {"no room at all: the narrowest, on the screen", {0, 900, 1900, 400}, {1520, 432, 400, 608}},
-    };
-    for (const auto& c : kCases) {
-        const ScreenRect got = ChartPlaceBeside(screen, c.owner, 836, 608, 400);
-        EXPECT_EQ((std::vector<int>{got.left, got.top, got.width, got.height}),
-                  (std::vector<int>{c.expected.left, c.expected.top, c.expected.width, c.expected.height}))
-            << c.where;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include "frame/session/dialog_placement.h"
 #include "frame/session/text_filter.h"
@@ -40,6 +41,26 @@ TEST(TextFilter, KeepsTheLabelsHoldingTheTypedTextIgnoringCase) {
     EXPECT_EQ(FilterLabels(labels, "unit 1, s"), (std::vector<std::size_t>{1}));
     EXPECT_EQ(FilterLabels(labels, ""), (std::vector<std::size_t>{0, 1, 2}));
     EXPECT_TRUE(FilterLabels(labels, "reload").empty());
+}
+
+TEST(DialogPlacement, AWindowThatCanBeNarrowedOpensBesideAndStaysOnTheScreen) {
+    const ScreenRect screen{0, 0, 1920, 1040};
+    const struct {
+        const char* where;
+        ScreenRect owner;
+        ScreenRect expected;
+    } kCases[] = {
+        {"room on the right", {100, 50, 500, 400}, {608, 50, 836, 608}},
+        {"room on the left only", {1300, 50, 600, 400}, {456, 50, 836, 608}},
+        {"little room either side: the wider side, narrowed", {700, 50, 500, 400}, {1208, 50, 712, 608}},
+        {"no room at all: the narrowest, on the screen", {0, 900, 1900, 400}, {1520, 432, 400, 608}},
+    };
+    for (const auto& c : kCases) {
+        const ScreenRect got = SizedBesideOwner(screen, c.owner, 836, 608, 400);
+        EXPECT_EQ((std::vector<int>{got.left, got.top, got.width, got.height}),
+                  (std::vector<int>{c.expected.left, c.expected.top, c.expected.width, c.expected.height}))
+            << c.where;
+    }
 }
 
 }  // namespace
