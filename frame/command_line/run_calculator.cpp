@@ -51,8 +51,9 @@ private:
 
 int RunCalculator(int argc, char** argv, const ProgramInfo& program) {
     UseExtendedPrecision();
-    if (argc <= 1 || (argc == 2 && argv[1][0] != '-')) {
-        // An argument that is no option is a file to open.
+    const bool table = argc == 3 && std::string(argv[1]) == kTableOption;
+    if (argc <= 1 || (argc == 2 && argv[1][0] != '-') || table) {
+        // An argument that is no option is a file to open; --table opens a units file.
         if (const char* why = WhyNoWindow()) {
             std::cerr << program.executable << ": " << why << "; see --help for what it can do\n";
             return 2;

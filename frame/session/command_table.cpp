@@ -47,6 +47,7 @@ std::vector<CommandMenu> CommandMenus(const TForm& form, CommandTableOptions opt
                          Entry(Command::Save, "&Save", {Ctrl('S')}),
                          Entry(Command::SaveAs, "Save &As...", {Ctrl('S', true)}),
                          Entry(Command::BatchRun, "&Batch run...", {}, true),
+                         Entry(Command::UnitsTable, "&Units table...", {Ctrl('T')}),
                          Entry(Command::Quit, "&Quit", {Ctrl('Q')}, true),
                      }});
     menus.push_back({"&Edit",

@@ -18,6 +18,7 @@ enum class Command {
     Save,
     SaveAs,
     BatchRun,
+    UnitsTable,  // a table of units, one per row, computed as the window computes
     Quit,
     Undo,
     Redo,

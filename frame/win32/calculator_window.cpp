@@ -10,6 +10,7 @@
 #include "frame/session/press_outcome.h"
 #include "frame/form/tab_order.h"
 #include "frame/platform/decimal_separator.h"
+#include "frame/win32/message_font.h"
 #include "frame/win32/wide_text.h"
 
 namespace calc {
@@ -42,16 +43,6 @@ void RegisterWindowClass(HINSTANCE instance) {
     windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
                                                         GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
     RegisterClassExW(&windowClass);
-}
-
-// The system's message font at the given DPI.
-HFONT MessageFont(UINT dpi) {
-    NONCLIENTMETRICSW metrics = {};
-    metrics.cbSize = sizeof metrics;
-    if (!SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0, dpi)) {
-        SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0);
-    }
-    return CreateFontIndirectW(&metrics.lfMessageFont);
 }
 
 // How far a caption's ink reaches, drawn in the font: hinting can put a last

@@ -65,6 +65,7 @@ DocumentWindow::DocumentWindow(const ProgramInfo& program, TForm& form)
 }
 
 DocumentWindow::~DocumentWindow() {
+    table_.reset();
     calculator_.reset();
     if (accelerators_ != nullptr) {
         DestroyAcceleratorTable(accelerators_);
@@ -121,7 +122,7 @@ bool DocumentWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESU
                 return false;  // the calculator window lets the press end first
             }
             result = 0;
-            if (!MayDiscardChanges()) {
+            if (!MayDiscardChanges() || (table_ && !table_->Closed() && !table_->MayClose())) {
                 return true;
             }
             WINDOWPLACEMENT placement = {};
@@ -162,6 +163,7 @@ void DocumentWindow::OnCommand(int command) {
         case kSave: Save(); return;
         case kSaveAs: SaveAs(); return;
         case kBatchRun: RunBatchDialog(*this); return;
+        case kUnitsTable: ShowUnitsTable(); return;
         case kQuit: calculator_->Close(); return;
         case kUndo: UndoOrRedo(true); return;
         case kRedo: UndoOrRedo(false); return;
@@ -185,6 +187,15 @@ void DocumentWindow::OnCommand(int command) {
         }
         default: return;
     }
+}
+
+TableWindow& DocumentWindow::ShowUnitsTable() {
+    if (!table_ || table_->Closed()) {
+        table_.reset();  // a closed table was given up
+        table_ = std::make_unique<TableWindow>(*this);
+    }
+    table_->Show();
+    return *table_;
 }
 
 void DocumentWindow::ApplyFieldTexts(const FieldSnapshot& texts) {

@@ -14,6 +14,7 @@ int CommandId(Command command) {
         case Command::Save: return kSave;
         case Command::SaveAs: return kSaveAs;
         case Command::BatchRun: return kBatchRun;
+        case Command::UnitsTable: return kUnitsTable;
         case Command::Quit: return kQuit;
         case Command::Undo: return kUndo;
         case Command::Redo: return kRedo;

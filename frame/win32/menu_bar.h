@@ -19,6 +19,7 @@ enum MenuCommand : int {
     kSaveAs,
     kQuit,
     kBatchRun,
+    kUnitsTable,
     kRecentFirst = 110,  // kRecentFirst + i: the i-th recent file
     kClearRecent = 130,
     kUndo = 200,

@@ -189,7 +189,8 @@ void CalculatorMainWindow::Run(Command command, const QString& button) {
         case Command::Chart: program_.chart->Show(*this); return;
         case Command::FieldNames: ShowFieldNames(this, form_); return;
         case Command::About: ShowAbout(this, form_, program_); return;
-        case Command::OpenRecent: return;
+        case Command::OpenRecent:
+        case Command::UnitsTable: return;  // the Qt view has no units table yet
     }
 }
 
