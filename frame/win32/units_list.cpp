@@ -245,8 +245,12 @@ bool UnitsList::OnNotify(const NMHDR& header, LRESULT& result) {
         case NM_CLICK:
         case NM_DBLCLK: {
             const auto& click = reinterpret_cast<const NMITEMACTIVATE&>(header);
-            if (const std::optional<std::size_t> column = TableColumn(click.iSubItem); column && click.iItem >= 0) {
+            if (const std::optional<std::size_t> column = TableColumn(click.iSubItem);
+                column && click.iItem >= 0 && static_cast<std::size_t>(click.iItem) < rows_.size()) {
                 column_ = *column;
+                if (FocusedItem(list_) != click.iItem) {
+                    SelectUnit(rows_[static_cast<std::size_t>(click.iItem)]);
+                }
                 InvalidateRect(list_, nullptr, FALSE);
                 if (header.code == NM_DBLCLK) {
                     BeginEdit();
