@@ -69,6 +69,7 @@ void RegisterWindowClass(HINSTANCE instance) {
     if (GetClassInfoExW(instance, kWindowClass, &windowClass)) {
         return;
     }
+    windowClass.style = CS_HREDRAW | CS_VREDRAW;  // the controls move as it resizes
     windowClass.lpfnWndProc = DefWindowProcW;  // replaced on creation
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));

@@ -66,7 +66,7 @@ void UnitsList::RebuildColumns() {
     };
     for (std::size_t c = 0; c < table_.ColumnCount(); ++c) {
         const std::wstring title = Wide(table_.ColumnName(c));
-        int width = TextWidth(dc, title);
+        int width = TextWidth(dc, title) + padding;  // a header has wider margins than a cell
         for (std::size_t row = 0; row < std::min<std::size_t>(table_.RowCount(), 500); ++row) {
             width = std::max(width, TextWidth(dc, Wide(table_.Cell(row, c))));
         }
