@@ -50,13 +50,15 @@ std::string HeadlessUsage(std::string_view executable, bool hasChart, const TFor
     const bool matchups = form != nullptr && !UnitKeys(*form).empty();
     std::string text =
         "Usage: " + name + " [FILE]\n"
+        "  or:  " + name + " --table UNITS.csv\n"
         "  or:  " + name + " OPTION...\n"
         "  or:  " + name + " --batch IN.csv [BATCH OPTION]...\n"
         "  or:  " + name + " --sweep NAME=FROM:TO:STEP [--sweep ...] [BATCH OPTION]...\n" +
         std::string(matchups ? "  or:  " + name + " --matchups UNITS.csv [--output M.csv]\n" : "") +
         "An exact unit balance calculator: opens its window, or runs without one.\n"
         "\n"
-        "Without arguments the window opens; with one FILE it opens that input set.\n"
+        "Without arguments the window opens; with one FILE it opens that input set;\n"
+        "with --table UNITS.csv it opens beside it the units table of that file.\n"
         "With options the calculator runs without a window: fields start at their\n"
         "initial texts and the options apply in command-line order.\n"
         "\n"

@@ -6,6 +6,7 @@
 #include <memory>
 #include <streambuf>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frame/chart_model/chart_file.h"
@@ -51,11 +52,17 @@ private:
 
 int RunCalculator(int argc, char** argv, const ProgramInfo& program) {
     UseExtendedPrecision();
-    const bool table = argc == 3 && std::string(argv[1]) == kTableOption;
+    // --table FILE.csv opens the units table beside the window.
+    const bool table = argc >= 2 && std::string_view(argv[1]) == "--table";
+    if (table && argc != 3) {
+        std::cerr << program.executable << ": --table takes one units file (PROGRAM --table FILE.csv)\n";
+        return 2;
+    }
     if (argc <= 1 || (argc == 2 && argv[1][0] != '-') || table) {
-        // An argument that is no option is a file to open; --table opens a units file.
+        // An argument that is no option is a file to open.
         if (const char* why = WhyNoWindow()) {
-            std::cerr << program.executable << ": " << why << "; see --help for what it can do\n";
+            std::cerr << program.executable << ": " << (table ? "--table needs the window: " : "") << why
+                      << "; see --help for what it can do\n";
             return 2;
         }
         std::string problem;

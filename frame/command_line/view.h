@@ -12,14 +12,10 @@
 
 namespace calc {
 
-// PROGRAM --table FILE.csv: the window with its units table open on the file.
-inline constexpr const char* kTableOption = "--table";
-
 struct View {
     virtual ~View() = default;
-    // Opens the window (argv[1], when given, is an input set to open; or argv[1]
-    // is kTableOption and argv[2] a units file) and runs until it is closed;
-    // returns the exit status.
+    // Opens the window (argv[1], when given, is an input set to open) and runs
+    // until it is closed; returns the exit status.
     virtual int RunWindow(int argc, char** argv) = 0;
     // Renders the form's window, or its chart, to a file; an error text, empty on success.
     virtual std::string WriteScreenshot(TForm& form, const std::string& path) = 0;

@@ -47,9 +47,12 @@ std::vector<CommandMenu> CommandMenus(const TForm& form, CommandTableOptions opt
                          Entry(Command::Save, "&Save", {Ctrl('S')}),
                          Entry(Command::SaveAs, "Save &As...", {Ctrl('S', true)}),
                          Entry(Command::BatchRun, "&Batch run...", {}, true),
-                         Entry(Command::UnitsTable, "&Units table...", {Ctrl('T')}),
                          Entry(Command::Quit, "&Quit", {Ctrl('Q')}, true),
                      }});
+    if (options.unitsTable) {
+        menus.back().entries.insert(menus.back().entries.end() - 1,
+                                    Entry(Command::UnitsTable, "&Units table...", {Ctrl('T')}));
+    }
     menus.push_back({"&Edit",
                      {
                          Entry(Command::Undo, "&Undo", {Ctrl('Z')}),
@@ -58,6 +61,9 @@ std::vector<CommandMenu> CommandMenus(const TForm& form, CommandTableOptions opt
                          Entry(Command::CopyFields, "&Copy inputs and results", {Ctrl('C', true)}, true),
                          Entry(Command::PasteRow, "&Paste row", {Ctrl('V', true)}),
                      }});
+    if (options.unitsTable) {
+        menus.back().entries.push_back(Entry(Command::AddToTable, "Add to &table", {}, true));
+    }
     CommandMenu calculate{"&Calculate", {}};
     constexpr int kFunctionKeys[] = {5, 6, 7};
     for (const auto& control : form.Controls()) {

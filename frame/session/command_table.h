@@ -18,13 +18,14 @@ enum class Command {
     Save,
     SaveAs,
     BatchRun,
-    UnitsTable,  // a table of units, one per row, computed as the window computes
+    UnitsTable,
     Quit,
     Undo,
     Redo,
     ResetFields,
     CopyFields,
     PasteRow,
+    AddToTable,  // the window's inputs as a new unit of the units table
     Press,  // the entry's button
     GoalSeek,
     Chart,
@@ -58,6 +59,7 @@ struct CommandMenu {
 
 struct CommandTableOptions {
     bool chart = false;  // View > Chart
+    bool unitsTable = false;  // File > Units table and Edit > Add to table, in a view that has the table
 };
 
 // File, Edit, Calculate (a button's action name per button with a handler, F5

@@ -50,7 +50,7 @@ ChangesAnswer AskAboutChanges(HWND owner, const std::wstring& document) {
 
 DocumentWindow::DocumentWindow(const ProgramInfo& program, TForm& form)
     : program_(program), form_(form), settings_(program.executable), document_(program, form) {
-    MenuBar bar = BuildMenuBar(form);
+    MenuBar bar = BuildMenuBar(form, {.chart = false, .unitsTable = true});
     buttons_ = std::move(bar.buttons);
     accelerators_ = bar.accelerators;
     recentMenu_ = bar.recent;
@@ -173,6 +173,7 @@ void DocumentWindow::OnCommand(int command) {
         }
         case kCopyFields: CopyFields(); return;
         case kPasteRow: PasteRow(); return;
+        case kAddToTable: ShowUnitsTable().AddFromWindow(); return;
         case kFieldNames: RunFieldNamesDialog(*this); return;
         case kGoalSeek: RunGoalSeekDialog(*this); return;
         case kAbout: {

@@ -15,6 +15,7 @@ int CommandId(Command command) {
         case Command::SaveAs: return kSaveAs;
         case Command::BatchRun: return kBatchRun;
         case Command::UnitsTable: return kUnitsTable;
+        case Command::AddToTable: return kAddToTable;
         case Command::Quit: return kQuit;
         case Command::Undo: return kUndo;
         case Command::Redo: return kRedo;

@@ -27,6 +27,7 @@ enum MenuCommand : int {
     kResetFields,
     kCopyFields,
     kPasteRow,
+    kAddToTable,
     kPressFirst = 300,  // kPressFirst + i: the i-th button with a handler
     kGoalSeek = 350,
     kChart = 380,

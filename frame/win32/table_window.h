@@ -47,6 +47,8 @@ public:
     bool TranslateKeys(MSG& message);
     // After any change of the table: lists, matrix, title.
     void TableChanged();
+    // The calculator window's unit as a new row (battlecalc asks which slot).
+    void AddFromWindow();
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -61,7 +63,6 @@ private:
     // battlecalc's slot for a unit, asked with a menu under the button; 0 when dismissed.
     int AskSlot(int button, const wchar_t* first, const wchar_t* second);
     void SendToWindow();
-    void AddFromWindow();
     void OpenBattle(std::size_t rowUnit, std::size_t columnUnit);
     void ExportMatrix(bool png);
     int Scale(int pixels) const;

@@ -66,7 +66,7 @@ public:
             window.Calculator().Show(SW_SHOWDEFAULT);
             if (argc == 2) {
                 window.OpenAtStart(argv[1]);  // PROGRAM FILE
-            } else if (argc == 3 && std::string(argv[1]) == kTableOption) {
+            } else if (argc == 3 && std::string(argv[1]) == "--table") {
                 window.ShowUnitsTable().Open(argv[2]);  // PROGRAM --table FILE.csv
             }
             return RunMessageLoop(window.Handle(), window.Accelerators());

@@ -16,9 +16,11 @@
 #include "frame/chart_model/chart_svg.h"
 #include "frame/files/atomic_file.h"
 #include "frame/window/chart_canvas.h"
+#include "frame/window/export_path.h"
 #include "frame/window/main_window.h"
 #include "frame/window/picture_painter.h"
 #include "frame/window/qtwindow.h"
+#include "frame/window/window_placement.h"
 
 namespace calc {
 namespace {
@@ -94,33 +96,9 @@ ChartWindow::ChartWindow(CalculatorMainWindow& owner, const ChartDefinition& def
         request_.x.reset();
         pause->start();
     });
-    PlaceBesideOwner();
+    // Read against the window's results: beside it, not over it.
+    PlaceBeside(*this, owner_, QSize(820, 560));
     Rebuild();
-}
-
-// Beside the calculator, never over it where the screen has room on either side:
-// the chart is read against the window's results.
-void ChartWindow::PlaceBesideOwner() {
-    const QRect screen = owner_.screen()->availableGeometry();
-    const QRect owner = owner_.frameGeometry();
-    constexpr int kGap = 8;
-    constexpr int kFrame = 16;  // the window frame's share of the width
-    const QSize preferred = QSize(820, 560).boundedTo(screen.size() - QSize(kFrame, 48));
-    const int roomRight = screen.right() - owner.right() - kGap - kFrame;
-    const int roomLeft = owner.left() - screen.left() - kGap - kFrame;
-    const int minimum = minimumSizeHint().width();
-    int width = preferred.width();
-    int x = owner.right() + kGap;
-    if (roomRight < width && roomLeft > roomRight) {
-        width = std::clamp(roomLeft, std::min(minimum, width), width);
-        x = owner.left() - kGap - kFrame - width;
-    } else if (roomRight < width) {
-        width = std::clamp(roomRight, std::min(minimum, width), width);
-    }
-    resize(width, preferred.height());
-    x = std::clamp(x, screen.left(), std::max(screen.left(), screen.right() - width - kFrame));
-    const int y = std::clamp(owner.top(), screen.top(), std::max(screen.top(), screen.bottom() - height()));
-    move(x, y);
 }
 
 void ChartWindow::BuildToolBar() {
@@ -203,16 +181,9 @@ void ChartWindow::ExportWithDialog(const QString& filter) {
         folder = document.absolutePath();
     }
     const QString suggested = (folder.isEmpty() ? QString() : folder + '/') + stem + "-chart" + suffix;
-    QString path = owner_.Prompts().savePath(this, tr("Export chart"), filter, suggested);
+    const QString path = AskExportPath(owner_.Prompts(), this, tr("Export chart"), filter, suggested);
     if (path.isEmpty()) {
         return;
-    }
-    // The file dialog asked about the name it returned, not about one with the ending added here.
-    if (!path.endsWith(suffix, Qt::CaseInsensitive)) {
-        path += suffix;
-        if (QFileInfo::exists(path) && !owner_.Prompts().replaceFile(this, path)) {
-            return;
-        }
     }
     const std::string error = Export(QFile::encodeName(path).toStdString());
     if (!error.empty()) {

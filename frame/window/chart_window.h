@@ -51,7 +51,6 @@ public:
 private:
     void BuildToolBar();
     void Rebuild();
-    void PlaceBesideOwner();
 
     CalculatorMainWindow& owner_;
     ChartDefinition definition_;

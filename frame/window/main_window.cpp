@@ -21,6 +21,7 @@
 #include "frame/window/field_edit.h"
 #include "frame/window/goal_seek_dialog.h"
 #include "frame/window/help_dialogs.h"
+#include "frame/window/table_window.h"
 #include "frame/files/field_rows.h"
 #include "frame/window/window_placement.h"
 #include "frame/window/window_settings.h"
@@ -121,7 +122,7 @@ CalculatorMainWindow::~CalculatorMainWindow() = default;
 
 // The menus as the session's table lists them; each entry routes to Run.
 void CalculatorMainWindow::BuildMenus() {
-    for (const CommandMenu& table : CommandMenus(form_, {.chart = program_.chart != nullptr})) {
+    for (const CommandMenu& table : CommandMenus(form_, {.chart = program_.chart != nullptr, .unitsTable = true})) {
         QMenu* menu = menuBar()->addMenu(Q(table.title));
         if (table.title == "&File") {
             menu->setObjectName(QStringLiteral("FileMenu"));
@@ -175,6 +176,8 @@ void CalculatorMainWindow::Run(Command command, const QString& button) {
         case Command::Save: Save(); return;
         case Command::SaveAs: SaveAs(); return;
         case Command::BatchRun: OpenBatchDialog(*this); return;
+        case Command::UnitsTable: ShowUnitsTable(*this); return;
+        case Command::AddToTable: AddWindowToTable(*this); return;
         case Command::Quit: close(); return;
         case Command::Undo: Undo(); return;
         case Command::Redo: Redo(); return;
@@ -189,8 +192,7 @@ void CalculatorMainWindow::Run(Command command, const QString& button) {
         case Command::Chart: program_.chart->Show(*this); return;
         case Command::FieldNames: ShowFieldNames(this, form_); return;
         case Command::About: ShowAbout(this, form_, program_); return;
-        case Command::OpenRecent:
-        case Command::UnitsTable: return;  // the Qt view has no units table yet
+        case Command::OpenRecent: return;
     }
 }
 
@@ -404,7 +406,9 @@ void CalculatorMainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (!MayDiscardChanges()) {
+    // The units table asks about its own unsaved units first.
+    TableWindow* table = findChild<TableWindow*>();
+    if (!MayDiscardChanges() || (table != nullptr && table->isVisible() && !table->close())) {
         event->ignore();
         return;
     }

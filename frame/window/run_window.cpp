@@ -9,10 +9,12 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "frame/window/display_check.h"
 #include "frame/platform/decimal_separator.h"
 #include "frame/window/main_window.h"
+#include "frame/window/table_window.h"
 #include "frame/window/qtwindow.h"
 #include "frame/window/color_scheme.h"
 
@@ -32,7 +34,9 @@ int RunWindow(int argc, char** argv, const Program& program) {
         std::cerr << NoDisplayMessage(program.executable) << '\n';
         return 1;
     }
-    // PROGRAM FILE: the window opens with that input set.
+    // PROGRAM FILE: the window opens with that input set; PROGRAM --table FILE.csv
+    // with that units table beside it.
+    const bool table = argc == 3 && std::string_view(argv[1]) == "--table";
     const std::string file = argc == 2 ? argv[1] : std::string();
     auto guard = std::make_unique<WindowSystemStartGuard>(program.executable);
     int qtArgc = 1;  // the file is ours, not an option for Qt
@@ -59,6 +63,9 @@ int RunWindow(int argc, char** argv, const Program& program) {
     window.show();
     if (!file.empty()) {
         window.OpenAtStart(QFile::decodeName(file.c_str()));
+    }
+    if (table) {
+        ShowUnitsTable(window, QFile::decodeName(argv[2]));
     }
     QApplication::exec();
     return 0;

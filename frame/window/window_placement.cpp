@@ -50,4 +50,27 @@ void PlaceOnScreen(QWidget& window, const QRect& client) {
     window.resize(frame.size().shrunkBy(extents));
 }
 
+void PlaceBeside(QWidget& window, const QWidget& owner, QSize preferred) {
+    const QRect screen = owner.screen()->availableGeometry();
+    const QRect frame = owner.frameGeometry();
+    constexpr int kGap = 8;
+    constexpr int kFrame = 16;  // the window frame's share of the width
+    preferred = preferred.boundedTo(screen.size() - QSize(kFrame, 48));
+    const int roomRight = screen.right() - frame.right() - kGap - kFrame;
+    const int roomLeft = frame.left() - screen.left() - kGap - kFrame;
+    const int minimum = window.minimumSizeHint().width();
+    int width = preferred.width();
+    int x = frame.right() + kGap;
+    if (roomRight < width && roomLeft > roomRight) {
+        width = std::clamp(roomLeft, std::min(minimum, width), width);
+        x = frame.left() - kGap - kFrame - width;
+    } else if (roomRight < width) {
+        width = std::clamp(roomRight, std::min(minimum, width), width);
+    }
+    window.resize(width, preferred.height());
+    x = std::clamp(x, screen.left(), std::max(screen.left(), screen.right() - width - kFrame));
+    const int y = std::clamp(frame.top(), screen.top(), std::max(screen.top(), screen.bottom() - window.height()));
+    window.move(x, y);
+}
+
 }  // namespace calc

@@ -7,6 +7,8 @@
 #include <QMargins>
 #include <QRect>
 
+#include <QSize>
+
 class QWidget;
 
 namespace calc {
@@ -28,5 +30,10 @@ QRect SanePlacement(const QRect& client);
 // Places a top-level window whose client area wants `client` (position of the
 // outer frame, client size) on the screen under that position.
 void PlaceOnScreen(QWidget& window, const QRect& client);
+
+// A window read against another's fields (a chart, a table) opens beside it,
+// never over it where the screen has room on either side: at the preferred size,
+// narrowed to the room on the wider side, at the owner's top.
+void PlaceBeside(QWidget& window, const QWidget& owner, QSize preferred);
 
 }  // namespace calc

@@ -66,5 +66,19 @@ TEST(CommandTable, EveryMenuAndShortcutOnceAndTheChartOnlyWhenAsked) {
     EXPECT_EQ(Texts(CommandMenus(form, {})[1])[1], "&Redo\tCtrl+Y");
 }
 
+// The units table's entries only in a view that has the table: File before
+// Quit, and Edit's last.
+TEST(CommandTable, TheUnitsTableEntriesWhenTheViewHasTheTable) {
+    testkit::TestForm form;
+    const std::vector<CommandMenu> without = CommandMenus(form, {});
+    const std::vector<CommandMenu> with = CommandMenus(form, {.chart = false, .unitsTable = true});
+    std::vector<std::string> file = Texts(without[0]);
+    file.insert(file.end() - 1, "&Units table...\tCtrl+T");
+    EXPECT_EQ(Texts(with[0]), file);
+    EXPECT_EQ(Texts(with[1]).back(), "Add to &table");
+    EXPECT_EQ(with[1].entries.back().command, Command::AddToTable);
+    EXPECT_EQ(Texts(with[1]).size(), Texts(without[1]).size() + 1);
+}
+
 }  // namespace
 }  // namespace calc
