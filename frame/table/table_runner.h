@@ -24,6 +24,10 @@ public:
     // when the row ran); returns whether it ran.
     bool Run(std::span<const std::string> cells, std::vector<std::string>& results, std::string& error);
 
+    // After a failed Run: the decimal separator its numbers are written with when
+    // that is not the form's ("." under ","), else empty.
+    std::string SeparatorOfFailure() const { return row_->SeparatorOfFailure(); }
+
     // The printed keys, in the order Run gives them.
     const std::vector<std::string>& ResultKeys() const { return resultKeys_; }
 

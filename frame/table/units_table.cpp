@@ -166,6 +166,23 @@ void UnitsTable::Open(const std::string& path) {
     ComputeAll();
 }
 
+void UnitsTable::Clear() {
+    file_ = UnitsFile{};
+    path_.clear();
+    modified_ = false;
+    undo_.Clear();
+    ComputeAll();
+}
+
+std::string UnitsTable::SeparatorOfFailures() const {
+    if (computed_.empty()) {
+        return {};
+    }
+    const std::string& first = computed_.front().otherSeparator;
+    const bool all = std::ranges::all_of(computed_, [&first](const Computed& c) { return c.otherSeparator == first; });
+    return all ? first : std::string();
+}
+
 void UnitsTable::Save(const std::string& path) {
     WriteFileAtomically(path, FileText());
     path_ = path;
@@ -250,6 +267,7 @@ void UnitsTable::ComputeRow(std::size_t row) {
     } else {
         runner_->Run(texts, computed.results, computed.error);
     }
+    computed.otherSeparator = computed.error.empty() ? std::string() : runner_->SeparatorOfFailure();
 }
 
 void UnitsTable::ComputeAll() {

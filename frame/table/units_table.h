@@ -73,6 +73,12 @@ public:
     // Replaces the whole table with a file's units (throws BatchUsageError, the
     // table then stays as it was); clears undo.
     void Open(const std::string& path);
+    // No units, no file, no undo: a new table.
+    void Clear();
+    // When every unit failed only because its numbers are written with another
+    // decimal separator than the table reads: that separator ("." under ","), else
+    // empty. The file is read as the window reads; this says why nothing ran.
+    std::string SeparatorOfFailures() const;
     // Writes the file atomically (throws FileWriteError); the path becomes the table's.
     void Save(const std::string& path);
     const std::string& Path() const { return path_; }
@@ -97,6 +103,7 @@ private:
     struct Computed {
         std::vector<std::string> results;
         std::string error;
+        std::string otherSeparator;  // the runner's SeparatorOfFailure
     };
     void Apply(const TableStep& step);
     void Do(TableStep step);

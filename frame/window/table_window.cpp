@@ -316,7 +316,12 @@ bool TableWindow::OpenFile(const QString& path) {
     }
     model_->Reset();
     units_->resizeColumnsToContents();
-    ShowStatus(tr("%n unit(s)", nullptr, static_cast<int>(table_->RowCount())));
+    if (const std::string other = table_->SeparatorOfFailures(); !other.empty()) {
+        ShowStatus(tr("Every unit failed: its numbers are written with '%1', and this window reads '%2'")
+                       .arg(Q(other), Q(table_->Separator())));
+    } else {
+        ShowStatus(tr("%n unit(s)", nullptr, static_cast<int>(table_->RowCount())));
+    }
     return true;
 }
 
@@ -355,11 +360,19 @@ bool TableWindow::MayDiscardChanges() {
 }
 
 void TableWindow::closeEvent(QCloseEvent* event) {
-    if (MayDiscardChanges()) {
-        event->accept();
-    } else {
+    if (!MayDiscardChanges()) {
         event->ignore();
+        return;
     }
+    if (table_->IsModified()) {  // discarded: the window opens again with the file as saved
+        try {
+            table_->Path().empty() ? table_->Clear() : table_->Open(table_->Path());
+        } catch (const BatchUsageError&) {
+            table_->Clear();
+        }
+        model_->Reset();
+    }
+    event->accept();
 }
 
 TableWindow& ShowUnitsTable(CalculatorMainWindow& owner, const QString& path) {

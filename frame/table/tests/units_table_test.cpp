@@ -124,6 +124,22 @@ TEST_F(UnitsTableTest, AFailedRowCarriesItsErrorInPlaceUntilMended) {
     EXPECT_EQ(table.Error(0), "");
 }
 
+TEST_F(UnitsTableTest, SaysWhenEveryUnitFailedOnTheOtherDecimalSeparator) {
+    UnitsTable comma(kMultiplier, ",");
+    comma.Open(Write("dots.csv", "name;number;factor\nA;1.5;2\nB;2;0.5\n"));
+    EXPECT_EQ(comma.SeparatorOfFailures(), ".");
+    comma.SetCell(0, 1, "x");  // fails for another reason
+    EXPECT_EQ(comma.SeparatorOfFailures(), "");
+    comma.SetCell(0, 1, "1,5");
+    EXPECT_EQ(comma.Cell(0, 3), "3");
+    EXPECT_EQ(comma.SeparatorOfFailures(), "");
+    comma.Clear();
+    EXPECT_EQ(comma.RowCount(), 0U);
+    EXPECT_FALSE(comma.CanUndo());
+    EXPECT_EQ(comma.Path(), "");
+    EXPECT_EQ(comma.SeparatorOfFailures(), "");
+}
+
 TEST_F(UnitsTableTest, RefusedEditsLeaveNoStep) {
     OpenTable("name,number,factor\nA,2,3\nB,1,1\n");
     EXPECT_THAT(table.SetCell(1, 0, "A"), HasSubstr("taken by row 1"));

@@ -155,6 +155,8 @@ TEST_F(TableWindowTest, TheFileMenuOpensItAndClosingAsksAboutChanges) {
     table->Table().Add();
     table->close();
     EXPECT_EQ(questions, QStringList{"fleet.csv"});
+    EXPECT_EQ(table->Table().RowCount(), 3U);  // the added unit was discarded
+    table->Table().Add();
     // Closing the calculator asks about the table's changes too.
     Menu("&Units table...")->trigger();
     window->close();
