@@ -103,7 +103,7 @@ HMENU BuildMenu(bool matchups) {
     AppendMenuW(edit, MF_SEPARATOR, 0, nullptr);
     AppendMenuW(edit, MF_STRING, kFindUnits, L"&Filter\tCtrl+F");
     HMENU unit = CreatePopupMenu();
-    AppendMenuW(unit, MF_STRING, kSendToWindow, L"&Send to window");
+    AppendMenuW(unit, MF_STRING, kSendToWindow, L"&Send to window\tCtrl+Enter");
     AppendMenuW(unit, MF_STRING, kAddFromWindow, L"&Add from window");
     AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), L"&File");
     AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(edit), L"&Edit");
@@ -118,6 +118,7 @@ HACCEL BuildAccelerators() {
         {FVIRTKEY | FCONTROL, 'Z', kUndoEdit},       {FVIRTKEY | FCONTROL, 'Y', kRedoEdit},
         {FVIRTKEY | FCONTROL | FSHIFT, 'Z', kRedoEdit}, {FVIRTKEY | FCONTROL, 'N', kAddUnit},
         {FVIRTKEY | FCONTROL, 'D', kDuplicateUnit},  {FVIRTKEY | FCONTROL, 'F', kFindUnits},
+        {FVIRTKEY | FCONTROL, VK_RETURN, kSendToWindow},
     };
     return CreateAcceleratorTableW(keys, static_cast<int>(std::size(keys)));
 }
@@ -190,8 +191,8 @@ void TableWindow::CreateControls() {
             ShowWindow(add(L"Button", button.text, WS_TABSTOP | BS_PUSHBUTTON, button.id), SW_HIDE);
         }
         ShowWindow(add(L"Static",
-                       L"Unit 1 (row) against unit 2 (column). Blue: unit 1 kills first, red: unit 2. "
-                       L"Click a cell to open the battle.",
+                       L"Each row's unit against each column's, in Unit 1's place. Blue: the row's unit would "
+                       L"kill first, red: the column's (by time to kill). Click a cell to open that battle.",
                        SS_LEFTNOWORDWRAP | SS_NOPREFIX, kMatchupHint),
                    SW_HIDE);
         matchups_ = std::make_unique<MatchupList>(window_, kMatchupList, table_, font_);
@@ -272,9 +273,9 @@ void TableWindow::TableChanged() {
 }
 
 void TableWindow::UpdateTitle() {
-    const std::wstring name = table_.Path().empty() ? L"Untitled" : FileNameOf(table_.Path());
-    const std::wstring title = name + (table_.IsModified() ? L"*" : L"") + L" - Units table - " +
-                               Wide(document_.Calculator().Form().Layout().caption);
+    const std::wstring name = table_.Path().empty() ? L"Untitled units" : FileNameOf(table_.Path());
+    const std::wstring title =
+        name + (table_.IsModified() ? L"*" : L"") + L" \u2013 " + Wide(document_.Program().executable) + L" units table";
     SetWindowTextW(window_, title.c_str());
 }
 
@@ -318,6 +319,12 @@ bool TableWindow::Open(const std::string& path) {
     }
     units_->RebuildColumns();
     TableChanged();
+    if (const std::string other = table_.SeparatorOfFailures(); !other.empty()) {
+        SetStatus("Every unit failed: its numbers are written with '" + other + "', and this window reads '" +
+                  table_.Separator() + "'");
+    } else {
+        SetStatus(std::to_string(table_.RowCount()) + (table_.RowCount() == 1 ? " unit" : " units"));
+    }
     return true;
 }
 
@@ -352,38 +359,53 @@ bool TableWindow::MayClose() {
     }
 }
 
-int TableWindow::AskSlot(int button, const wchar_t* first, const wchar_t* second) {
+int TableWindow::AskSlot(const std::wstring& question) {
     if (!table_.Columns().twoSlots) {
         return 1;
     }
-    HMENU menu = CreatePopupMenu();
-    AppendMenuW(menu, MF_STRING, kSlot1, first);
-    AppendMenuW(menu, MF_STRING, kSlot2, second);
-    RECT place;
-    GetWindowRect(GetDlgItem(window_, button), &place);
-    const int chosen = static_cast<int>(
-        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN, place.left, place.bottom, 0, window_, nullptr));
-    DestroyMenu(menu);
+    const TASKDIALOG_BUTTON buttons[] = {{kSlot1, L"Unit &1"}, {kSlot2, L"Unit &2"}};
+    TASKDIALOGCONFIG config = {};
+    config.cbSize = sizeof config;
+    config.hwndParent = window_;
+    config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION;
+    config.dwCommonButtons = TDCBF_CANCEL_BUTTON;
+    config.pszWindowTitle = L"Unit slot";
+    config.pszMainIcon = TD_INFORMATION_ICON;
+    config.pszContent = question.c_str();
+    config.pButtons = buttons;
+    config.cButtons = 2;
+    config.nDefaultButton = kSlot1;
+    int chosen = 0;
+    if (FAILED(TaskDialogIndirect(&config, &chosen, nullptr, nullptr))) {
+        // Where the task dialog is missing: Yes for unit 1, No for unit 2.
+        const std::wstring text = question + L"\n\nYes: unit 1, No: unit 2";
+        const int answer = MessageBoxW(window_, text.c_str(), L"Unit slot", MB_YESNOCANCEL | MB_ICONQUESTION);
+        chosen = answer == IDYES ? kSlot1 : answer == IDNO ? kSlot2 : 0;
+    }
     return chosen == kSlot1 ? 1 : chosen == kSlot2 ? 2 : 0;
 }
 
 void TableWindow::SendToWindow() {
     const std::optional<std::size_t> unit = units_->CurrentUnit();
     if (!unit) {
+        SetStatus("Choose a unit to send to the window");
         return;
     }
-    if (const int slot = AskSlot(kSendToWindow, L"As unit &1", L"As unit &2")) {
+    const std::string name = table_.Unit(*unit).name;
+    if (const int slot = AskSlot(L"Which unit of the window becomes " + Wide(name) + L"?")) {
         document_.ApplyFieldTexts(table_.WindowTexts(*unit, slot));
+        SetStatus("Sent " + name + " to the window");
         SetForegroundWindow(document_.Handle());
     }
 }
 
 void TableWindow::AddFromWindow() {
-    if (const int slot = AskSlot(kAddFromWindow, L"Unit &1", L"Unit &2")) {
+    if (const int slot = AskSlot(L"Which unit of the window goes into the table?")) {
         document_.Calculator().TakeFieldTexts();
         const std::size_t row = table_.AddFromWindow(document_.Calculator().Form(), slot);
         TableChanged();
         units_->SelectUnit(row);
+        SetStatus("Added " + table_.Unit(row).name + " from the window");
     }
 }
 
@@ -394,14 +416,19 @@ void TableWindow::OpenBattle(std::size_t rowUnit, std::size_t columnUnit) {
 }
 
 void TableWindow::ExportMatrix(bool png) {
-    const std::string path = AskSavePath(window_, png ? FileKind{L"PNG pictures", L"png"} : FileKind{L"CSV files", L"csv"},
-                                         png ? "matchups.png" : "matchups.csv");
+    // Beside the table's file, named after it.
+    std::string stem = table_.Path().empty() ? "units" : table_.Path();
+    if (const std::size_t dot = stem.find_last_of('.'); dot != std::string::npos && dot > stem.find_last_of("/\\") + 1) {
+        stem.erase(dot);
+    }
+    const std::string path = AskSavePath(window_, png ? FileKind{L"PNG image", L"png"} : FileKind{L"CSV data", L"csv"},
+                                         stem + (png ? "-matchups.png" : "-matchups.csv"));
     if (path.empty()) {
         return;
     }
     try {
         WriteFileAtomically(path, png ? EncodePng(DrawMatchupPicture(table_, font_)) : table_.MatrixCsv());
-        SetStatus("Wrote " + path);
+        SetStatus("Exported " + Utf8(FileNameOf(path)));
     } catch (const std::exception& error) {
         ShowError(error.what());
     }

@@ -60,8 +60,8 @@ private:
     void UpdateMenu(HMENU menu);
     void SetStatus(const std::string& text);
     void ShowError(const std::string& text);
-    // battlecalc's slot for a unit, asked with a menu under the button; 0 when dismissed.
-    int AskSlot(int button, const wchar_t* first, const wchar_t* second);
+    // battlecalc's slot for a unit (1 or 2), asked; 0 when cancelled. 1 for other programs.
+    int AskSlot(const std::wstring& question);
     void SendToWindow();
     void OpenBattle(std::size_t rowUnit, std::size_t columnUnit);
     void ExportMatrix(bool png);

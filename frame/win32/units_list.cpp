@@ -89,6 +89,8 @@ void UnitsList::Refresh() {
     SendMessageW(list_, LVM_SETITEMCOUNT, rows_.size(), LVSICF_NOSCROLL);
     if (current) {
         SelectUnit(*current);
+    } else if (!rows_.empty()) {
+        SelectUnit(rows_.front());  // a current row from the start, for F2 and the keys
     }
     InvalidateRect(list_, nullptr, FALSE);
 }

@@ -143,7 +143,7 @@ TEST_F(TableWindowTest, AnEditedCellRecomputesItsRowAndUndoBringsItBack) {
     OpenTable table(kColor, Write("colours.csv", "name,rgb255.red,rgb255.green,rgb255.blue\n"
                                                  "Red,255,0,0\nTeal,0,128,128\nGrey,128,128,128\n"));
     ASSERT_TRUE(table.opened);
-    EXPECT_EQ(TextOf(table.Window().Handle()).rfind(L"colours.csv - ", 0), 0U);
+    EXPECT_EQ(TextOf(table.Window().Handle()).rfind(L"colours.csv \u2013 colorcalc units table", 0), 0U);
     HWND list = table.UnitsList();
     ASSERT_EQ(ListView_GetItemCount(list), 3);
     const int red = OpenTable::ColumnOf(list, L"rgb1.red");
@@ -152,7 +152,7 @@ TEST_F(TableWindowTest, AnEditedCellRecomputesItsRowAndUndoBringsItBack) {
 
     table.EditCell(0, L"rgb255.red", L"0");
     EXPECT_EQ(OpenTable::Cell(list, 0, red), L"0");
-    EXPECT_EQ(TextOf(table.Window().Handle()).rfind(L"colours.csv* - ", 0), 0U);
+    EXPECT_EQ(TextOf(table.Window().Handle()).rfind(L"colours.csv* \u2013 ", 0), 0U);
 
     table.Menu(L"&Undo");
     EXPECT_EQ(OpenTable::Cell(list, 0, red), L"1");
