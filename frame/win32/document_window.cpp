@@ -16,6 +16,7 @@
 #include "frame/win32/field_names_window.h"
 #include "frame/win32/goal_seek_window.h"
 #include "frame/win32/menu_bar.h"
+#include "frame/win32/two_way_question.h"
 #include "frame/win32/wide_text.h"
 
 namespace calc {
@@ -26,23 +27,12 @@ enum class ChangesAnswer { Save, DontSave, Cancel };
 // Save, Don't save or Cancel, with those words on the buttons; a plain message
 // box with Yes, No and Cancel where the task dialog is missing.
 ChangesAnswer AskAboutChanges(HWND owner, const std::wstring& document) {
-    const std::wstring question = L"Save the changes to " + document + L"?";
-    const TASKDIALOG_BUTTON buttons[] = {{IDYES, L"&Save"}, {IDNO, L"Do&n't save"}};
-    TASKDIALOGCONFIG config = {};
-    config.cbSize = sizeof config;
-    config.hwndParent = owner;
-    config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION;
-    config.dwCommonButtons = TDCBF_CANCEL_BUTTON;
-    config.pszWindowTitle = L"Unsaved changes";
-    config.pszMainIcon = TD_WARNING_ICON;
-    config.pszContent = question.c_str();
-    config.pButtons = buttons;
-    config.cButtons = 2;
-    config.nDefaultButton = IDYES;
-    int answer = 0;
-    if (FAILED(TaskDialogIndirect(&config, &answer, nullptr, nullptr))) {
-        answer = MessageBoxW(owner, question.c_str(), L"Unsaved changes", MB_YESNOCANCEL | MB_ICONWARNING);
-    }
+    const int answer = AskTwoWay(owner, {.title = L"Unsaved changes",
+                                         .question = L"Save the changes to " + document + L"?",
+                                         .icon = TD_WARNING_ICON,
+                                         .first = {IDYES, L"&Save"},
+                                         .second = {IDNO, L"Do&n't save"},
+                                         .boxHint = {}});
     return answer == IDYES ? ChangesAnswer::Save : answer == IDNO ? ChangesAnswer::DontSave : ChangesAnswer::Cancel;
 }
 

@@ -14,6 +14,7 @@
 #include "frame/win32/message_font.h"
 #include "frame/win32/modal_dialog.h"
 #include "frame/win32/png_image.h"
+#include "frame/win32/two_way_question.h"
 #include "frame/win32/wide_text.h"
 #include "frame/win32/window_keys.h"
 
@@ -351,8 +352,12 @@ bool TableWindow::MayClose() {
         return true;
     }
     const std::wstring name = table_.Path().empty() ? L"the units table" : FileNameOf(table_.Path());
-    const std::wstring question = L"Save the changes to " + name + L"?";
-    switch (MessageBoxW(window_, question.c_str(), L"Unsaved changes", MB_YESNOCANCEL | MB_ICONWARNING)) {
+    switch (AskTwoWay(window_, {.title = L"Unsaved changes",
+                                .question = L"Save the changes to " + name + L"?",
+                                .icon = TD_WARNING_ICON,
+                                .first = {IDYES, L"&Save"},
+                                .second = {IDNO, L"Do&n't save"},
+                                .boxHint = {}})) {
         case IDYES: return Save();
         case IDNO: return true;
         default: return false;
@@ -363,25 +368,12 @@ int TableWindow::AskSlot(const std::wstring& question) {
     if (!table_.Columns().twoSlots) {
         return 1;
     }
-    const TASKDIALOG_BUTTON buttons[] = {{kSlot1, L"Unit &1"}, {kSlot2, L"Unit &2"}};
-    TASKDIALOGCONFIG config = {};
-    config.cbSize = sizeof config;
-    config.hwndParent = window_;
-    config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION;
-    config.dwCommonButtons = TDCBF_CANCEL_BUTTON;
-    config.pszWindowTitle = L"Unit slot";
-    config.pszMainIcon = TD_INFORMATION_ICON;
-    config.pszContent = question.c_str();
-    config.pButtons = buttons;
-    config.cButtons = 2;
-    config.nDefaultButton = kSlot1;
-    int chosen = 0;
-    if (FAILED(TaskDialogIndirect(&config, &chosen, nullptr, nullptr))) {
-        // Where the task dialog is missing: Yes for unit 1, No for unit 2.
-        const std::wstring text = question + L"\n\nYes: unit 1, No: unit 2";
-        const int answer = MessageBoxW(window_, text.c_str(), L"Unit slot", MB_YESNOCANCEL | MB_ICONQUESTION);
-        chosen = answer == IDYES ? kSlot1 : answer == IDNO ? kSlot2 : 0;
-    }
+    const int chosen = AskTwoWay(window_, {.title = L"Unit slot",
+                                           .question = question,
+                                           .icon = TD_INFORMATION_ICON,
+                                           .first = {kSlot1, L"Unit &1"},
+                                           .second = {kSlot2, L"Unit &2"},
+                                           .boxHint = L"\n\nYes: unit 1, No: unit 2"});
     return chosen == kSlot1 ? 1 : chosen == kSlot2 ? 2 : 0;
 }
 

@@ -16,6 +16,8 @@
 #include "color/unit1.h"
 #include "frame/testing/temp_folder.h"
 #include "frame/win32/document_window.h"
+#include "frame/win32/matchup_picture.h"
+#include "frame/win32/message_font.h"
 #include "frame/win32/table_window.h"
 #include "frame/win32/tests/program_window.h"
 #include "frame/win32/wide_text.h"
@@ -208,6 +210,54 @@ TEST_F(TableWindowTest, AMatchupCellOpensItsBattleInTheCalculatorWindow) {
     EXPECT_EQ(table.Form().Field("unit2.hull").Text(), "150");
     EXPECT_EQ(table.Form().Field("unit2.weapon1.damage").Text(), "100");
     EXPECT_EQ(table.Form().Field("unit2.destroyed").Text(), "18");  // the battle ran
+}
+
+// The exported picture holds every battle on its heat colour, in the order the
+// file stores (blue, green, red), with no cell left out.
+TEST_F(TableWindowTest, TheMatchupPictureShowsEveryCellOnItsHeatColour) {
+    UnitsTable table(kBattle, ".", 2);
+    table.Open(Write("units.csv", "name,weapon1.damage,weapon1.reload,weapon1.hit_chance,hull,shields\n"
+                                  "Gunboat,100,10,1,150,50\nFrigate,50,5,1,200,100\nCorvette,30,2,0.8,120,0\n"));
+    HFONT font = MessageFont(96);
+    const CalculatorWindow::Image picture = DrawMatchupPicture(table, font);
+    const bool noMatrixNoPicture = DrawMatchupPicture(UnitsTable(kColor), font).pixels.empty();
+    DeleteObject(font);
+    ASSERT_GT(picture.width, 0);
+    ASSERT_EQ(picture.pixels.size(), static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 4);
+    const auto pixels = [&](Rgb colour) {
+        int count = 0;
+        for (std::size_t i = 0; i < picture.pixels.size(); i += 4) {
+            count += picture.pixels[i] == colour.blue && picture.pixels[i + 1] == colour.green &&
+                     picture.pixels[i + 2] == colour.red;
+        }
+        return count;
+    };
+    int cells = 0;
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            if (const MatchupCell* cell = table.Matrix()->Cell(row, column)) {
+                EXPECT_GT(pixels(MatchupMatrix::CellColor(*cell)), 100) << row << ", " << column;
+                ++cells;
+            }
+        }
+    }
+    EXPECT_EQ(cells, 6);
+    EXPECT_TRUE(noMatrixNoPicture);
+}
+
+// PROGRAM --table FILE opens the calculator with its table on the file.
+TEST_F(TableWindowTest, TheCommandLineOpensTheTableOnAFile) {
+    const std::string path = Write("roster.csv", "name,hull\nGunboat,150\nFrigate,200\n");
+    testkit::ProgramWindow program("battlecalc", L"--table \"" + Wide(path) + L"\"");
+    HWND table = nullptr;
+    EXPECT_TRUE(testkit::WaitUntil([&] {
+        table = FindWindowW(L"UnitBalanceUnitsTable", nullptr);
+        return table != nullptr && IsWindowVisible(table) && TextOf(table).starts_with(L"roster.csv \u2013 battlecalc");
+    })) << (table ? Utf8(TextOf(table)) : "no table window");
+    HWND calculator = FindWindowW(L"UnitBalanceCalculator", nullptr);
+    ASSERT_NE(calculator, nullptr);
+    PostMessageW(calculator, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(testkit::WaitUntil([&] { return !IsWindow(calculator); }));
 }
 
 }  // namespace
