@@ -33,7 +33,23 @@ std::wstring MatchupList::CellText(int row, int column) const {
     return cell ? Wide(MatchupMatrix::CellText(*cell)) : L"\u2014";
 }
 
+void MatchupList::SetFont(HFONT font) {
+    font_ = font;
+    SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    names_.clear();
+    Refresh();
+}
+
 void MatchupList::Refresh() {
+    std::vector<std::string> shown;
+    for (std::size_t row = 0; row < table_.RowCount(); ++row) {
+        shown.push_back(table_.Unit(row).name);
+    }
+    if (shown == names_ && columns_ > 0) {
+        InvalidateRect(list_, nullptr, FALSE);  // the same units: only their cells changed
+        return;
+    }
+    names_ = std::move(shown);
     for (; columns_ > 0; --columns_) {
         SendMessageW(list_, LVM_DELETECOLUMN, 0, 0);
     }

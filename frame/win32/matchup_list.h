@@ -8,6 +8,8 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "frame/table/units_table.h"
 
@@ -20,6 +22,8 @@ public:
 
     // The units' columns and rows again, after units were added, deleted or renamed.
     void Refresh();
+    // A font for another DPI: the columns measured again in it.
+    void SetFont(HFONT font);
     // The shown text of a cell; column 0 is the row unit's name, column c is unit c - 1.
     std::wstring CellText(int row, int column) const;
 
@@ -32,6 +36,7 @@ private:
     HWND list_;
     HFONT font_;
     int columns_ = 0;
+    std::vector<std::string> names_;  // the units the columns were made for
 };
 
 }  // namespace calc

@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "frame/files/atomic_file.h"
@@ -498,6 +499,24 @@ LRESULT TableWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         case WM_INITMENUPOPUP: UpdateMenu(GetMenu(window_)); return 0;
         case WM_SIZE: Layout(); return 0;
+        case WM_DPICHANGED: {
+            // Moved to a monitor of another scale: the font and the places of that scale.
+            HFONT old = std::exchange(font_, MessageFont(HIWORD(wParam)));
+            for (HWND child = GetWindow(window_, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+                SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+            }
+            units_->SetFont(font_);
+            if (matchups_) {
+                matchups_->SetFont(font_);
+            }
+            const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+            SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                         suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+            Layout();
+            InvalidateRect(window_, nullptr, TRUE);
+            DeleteObject(old);
+            return 0;
+        }
         case WM_GETMINMAXINFO: {
             auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
             limits->ptMinTrackSize = {Scale(560), Scale(240)};

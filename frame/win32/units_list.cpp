@@ -42,6 +42,16 @@ std::optional<std::size_t> UnitsList::TableColumn(int listColumn) const {
     return column < table_.ColumnCount() ? std::optional(column) : std::nullopt;
 }
 
+void UnitsList::SetFont(HFONT font) {
+    font_ = font;
+    SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    const RowOrderRequest order = order_;
+    RebuildColumns();
+    order_ = order;
+    ShowSortArrows();
+    Refresh();
+}
+
 void UnitsList::RebuildColumns() {
     editor_.End(CellEditEnd::Cancel);
     HWND header = reinterpret_cast<HWND>(SendMessageW(list_, LVM_GETHEADER, 0, 0));
@@ -49,7 +59,7 @@ void UnitsList::RebuildColumns() {
         SendMessageW(list_, LVM_DELETECOLUMN, 0, 0);
     }
     swatches_ = HasSwatches(table_);
-    order_ = {};
+    order_ = {.column = std::nullopt, .descending = false, .filter = order_.filter};  // the filter box still says it
     column_ = 0;
     // Each column as wide as its header or its widest cell, within limits.
     HDC dc = GetDC(list_);

@@ -27,6 +27,8 @@ public:
 
     // The table's columns again (after a file was opened).
     void RebuildColumns();
+    // A font for another DPI: the columns measured again in it.
+    void SetFont(HFONT font);
     // The rows again in the asked order; the current unit stays current.
     void Refresh();
     void SetFilter(const std::string& filter);

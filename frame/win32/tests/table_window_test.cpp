@@ -210,6 +210,13 @@ TEST_F(TableWindowTest, AMatchupCellOpensItsBattleInTheCalculatorWindow) {
     EXPECT_EQ(table.Form().Field("unit2.hull").Text(), "150");
     EXPECT_EQ(table.Form().Field("unit2.weapon1.damage").Text(), "100");
     EXPECT_EQ(table.Form().Field("unit2.destroyed").Text(), "18");  // the battle ran
+
+    // The matrix follows the units page: a renamed unit heads its column, a
+    // stronger hull changes its battles.
+    table.EditCell(0, L"name", L"Sloop");
+    table.EditCell(0, L"hull", L"1000");
+    EXPECT_EQ(OpenTable::ColumnOf(matrix, L"Sloop"), 1);
+    EXPECT_EQ(OpenTable::Cell(matrix, 2, 1), L"loses 20 s");  // was "wins 18 s"
 }
 
 // The exported picture holds every battle on its heat colour, in the order the
