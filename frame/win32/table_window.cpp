@@ -134,7 +134,9 @@ std::wstring FileNameOf(const std::string& path) {
 
 TableWindow::TableWindow(DocumentWindow& document)
     : document_(document),
-      table_(document.Program(), document.Calculator().Form().Settings().decimalSeparator) {
+      // One thread: under Wine, the matrix's helper threads, started anew for every
+      // edit of a large roster, ended the program with a fault after a few edits.
+      table_(document.Program(), document.Calculator().Form().Settings().decimalSeparator, 1) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     RegisterWindowClass(instance);
     window_ = CreateWindowExW(0, kWindowClass, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
