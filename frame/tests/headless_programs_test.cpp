@@ -299,6 +299,19 @@ TEST(HeadlessPrograms, ABuildWithoutAWindowRefusesWindowOptions) {
     EXPECT_EQ(shot.exitCode, 2);
     EXPECT_EQ(shot.err, "colorcalc: --screenshot: " + why + " (try --help)\n");
     EXPECT_EQ(RunProgram("colorcalc", {}).exitCode, 2);
+    const auto table = RunProgram("colorcalc", {"--table", "units.csv"});
+    EXPECT_EQ(table.exitCode, 2);
+    EXPECT_EQ(table.err, "colorcalc: --table needs the window: " + why + "; see --help for what it can do\n");
+}
+
+// --table takes one units file, in every build.
+TEST(HeadlessPrograms, TableTakesOneFile) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--table"}, std::vector<std::string>{"--table", "a.csv", "b.csv"}}) {
+        const auto run = RunProgram("colorcalc", args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err, "colorcalc: --table takes one units file (PROGRAM --table FILE.csv)\n");
+    }
 }
 
 TEST(HeadlessPrograms, OnlyProgramsWithAChartTakeChart) {

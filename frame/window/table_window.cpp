@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/window/table_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,6 +166,7 @@ QWidget* TableWindow::BuildMatchupsTab() {
             OpenMatchup(static_cast<std::size_t>(index.row()), static_cast<std::size_t>(index.column()));
         }
     });
+    matrix_->installEventFilter(this);  // Enter opens the current cell's battle too
     layout->addWidget(bar);
     layout->addWidget(legend);
     layout->addWidget(matrix_, 1);
@@ -309,8 +312,12 @@ bool TableWindow::OpenFile(const QString& path) {
         return false;
     }
     try {
+        // Every matchup of a large roster takes a moment.
+        QApplication::setOverrideCursor(Qt::WaitCursor);
         table_->Open(Bytes(path));
+        QApplication::restoreOverrideCursor();
     } catch (const BatchUsageError& error) {
+        QApplication::restoreOverrideCursor();
         owner_.ShowError(Q(error.what()));
         return false;
     }
@@ -357,6 +364,18 @@ bool TableWindow::MayDiscardChanges() {
         case QMessageBox::Discard: return true;
         default: return false;
     }
+}
+
+bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == matrix_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const QModelIndex index = matrix_->currentIndex();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && index.isValid() && index.row() != index.column()) {
+            OpenMatchup(static_cast<std::size_t>(index.row()), static_cast<std::size_t>(index.column()));
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TableWindow::closeEvent(QCloseEvent* event) {

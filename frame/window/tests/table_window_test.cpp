@@ -133,10 +133,16 @@ TEST_F(TableWindowTest, AMatrixClickOpensThatBattleAndTheMatrixExports) {
     QTableView& matrix = *table->MatrixView();
     EXPECT_EQ(matrix.model()->index(2, 0).data().toString(), "wins 18 s");
     EXPECT_TRUE(matrix.model()->index(2, 0).data(Qt::ToolTipRole).toString().contains("ratio 0.9"));
-    table->OpenMatchup(2, 0);
+    matrix.parentWidget()->show();
+    const QModelIndex cell = matrix.model()->index(2, 0);
+    QTest::mouseClick(matrix.viewport(), Qt::LeftButton, {}, matrix.visualRect(cell).center());
     EXPECT_EQ(form.Field("unit1.hull").Text(), "120");
     EXPECT_EQ(form.Field("unit2.hull").Text(), "150");
     EXPECT_EQ(form.Field("unit2.destroyed").Text(), "18");  // calculated
+    matrix.setCurrentIndex(matrix.model()->index(0, 1));
+    matrix.setFocus();
+    QTest::keyClick(&matrix, Qt::Key_Return);
+    EXPECT_EQ(form.Field("unit1.hull").Text(), "150");  // Enter opens the current cell's
 
     const std::string csv = folder.Path("m.csv");
     EXPECT_EQ(table->ExportMatrix(csv), "");
