@@ -315,12 +315,16 @@ bool TableWindow::Open(const std::string& path) {
     if (!MayClose()) {
         return false;
     }
+    // A large roster's matrix takes a while: the busy cursor says so.
+    HCURSOR previous = SetCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_WAIT)));
     try {
         table_.Open(path);
     } catch (const std::exception& error) {
+        SetCursor(previous);
         ShowError(error.what());
         return false;
     }
+    SetCursor(previous);
     units_->RebuildColumns();
     TableChanged();
     if (const std::string other = table_.SeparatorOfFailures(); !other.empty()) {
