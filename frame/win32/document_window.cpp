@@ -19,6 +19,7 @@
 #include "frame/win32/field_names_window.h"
 #include "frame/win32/goal_seek_window.h"
 #include "frame/win32/menu_bar.h"
+#include "frame/win32/two_way_question.h"
 #include "frame/win32/wide_text.h"
 
 namespace calc {
@@ -29,23 +30,12 @@ enum class ChangesAnswer { Save, DontSave, Cancel };
 // Save, Don't save or Cancel, with those words on the buttons; a plain message
 // box with Yes, No and Cancel where the task dialog is missing.
 ChangesAnswer AskAboutChanges(HWND owner, const std::wstring& document) {
-    const std::wstring question = L"Save the changes to " + document + L"?";
-    const TASKDIALOG_BUTTON buttons[] = {{IDYES, L"&Save"}, {IDNO, L"Do&n't save"}};
-    TASKDIALOGCONFIG config = {};
-    config.cbSize = sizeof config;
-    config.hwndParent = owner;
-    config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION;
-    config.dwCommonButtons = TDCBF_CANCEL_BUTTON;
-    config.pszWindowTitle = L"Unsaved changes";
-    config.pszMainIcon = TD_WARNING_ICON;
-    config.pszContent = question.c_str();
-    config.pButtons = buttons;
-    config.cButtons = 2;
-    config.nDefaultButton = IDYES;
-    int answer = 0;
-    if (FAILED(TaskDialogIndirect(&config, &answer, nullptr, nullptr))) {
-        answer = MessageBoxW(owner, question.c_str(), L"Unsaved changes", MB_YESNOCANCEL | MB_ICONWARNING);
-    }
+    const int answer = AskTwoWay(owner, {.title = L"Unsaved changes",
+                                         .question = L"Save the changes to " + document + L"?",
+                                         .icon = TD_WARNING_ICON,
+                                         .first = {IDYES, L"&Save"},
+                                         .second = {IDNO, L"Do&n't save"},
+                                         .boxHint = {}});
     return answer == IDYES ? ChangesAnswer::Save : answer == IDNO ? ChangesAnswer::DontSave : ChangesAnswer::Cancel;
 }
 
@@ -54,7 +44,7 @@ ChangesAnswer AskAboutChanges(HWND owner, const std::wstring& document) {
 DocumentWindow::DocumentWindow(const ProgramInfo& program, TForm& form)
     : program_(program), form_(form), settings_(program.executable), document_(program, form) {
     const ChartDefinition* chart = program.hasChart ? ProgramChartDefinition() : nullptr;
-    MenuBar bar = BuildMenuBar(form, {.chart = chart != nullptr});
+    MenuBar bar = BuildMenuBar(form, {.chart = chart != nullptr, .unitsTable = true});
     buttons_ = std::move(bar.buttons);
     accelerators_ = bar.accelerators;
     recentMenu_ = bar.recent;
@@ -71,6 +61,7 @@ DocumentWindow::DocumentWindow(const ProgramInfo& program, TForm& form)
 
 DocumentWindow::~DocumentWindow() {
     chart_.reset();  // owned by the calculator's window
+    table_.reset();
     calculator_.reset();
     if (accelerators_ != nullptr) {
         DestroyAcceleratorTable(accelerators_);
@@ -130,7 +121,7 @@ bool DocumentWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESU
                 return false;  // the calculator window lets the press end first
             }
             result = 0;
-            if (!MayDiscardChanges()) {
+            if (!MayDiscardChanges() || (table_ && !table_->Closed() && !table_->MayClose())) {
                 return true;
             }
             WINDOWPLACEMENT placement = {};
@@ -171,6 +162,7 @@ void DocumentWindow::OnCommand(int command) {
         case kSave: Save(); return;
         case kSaveAs: SaveAs(); return;
         case kBatchRun: RunBatchDialog(*this); return;
+        case kUnitsTable: ShowUnitsTable(); return;
         case kQuit: calculator_->Close(); return;
         case kUndo: UndoOrRedo(true); return;
         case kRedo: UndoOrRedo(false); return;
@@ -180,6 +172,7 @@ void DocumentWindow::OnCommand(int command) {
         }
         case kCopyFields: CopyFields(); return;
         case kPasteRow: PasteRow(); return;
+        case kAddToTable: ShowUnitsTable().AddFromWindow(); return;
         case kFieldNames: RunFieldNamesDialog(*this); return;
         case kGoalSeek: RunGoalSeekDialog(*this); return;
         case kChart:
@@ -203,6 +196,15 @@ void DocumentWindow::OnCommand(int command) {
         }
         default: return;
     }
+}
+
+TableWindow& DocumentWindow::ShowUnitsTable() {
+    if (!table_ || table_->Closed()) {
+        table_.reset();  // a closed table was given up
+        table_ = std::make_unique<TableWindow>(*this);
+    }
+    table_->Show();
+    return *table_;
 }
 
 void DocumentWindow::ApplyFieldTexts(const FieldSnapshot& texts) {

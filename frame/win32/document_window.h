@@ -15,6 +15,7 @@
 #include "frame/win32/calculator_window.h"
 #include "frame/win32/registry_settings.h"
 #include "frame/win32/status_line.h"
+#include "frame/win32/table_window.h"
 #include "frame/session/document.h"
 #include "frame/session/goal_seek_model.h"
 #include "frame/session/result_freshness.h"
@@ -42,6 +43,8 @@ public:
     bool OpenAtStart(const std::string& path);
     bool SaveFile(const std::string& path);
     const Document& GetDocument() const { return document_; }
+    // The units table window, opened (or brought up) on the table it holds.
+    TableWindow& ShowUnitsTable();
     // The Goal seek dialog's question and answer, kept while the window lives.
     GoalSeekModel& GoalSeek() { return goalSeek_; }
 
@@ -78,6 +81,7 @@ private:
     std::unique_ptr<StatusLine> status_;
     FieldSnapshot typingFrom_;  // the texts when the focused field was entered
     std::vector<std::string_view> buttons_;  // of the Calculate menu's entries
+    std::unique_ptr<TableWindow> table_;
 };
 
 }  // namespace calc

@@ -14,6 +14,8 @@ int CommandId(Command command) {
         case Command::Save: return kSave;
         case Command::SaveAs: return kSaveAs;
         case Command::BatchRun: return kBatchRun;
+        case Command::UnitsTable: return kUnitsTable;
+        case Command::AddToTable: return kAddToTable;
         case Command::Quit: return kQuit;
         case Command::Undo: return kUndo;
         case Command::Redo: return kRedo;
@@ -26,8 +28,6 @@ int CommandId(Command command) {
         case Command::About: return kAbout;
         case Command::OpenRecent:
         case Command::Press: return 0;  // a submenu; a button's own number
-        case Command::UnitsTable:
-        case Command::AddToTable: return 0;  // not drawn: this view asks for no units table yet
     }
     return 0;
 }

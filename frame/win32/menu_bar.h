@@ -19,6 +19,7 @@ enum MenuCommand : int {
     kSaveAs,
     kQuit,
     kBatchRun,
+    kUnitsTable,
     kRecentFirst = 110,  // kRecentFirst + i: the i-th recent file
     kClearRecent = 130,
     kUndo = 200,
@@ -26,6 +27,7 @@ enum MenuCommand : int {
     kResetFields,
     kCopyFields,
     kPasteRow,
+    kAddToTable,
     kPressFirst = 300,  // kPressFirst + i: the i-th button with a handler
     kGoalSeek = 350,
     kChart = 380,

@@ -17,4 +17,10 @@ HFONT MessageFont(UINT dpi) {
     return CreateFontIndirectW(&font);
 }
 
+int TextWidth(HDC dc, const std::wstring& text) {
+    SIZE size = {};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    return size.cx;
+}
+
 }  // namespace calc

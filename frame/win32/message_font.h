@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The system's message font, the one the windows draw their texts in.
+// The system's message font, the one the windows and their lists draw their
+// texts in, and how wide a text is in it.
 #pragma once
 
 #include <windows.h>
+
+#include <string>
 
 namespace calc {
 
@@ -10,5 +13,8 @@ namespace calc {
 LOGFONTW MessageLogFont(UINT dpi);
 // A font object of it; the caller deletes it.
 HFONT MessageFont(UINT dpi);
+
+// The advance of a text in the font selected into the DC.
+int TextWidth(HDC dc, const std::wstring& text);
 
 }  // namespace calc

@@ -17,12 +17,13 @@
 #include "frame/win32/document_window.h"
 #include "frame/win32/png_image.h"
 #include "frame/win32/wide_text.h"
+#include "frame/win32/window_keys.h"
 
 namespace calc {
 namespace {
 
 void StartCommonControls() {
-    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES | ICC_PROGRESS_CLASS};
+    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES | ICC_PROGRESS_CLASS | ICC_TAB_CLASSES};
     InitCommonControlsEx(&controls);
 }
 
@@ -37,10 +38,10 @@ void ShowStartError(const ProgramInfo& program, const std::string& text) {
 int RunMessageLoop(HWND window, HACCEL accelerators) {
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (ChartWindow::TakeMessage(message)) {
+        if (ChartWindow::TakeMessage(message) || RouteWindowKeys(message)) {
             continue;
         }
-        if (IsWindow(window) && (TranslateAcceleratorW(window, accelerators, &message) ||
+        if (IsWindow(window) && GetAncestor(message.hwnd, GA_ROOT) == window && (TranslateAcceleratorW(window, accelerators, &message) ||
                                  IsDialogMessageW(window, &message))) {
             continue;
         }
@@ -68,6 +69,8 @@ public:
             window.Calculator().Show(SW_SHOWDEFAULT);
             if (argc == 2) {
                 window.OpenAtStart(argv[1]);  // PROGRAM FILE
+            } else if (argc == 3 && std::string(argv[1]) == "--table") {
+                window.ShowUnitsTable().Open(argv[2]);  // PROGRAM --table FILE.csv
             }
             return RunMessageLoop(window.Handle(), window.Accelerators());
         } catch (const std::exception& error) {

@@ -1,0 +1,547 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frame/win32/table_window.h"
+
+#include <commctrl.h>
+
+#include <exception>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+#include "frame/files/atomic_file.h"
+#include "frame/win32/document_window.h"
+#include "frame/win32/file_dialog.h"
+#include "frame/win32/matchup_picture.h"
+#include "frame/win32/message_font.h"
+#include "frame/win32/modal_dialog.h"
+#include "frame/win32/png_image.h"
+#include "frame/win32/two_way_question.h"
+#include "frame/win32/wide_text.h"
+#include "frame/win32/window_keys.h"
+
+namespace calc {
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"UnitBalanceUnitsTable";
+
+enum Id : int {
+    kOpenTable = 1,  // menu items, buttons and shortcuts share these
+    kSaveTable,
+    kSaveTableAs,
+    kExportCsv,
+    kExportPng,
+    kCloseTable,
+    kUndoEdit,
+    kRedoEdit,
+    kAddUnit,
+    kDuplicateUnit,
+    kDeleteUnits,
+    kEditCell,
+    kFindUnits,
+    kSendToWindow,
+    kAddFromWindow,
+    kSlot1 = 50,
+    kSlot2,
+    kTabs = 100,
+    kFilter,
+    kFilterLabel,
+    kStatus,
+    kUnitsList,
+    kMatchupList,
+    kMatchupHint,
+};
+
+struct Button {
+    int id;
+    const wchar_t* text;
+    int width;
+};
+constexpr Button kUnitButtons[] = {{kAddUnit, L"&Add", 60},
+                                   {kDuplicateUnit, L"D&uplicate", 75},
+                                   {kDeleteUnits, L"De&lete", 60},
+                                   {kSendToWindow, L"Send &to window", 105},
+                                   {kAddFromWindow, L"Add &from window", 110}};
+constexpr Button kMatchupButtons[] = {{kExportCsv, L"Export &CSV...", 95}, {kExportPng, L"Export &PNG...", 95}};
+
+constexpr int kMargin = 7, kRow = 25, kGap = 6, kTabHeight = 24;
+
+void RegisterWindowClass(HINSTANCE instance) {
+    WNDCLASSEXW windowClass = {};
+    windowClass.cbSize = sizeof windowClass;
+    if (GetClassInfoExW(instance, kWindowClass, &windowClass)) {
+        return;
+    }
+    windowClass.style = CS_HREDRAW | CS_VREDRAW;  // the controls move as it resizes
+    windowClass.lpfnWndProc = DefWindowProcW;  // replaced on creation
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    windowClass.lpszClassName = kWindowClass;
+    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    RegisterClassExW(&windowClass);
+}
+
+HMENU BuildMenu(bool matchups) {
+    HMENU bar = CreateMenu();
+    HMENU file = CreatePopupMenu();
+    AppendMenuW(file, MF_STRING, kOpenTable, L"&Open...\tCtrl+O");
+    AppendMenuW(file, MF_STRING, kSaveTable, L"&Save\tCtrl+S");
+    AppendMenuW(file, MF_STRING, kSaveTableAs, L"Save &As...\tCtrl+Shift+S");
+    if (matchups) {
+        AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
+        AppendMenuW(file, MF_STRING, kExportCsv, L"Export matchups as &CSV...");
+        AppendMenuW(file, MF_STRING, kExportPng, L"Export matchups as &PNG...");
+    }
+    AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(file, MF_STRING, kCloseTable, L"&Close\tCtrl+W");
+    HMENU edit = CreatePopupMenu();
+    AppendMenuW(edit, MF_STRING, kUndoEdit, L"&Undo\tCtrl+Z");
+    AppendMenuW(edit, MF_STRING, kRedoEdit, L"&Redo\tCtrl+Y");
+    AppendMenuW(edit, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(edit, MF_STRING, kEditCell, L"&Edit cell\tF2");
+    AppendMenuW(edit, MF_STRING, kAddUnit, L"&Add unit\tCtrl+N");
+    AppendMenuW(edit, MF_STRING, kDuplicateUnit, L"D&uplicate unit\tCtrl+D");
+    AppendMenuW(edit, MF_STRING, kDeleteUnits, L"De&lete unit\tDel");
+    AppendMenuW(edit, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(edit, MF_STRING, kFindUnits, L"&Filter\tCtrl+F");
+    HMENU unit = CreatePopupMenu();
+    AppendMenuW(unit, MF_STRING, kSendToWindow, L"&Send to window\tCtrl+Enter");
+    AppendMenuW(unit, MF_STRING, kAddFromWindow, L"&Add from window");
+    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), L"&File");
+    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(edit), L"&Edit");
+    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(unit), L"&Unit");
+    return bar;
+}
+
+HACCEL BuildAccelerators() {
+    ACCEL keys[] = {
+        {FVIRTKEY | FCONTROL, 'O', kOpenTable},      {FVIRTKEY | FCONTROL, 'S', kSaveTable},
+        {FVIRTKEY | FCONTROL | FSHIFT, 'S', kSaveTableAs}, {FVIRTKEY | FCONTROL, 'W', kCloseTable},
+        {FVIRTKEY | FCONTROL, 'Z', kUndoEdit},       {FVIRTKEY | FCONTROL, 'Y', kRedoEdit},
+        {FVIRTKEY | FCONTROL | FSHIFT, 'Z', kRedoEdit}, {FVIRTKEY | FCONTROL, 'N', kAddUnit},
+        {FVIRTKEY | FCONTROL, 'D', kDuplicateUnit},  {FVIRTKEY | FCONTROL, 'F', kFindUnits},
+        {FVIRTKEY | FCONTROL, VK_RETURN, kSendToWindow},
+    };
+    return CreateAcceleratorTableW(keys, static_cast<int>(std::size(keys)));
+}
+
+std::wstring FileNameOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    return Wide(slash == std::string::npos ? path : path.substr(slash + 1));
+}
+
+}  // namespace
+
+TableWindow::TableWindow(DocumentWindow& document)
+    : document_(document),
+      // One thread: under Wine, the matrix's helper threads, started anew for every
+      // edit of a large roster, ended the program with a fault after a few edits.
+      table_(document.Program(), document.Calculator().Form().Settings().decimalSeparator, 1) {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    RegisterWindowClass(instance);
+    window_ = CreateWindowExW(0, kWindowClass, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
+                              CW_USEDEFAULT, 900, 480, nullptr, BuildMenu(table_.Matrix() != nullptr), instance, nullptr);
+    SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TableWindow::Procedure));
+    font_ = MessageFont(GetDpiForWindow(window_));
+    accelerators_ = BuildAccelerators();
+    SetWindowPos(window_, nullptr, 0, 0, Scale(900), Scale(480), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CreateControls();
+    RouteKeysTo(window_, [this](MSG& message) { return TranslateKeys(message); });
+    TableChanged();
+}
+
+TableWindow::~TableWindow() {
+    StopRoutingKeysTo(window_);
+    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    units_.reset();
+    DestroyWindow(window_);
+    DestroyAcceleratorTable(accelerators_);
+    DeleteObject(font_);
+}
+
+int TableWindow::Scale(int pixels) const { return MulDiv(pixels, static_cast<int>(GetDpiForWindow(window_)), 96); }
+
+void TableWindow::CreateControls() {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    const auto add = [&](const wchar_t* windowClass, const wchar_t* text, DWORD style, int id, DWORD extended = 0) {
+        HWND control = CreateWindowExW(extended, windowClass, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, window_,
+                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+        return control;
+    };
+    if (table_.Matrix() != nullptr) {
+        tabs_ = add(WC_TABCONTROLW, L"", WS_CLIPSIBLINGS, kTabs);
+        for (const wchar_t* page : {L"Units", L"Matchups"}) {
+            TCITEMW item = {};
+            item.mask = TCIF_TEXT;
+            item.pszText = const_cast<wchar_t*>(page);
+            SendMessageW(tabs_, TCM_INSERTITEMW, static_cast<WPARAM>(SendMessageW(tabs_, TCM_GETITEMCOUNT, 0, 0)),
+                         reinterpret_cast<LPARAM>(&item));
+        }
+    }
+    for (const Button& button : kUnitButtons) {
+        add(L"Button", button.text, WS_TABSTOP | BS_PUSHBUTTON, button.id);
+    }
+    add(L"Static", L"F&ilter:", SS_RIGHT, kFilterLabel);
+    filter_ = add(L"Edit", L"", WS_TABSTOP | ES_AUTOHSCROLL, kFilter, WS_EX_CLIENTEDGE);
+    units_ = std::make_unique<UnitsList>(window_, kUnitsList, table_, font_);
+    units_->onChanged = [this] { TableChanged(); };
+    units_->onRefused = [this](const std::string& why) { SetStatus(why); };
+    units_->onDeleteKey = [this] { OnCommand(kDeleteUnits, 0); };
+    status_ = add(L"Static", L"", SS_LEFTNOWORDWRAP | SS_NOPREFIX, kStatus);
+    if (table_.Matrix() != nullptr) {
+        for (const Button& button : kMatchupButtons) {
+            ShowWindow(add(L"Button", button.text, WS_TABSTOP | BS_PUSHBUTTON, button.id), SW_HIDE);
+        }
+        ShowWindow(add(L"Static",
+                       L"Each row's unit against each column's, in Unit 1's place. Blue: the row's unit would "
+                       L"kill first, red: the column's (by time to kill). Click a cell to open that battle.",
+                       SS_LEFTNOWORDWRAP | SS_NOPREFIX, kMatchupHint),
+                   SW_HIDE);
+        matchups_ = std::make_unique<MatchupList>(window_, kMatchupList, table_, font_);
+        matchups_->onOpenBattle = [this](std::size_t row, std::size_t column) { OpenBattle(row, column); };
+    }
+    Layout();
+}
+
+void TableWindow::Layout() {
+    RECT client;
+    GetClientRect(window_, &client);
+    const int margin = Scale(kMargin), row = Scale(kRow), gap = Scale(kGap);
+    int top = margin;
+    if (tabs_ != nullptr) {
+        MoveWindow(tabs_, 0, 0, client.right, Scale(kTabHeight), TRUE);
+        top = Scale(kTabHeight) + margin;
+    }
+    int left = margin;
+    const auto place = [&](int id, int width, bool fits = true) {
+        MoveWindow(GetDlgItem(window_, id), left, top, Scale(width), row, TRUE);
+        left += fits ? Scale(width) + gap : 0;
+    };
+    for (const Button& button : kUnitButtons) {
+        place(button.id, button.width);
+    }
+    left = std::max(left + gap, static_cast<int>(client.right) - margin - Scale(250));
+    top += Scale(4);  // the label's text on the field's line
+    place(kFilterLabel, 45);
+    top -= Scale(4);
+    MoveWindow(filter_, left, top + Scale(1), client.right - margin - left, row - Scale(2), TRUE);
+    left = margin;
+    for (const Button& button : kMatchupButtons) {
+        place(button.id, button.width);
+    }
+    MoveWindow(GetDlgItem(window_, kMatchupHint), left, top + Scale(5), client.right - left - margin, row, TRUE);
+    const int listTop = top + row + margin, statusHeight = Scale(18);
+    const int listHeight = std::max(0, static_cast<int>(client.bottom) - listTop - statusHeight - margin);
+    MoveWindow(units_->Handle(), margin, listTop, client.right - 2 * margin, listHeight, TRUE);
+    if (matchups_) {
+        MoveWindow(matchups_->Handle(), margin, listTop, client.right - 2 * margin, listHeight, TRUE);
+    }
+    MoveWindow(status_, margin, client.bottom - statusHeight - Scale(3), client.right - 2 * margin, statusHeight, TRUE);
+}
+
+void TableWindow::Show() {
+    closed_ = false;
+    ShowWindow(window_, IsIconic(window_) ? SW_RESTORE : SW_SHOW);
+    SetForegroundWindow(window_);
+    SetFocus(page_ == 0 ? units_->Handle() : matchups_->Handle());
+}
+
+void TableWindow::ShowPage(int page) {
+    if (!matchups_) {
+        return;
+    }
+    page_ = page;
+    SendMessageW(tabs_, TCM_SETCURSEL, static_cast<WPARAM>(page), 0);
+    const int shown = page == 0 ? SW_SHOW : SW_HIDE, hidden = page == 0 ? SW_HIDE : SW_SHOW;
+    for (const Button& button : kUnitButtons) {
+        ShowWindow(GetDlgItem(window_, button.id), shown);
+    }
+    for (const int id : {kFilterLabel, kFilter, kUnitsList}) {
+        ShowWindow(GetDlgItem(window_, id), shown);
+    }
+    for (const int id : {kExportCsv, kExportPng, kMatchupHint, kMatchupList}) {
+        ShowWindow(GetDlgItem(window_, id), hidden);
+    }
+    SetFocus(page == 0 ? units_->Handle() : matchups_->Handle());
+}
+
+void TableWindow::TableChanged() {
+    units_->Refresh();
+    if (matchups_) {
+        matchups_->Refresh();
+    }
+    UpdateTitle();
+    SetStatus({});
+}
+
+void TableWindow::UpdateTitle() {
+    const std::wstring name = table_.Path().empty() ? L"Untitled units" : FileNameOf(table_.Path());
+    const std::wstring title =
+        name + (table_.IsModified() ? L"*" : L"") + L" \u2013 " + Wide(document_.Program().executable) + L" units table";
+    SetWindowTextW(window_, title.c_str());
+}
+
+void TableWindow::UpdateMenu(HMENU menu) {
+    const auto label = [](const wchar_t* verb, const std::string& what, const wchar_t* key) {
+        return std::wstring(verb) + (what.empty() ? L"" : L" " + Wide(what)) + L"\t" + key;
+    };
+    ModifyMenuW(menu, kUndoEdit, MF_BYCOMMAND | MF_STRING | (table_.CanUndo() ? MF_ENABLED : MF_GRAYED), kUndoEdit,
+                label(L"&Undo", table_.CanUndo() ? table_.UndoLabel() : "", L"Ctrl+Z").c_str());
+    ModifyMenuW(menu, kRedoEdit, MF_BYCOMMAND | MF_STRING | (table_.CanRedo() ? MF_ENABLED : MF_GRAYED), kRedoEdit,
+                label(L"&Redo", table_.CanRedo() ? table_.RedoLabel() : "", L"Ctrl+Y").c_str());
+    const UINT unit = units_->CurrentUnit() ? MF_ENABLED : MF_GRAYED;
+    for (const int id : {kDuplicateUnit, kDeleteUnits, kEditCell, kSendToWindow}) {
+        EnableMenuItem(menu, static_cast<UINT>(id), MF_BYCOMMAND | unit);
+    }
+}
+
+void TableWindow::SetStatus(const std::string& text) { SetWindowTextW(status_, Wide(text).c_str()); }
+
+void TableWindow::ShowError(const std::string& text) {
+    MessageBoxW(window_, Wide(text).c_str(), Wide(document_.Calculator().Form().Layout().applicationTitle).c_str(),
+                MB_OK | MB_ICONERROR);
+}
+
+bool TableWindow::TranslateKeys(MSG& message) {
+    if (!units_->Editing() && TranslateAcceleratorW(window_, accelerators_, &message)) {
+        return true;
+    }
+    return IsDialogMessageW(window_, &message) != FALSE;
+}
+
+bool TableWindow::Open(const std::string& path) {
+    if (!MayClose()) {
+        return false;
+    }
+    // A large roster's matrix takes a while: the busy cursor says so.
+    HCURSOR previous = SetCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_WAIT)));
+    try {
+        table_.Open(path);
+    } catch (const std::exception& error) {
+        SetCursor(previous);
+        ShowError(error.what());
+        return false;
+    }
+    SetCursor(previous);
+    units_->RebuildColumns();
+    TableChanged();
+    if (const std::string other = table_.SeparatorOfFailures(); !other.empty()) {
+        SetStatus("Every unit failed: its numbers are written with '" + other + "', and this window reads '" +
+                  table_.Separator() + "'");
+    } else {
+        SetStatus(std::to_string(table_.RowCount()) + (table_.RowCount() == 1 ? " unit" : " units"));
+    }
+    return true;
+}
+
+bool TableWindow::Save() { return table_.Path().empty() ? SaveAs() : SaveTo(table_.Path()); }
+
+bool TableWindow::SaveAs() {
+    const std::string path = AskSavePath(window_, {L"Units tables", L"csv"}, table_.Path().empty() ? "units.csv" : table_.Path());
+    return !path.empty() && SaveTo(path);
+}
+
+bool TableWindow::SaveTo(const std::string& path) {
+    try {
+        table_.Save(path);
+    } catch (const std::exception& error) {
+        ShowError(error.what());
+        return false;
+    }
+    UpdateTitle();
+    return true;
+}
+
+bool TableWindow::MayClose() {
+    if (!table_.IsModified()) {
+        return true;
+    }
+    const std::wstring name = table_.Path().empty() ? L"the units table" : FileNameOf(table_.Path());
+    switch (AskTwoWay(window_, {.title = L"Unsaved changes",
+                                .question = L"Save the changes to " + name + L"?",
+                                .icon = TD_WARNING_ICON,
+                                .first = {IDYES, L"&Save"},
+                                .second = {IDNO, L"Do&n't save"},
+                                .boxHint = {}})) {
+        case IDYES: return Save();
+        case IDNO: return true;
+        default: return false;
+    }
+}
+
+int TableWindow::AskSlot(const std::wstring& question) {
+    if (!table_.Columns().twoSlots) {
+        return 1;
+    }
+    const int chosen = AskTwoWay(window_, {.title = L"Unit slot",
+                                           .question = question,
+                                           .icon = TD_INFORMATION_ICON,
+                                           .first = {kSlot1, L"Unit &1"},
+                                           .second = {kSlot2, L"Unit &2"},
+                                           .boxHint = L"\n\nYes: unit 1, No: unit 2"});
+    return chosen == kSlot1 ? 1 : chosen == kSlot2 ? 2 : 0;
+}
+
+void TableWindow::SendToWindow() {
+    const std::optional<std::size_t> unit = units_->CurrentUnit();
+    if (!unit) {
+        SetStatus("Choose a unit to send to the window");
+        return;
+    }
+    const std::string name = table_.Unit(*unit).name;
+    if (const int slot = AskSlot(L"Which unit of the window becomes " + Wide(name) + L"?")) {
+        document_.ApplyFieldTexts(table_.WindowTexts(*unit, slot));
+        SetStatus("Sent " + name + " to the window");
+        SetForegroundWindow(document_.Handle());
+    }
+}
+
+void TableWindow::AddFromWindow() {
+    if (const int slot = AskSlot(L"Which unit of the window goes into the table?")) {
+        document_.Calculator().TakeFieldTexts();
+        const std::size_t row = table_.AddFromWindow(document_.Calculator().Form(), slot);
+        TableChanged();
+        units_->SelectUnit(row);
+        SetStatus("Added " + table_.Unit(row).name + " from the window");
+    }
+}
+
+void TableWindow::OpenBattle(std::size_t rowUnit, std::size_t columnUnit) {
+    document_.ApplyFieldTexts(table_.BattleTexts(rowUnit, columnUnit));
+    document_.Calculator().Press(kTablePress);
+    SetForegroundWindow(document_.Handle());
+}
+
+void TableWindow::ExportMatrix(bool png) {
+    // Beside the table's file, named after it.
+    std::string stem = table_.Path().empty() ? "units" : table_.Path();
+    if (const std::size_t dot = stem.find_last_of('.'); dot != std::string::npos && dot > stem.find_last_of("/\\") + 1) {
+        stem.erase(dot);
+    }
+    const std::string path = AskSavePath(window_, png ? FileKind{L"PNG image", L"png"} : FileKind{L"CSV data", L"csv"},
+                                         stem + (png ? "-matchups.png" : "-matchups.csv"));
+    if (path.empty()) {
+        return;
+    }
+    try {
+        WriteFileAtomically(path, png ? EncodePng(DrawMatchupPicture(table_, font_)) : table_.MatrixCsv());
+        SetStatus("Exported " + Utf8(FileNameOf(path)));
+    } catch (const std::exception& error) {
+        ShowError(error.what());
+    }
+}
+
+void TableWindow::OnCommand(int id, int notification) {
+    if (id == kFilter) {
+        if (notification == EN_CHANGE) {
+            units_->SetFilter(Utf8(ControlText(filter_)));
+        }
+        return;
+    }
+    const std::optional<std::size_t> unit = units_->CurrentUnit();
+    switch (id) {
+        case kOpenTable: {
+            const std::string path = AskOpenPath(window_, {L"Units tables", L"csv"});
+            if (!path.empty()) {
+                Open(path);
+            }
+            return;
+        }
+        case kSaveTable: Save(); return;
+        case kSaveTableAs: SaveAs(); return;
+        case kExportCsv: ExportMatrix(false); return;
+        case kExportPng: ExportMatrix(true); return;
+        case kCloseTable: PostMessageW(window_, WM_CLOSE, 0, 0); return;
+        case kUndoEdit:
+        case kRedoEdit:
+            if (id == kUndoEdit ? table_.Undo() : table_.Redo()) {
+                TableChanged();
+            }
+            return;
+        case kAddUnit: {
+            const std::size_t row = table_.Add();
+            TableChanged();
+            units_->SelectUnit(row);
+            return;
+        }
+        case kDuplicateUnit:
+            if (unit) {
+                const std::size_t row = table_.Duplicate(*unit);
+                TableChanged();
+                units_->SelectUnit(row);
+            }
+            return;
+        case kDeleteUnits:
+            table_.Delete(units_->SelectedUnits());
+            TableChanged();
+            return;
+        case kEditCell: units_->BeginEdit(); return;
+        case kFindUnits: ShowPage(0); SetFocus(filter_); SendMessageW(filter_, EM_SETSEL, 0, -1); return;
+        case kSendToWindow: SendToWindow(); return;
+        case kAddFromWindow: AddFromWindow(); return;
+        default: return;
+    }
+}
+
+LRESULT TableWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_COMMAND: OnCommand(LOWORD(wParam), HIWORD(wParam)); return 0;
+        case WM_NOTIFY: {
+            const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
+            LRESULT result = 0;
+            if (header.hwndFrom == tabs_ && header.code == TCN_SELCHANGE) {
+                ShowPage(static_cast<int>(SendMessageW(tabs_, TCM_GETCURSEL, 0, 0)));
+                return 0;
+            }
+            if (header.hwndFrom == units_->Handle() && units_->OnNotify(header, result)) {
+                return result;
+            }
+            if (matchups_ && header.hwndFrom == matchups_->Handle() && matchups_->OnNotify(header, result)) {
+                return result;
+            }
+            break;
+        }
+        case WM_INITMENUPOPUP: UpdateMenu(GetMenu(window_)); return 0;
+        case WM_SIZE: Layout(); return 0;
+        case WM_DPICHANGED: {
+            // Moved to a monitor of another scale: the font and the places of that scale.
+            HFONT old = std::exchange(font_, MessageFont(HIWORD(wParam)));
+            for (HWND child = GetWindow(window_, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+                SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+            }
+            units_->SetFont(font_);
+            if (matchups_) {
+                matchups_->SetFont(font_);
+            }
+            const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+            SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                         suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+            Layout();
+            InvalidateRect(window_, nullptr, TRUE);
+            DeleteObject(old);
+            return 0;
+        }
+        case WM_GETMINMAXINFO: {
+            auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+            limits->ptMinTrackSize = {Scale(560), Scale(240)};
+            return 0;
+        }
+        case WM_CLOSE:
+            if (MayClose()) {
+                closed_ = true;
+                ShowWindow(window_, SW_HIDE);
+            }
+            return 0;
+        default: break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK TableWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* self = reinterpret_cast<TableWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return self != nullptr ? self->OnMessage(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace calc
