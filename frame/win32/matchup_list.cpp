@@ -55,16 +55,16 @@ void MatchupList::Refresh() {
     }
     HDC dc = GetDC(list_);
     HGDIOBJ old = SelectObject(dc, font_);
-    const int padding = TextWidth(dc, L"MM");
+    const int padding = TextAdvance(dc, L"MM");
     const std::size_t units = table_.RowCount();
     // Every matrix column as wide as the widest of them, so the grid stays square.
-    int names = TextWidth(dc, L"Unit 1 \\ unit 2");
-    int cells = TextWidth(dc, L"loses 000 s");
+    int names = TextAdvance(dc, L"Unit 1 \\ unit 2");
+    int cells = TextAdvance(dc, L"loses 000 s");
     for (std::size_t row = 0; row < units; ++row) {
-        names = std::max(names, TextWidth(dc, Wide(table_.Unit(row).name)));
-        cells = std::max(cells, TextWidth(dc, Wide(table_.Unit(row).name)));
+        names = std::max(names, TextAdvance(dc, Wide(table_.Unit(row).name)));
+        cells = std::max(cells, TextAdvance(dc, Wide(table_.Unit(row).name)));
         for (std::size_t column = 0; column < units && units <= 60; ++column) {
-            cells = std::max(cells, TextWidth(dc, CellText(static_cast<int>(row), static_cast<int>(column + 1))));
+            cells = std::max(cells, TextAdvance(dc, CellText(static_cast<int>(row), static_cast<int>(column + 1))));
         }
     }
     SelectObject(dc, old);

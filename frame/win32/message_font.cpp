@@ -17,7 +17,7 @@ HFONT MessageFont(UINT dpi) {
     return CreateFontIndirectW(&font);
 }
 
-int TextWidth(HDC dc, const std::wstring& text) {
+int TextAdvance(HDC dc, const std::wstring& text) {
     SIZE size = {};
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
     return size.cx;

@@ -15,6 +15,6 @@ LOGFONTW MessageLogFont(UINT dpi);
 HFONT MessageFont(UINT dpi);
 
 // The advance of a text in the font selected into the DC.
-int TextWidth(HDC dc, const std::wstring& text);
+int TextAdvance(HDC dc, const std::wstring& text);
 
 }  // namespace calc

@@ -64,7 +64,7 @@ void UnitsList::RebuildColumns() {
     // Each column as wide as its header or its widest cell, within limits.
     HDC dc = GetDC(list_);
     HGDIOBJ old = SelectObject(dc, font_);
-    const int padding = TextWidth(dc, L"MMM");
+    const int padding = TextAdvance(dc, L"MMM");
     int inserted = 0;
     const auto insert = [&](const std::wstring& title, int width, bool right) {
         LVCOLUMNW column = {};
@@ -76,15 +76,15 @@ void UnitsList::RebuildColumns() {
     };
     for (std::size_t c = 0; c < table_.ColumnCount(); ++c) {
         const std::wstring title = Wide(table_.ColumnName(c));
-        int width = TextWidth(dc, title) + padding;  // a header has wider margins than a cell
+        int width = TextAdvance(dc, title) + padding;  // a header has wider margins than a cell
         for (std::size_t row = 0; row < std::min<std::size_t>(table_.RowCount(), 500); ++row) {
-            width = std::max(width, TextWidth(dc, Wide(table_.Cell(row, c))));
+            width = std::max(width, TextAdvance(dc, Wide(table_.Cell(row, c))));
         }
         const ColumnKind kind = table_.KindOf(c);
         const int widest = kind == ColumnKind::Error ? 400 : 220;
         insert(title, std::clamp(width + padding, 50, widest), kind == ColumnKind::Input || kind == ColumnKind::Result);
         if (c == 0 && swatches_) {
-            insert(L"Colour", TextWidth(dc, L"Colour") + padding, false);
+            insert(L"Colour", TextAdvance(dc, L"Colour") + padding, false);
         }
     }
     SelectObject(dc, old);
