@@ -11,6 +11,8 @@
 #include "battle/tests/readme_battle.h"
 #include "battle/time_to_kill.h"
 #include "battle/unit1.h"
+#include "frame/session/field_tooltip.h"
+#include "frame/session/result_freshness.h"
 #include "frame/testing/box_texts.h"
 
 namespace calc::battle {
@@ -133,6 +135,32 @@ TEST(TimeToKill, NamesAndLookups) {
         form.Field(key).SetText(text);
     }
     EXPECT_EQ(WouldBeDestroyedSentence(form, 2), "Unit 2 would be destroyed at 30 s");
+}
+
+const ProgramInfo kBattle{.executable = "battlecalc", .createForm = [] { return std::make_unique<TForm1>(); }};
+
+// A "---" says in its tooltip how close that unit came; a time, a stale "---"
+// or inputs the press refuses say nothing more.
+TEST(TimeToKill, TheSurvivorsTooltipSaysWhenItWouldHaveBeenDestroyed) {
+    TForm1 form;
+    for (const auto& [key, text] : kReadme) {
+        form.Field(key).SetText(text);
+    }
+    ASSERT_FALSE(form.Click("Button1"));
+    ASSERT_EQ(form.Field("unit2.destroyed").Text(), "---");
+    ResultFreshness freshness;
+    const auto tip = [&](const char* key) {
+        freshness.Update(kBattle, form);
+        return FieldTooltip(form, form.Field(key), freshness, {});
+    };
+    EXPECT_EQ(tip("unit2.destroyed"), "unit2.destroyed\nUnit 2 would be destroyed at 30 s");
+    EXPECT_EQ(tip("unit1.destroyed"), "unit1.destroyed");
+    form.Field("unit1.hull").SetText("100000");  // now Unit 2 is destroyed
+    const std::string stale = "unit2.destroyed\nOut of date: press " + std::string(form.ActionName("Button1")) + " to update";
+    EXPECT_EQ(tip("unit2.destroyed"), stale);
+    form.Field("unit1.hull").SetText("150");
+    form.Field("unit2.weapon1.reload").SetText("x");
+    EXPECT_EQ(tip("unit2.destroyed"), stale);
 }
 
 // Batch workers ask on several threads at once, each with its own form.

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,9 +14,11 @@
 
 #include "frame/form/program_info.h"
 #include "frame/win32/calculator_window.h"
+#include "frame/win32/field_tooltips.h"
 #include "frame/win32/registry_settings.h"
 #include "frame/session/document.h"
 #include "frame/session/goal_seek_model.h"
+#include "frame/session/recent_files.h"
 #include "frame/session/result_freshness.h"
 
 namespace calc {
@@ -41,6 +44,7 @@ public:
     const Document& GetDocument() const { return document_; }
     // The Goal seek dialog's question and answer, kept while the window lives.
     GoalSeekModel& GoalSeek() { return goalSeek_; }
+    const FieldTooltips& Tooltips() const { return *tooltips_; }
 
 private:
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
@@ -49,6 +53,8 @@ private:
     bool SaveAs();
     bool MayDiscardChanges();
     void AddRecentFile(const std::string& path);
+    // Open Recent's list as stored, changed by the session's rules.
+    void ChangeRecentFiles(const std::function<void(RecentFiles&)>& change);
     void AfterTextsChanged();
     void FillRecentMenu();
     void UndoOrRedo(bool undo);
@@ -69,6 +75,7 @@ private:
     std::vector<std::string> recentShown_;  // the Open Recent entries, by command
     Document document_;
     ResultFreshness freshness_;
+    std::unique_ptr<FieldTooltips> tooltips_;
     GoalSeekModel goalSeek_;
     FieldSnapshot typingFrom_;  // the texts when the focused field was entered
     std::vector<std::string_view> buttons_;  // of the Calculate menu's entries

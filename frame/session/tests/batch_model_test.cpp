@@ -44,14 +44,13 @@ TEST_F(BatchModelTest, TheWindowsTextsAreWrittenOnceAndTheOutputRunsAgainToTheSa
     const std::string written = testkit::TempFolder::Read(folder.Path("first.csv"));
     EXPECT_EQ(written.find("weapon.damage"), written.rfind("weapon.damage")) << written;
 
-    // Its input columns alone (before output and error), run from the initial texts, give the same rows.
-    std::string inputs;
-    std::istringstream lines(written);
-    for (std::string line; std::getline(lines, line);) {
-        inputs += line.substr(0, line.rfind(',', line.rfind(',') - 1)) + "\n";
+    // The output, results and error included, runs again to the same rows, from
+    // the initial texts (the command line) and from the window's texts alike.
+    const std::string again = folder.Write("again.csv", written);
+    for (const bool fromWindow : {false, true}) {
+        ASSERT_NO_THROW(Run(again, folder.Path("second.csv"), fromWindow)) << fromWindow;
+        EXPECT_EQ(testkit::TempFolder::Read(folder.Path("second.csv")), written) << fromWindow;
     }
-    ASSERT_NO_THROW(Run(folder.Write("again.csv", inputs), folder.Path("second.csv"), false)) << inputs;
-    EXPECT_EQ(testkit::TempFolder::Read(folder.Path("second.csv")), written);
 }
 
 TEST(BatchModel, SweepsAreOneALineAndNameTheFieldsTheRowsSet) {

@@ -341,7 +341,8 @@ TEST_F(MainWindowTest, APasteByKeySaysWhatItSetAndSkipped) {
 // A tooltip names the field's key, and shows a text the field cuts in whole.
 TEST_F(MainWindowTest, FieldTooltipsShowTheKeyAndACutTextInWhole) {
     const auto tooltip = [this](const char* field, const QString& text) {
-        Field(field)->SetFullText(text);
+        form.Edit(field).SetText(text.toStdString());
+        window->Calculator().ShowFormTexts();
         QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), Field(field)->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(Field(field), &help);
         return QToolTip::text();
