@@ -158,6 +158,21 @@ std::string_view OtherSeparator(std::string_view separator) { return separator =
 
 }  // namespace
 
+std::vector<std::string> DefaultPrints(const TForm& form, const std::vector<std::string>& presses) {
+    std::vector<std::string> names;
+    for (const FieldEntry& field : form.Fields()) {
+        if (std::ranges::find(presses, field.writtenBy) != presses.end()) {
+            names.emplace_back(field.key);
+        }
+    }
+    for (const DerivedResult& derived : DerivedResults(form)) {
+        if (std::ranges::find(presses, derived.producedBy) != presses.end()) {
+            names.emplace_back(derived.key);
+        }
+    }
+    return names;
+}
+
 BatchRow::BatchRow(TForm& form, std::vector<std::string> presses, std::vector<std::string> prints)
     : form_(form), presses_(std::move(presses)), printNames_(std::move(prints)) {
     if (presses_.empty()) {
@@ -167,16 +182,7 @@ BatchRow::BatchRow(TForm& form, std::vector<std::string> presses, std::vector<st
         base_.emplace_back(edit, edit->Text());
     }
     if (printNames_.empty()) {
-        for (const FieldEntry& field : form_.Fields()) {
-            if (std::ranges::find(presses_, field.writtenBy) != presses_.end()) {
-                printNames_.emplace_back(field.key);
-            }
-        }
-        for (const DerivedResult& derived : DerivedResults(form_)) {
-            if (std::ranges::find(presses_, derived.producedBy) != presses_.end()) {
-                printNames_.emplace_back(derived.key);
-            }
-        }
+        printNames_ = DefaultPrints(form_, presses_);
     }
     for (const std::string& name : printNames_) {
         const DerivedResult* derived = form_.FindField(name) == nullptr ? FindDerivedResult(form_, name) : nullptr;

@@ -13,6 +13,10 @@
 
 namespace calc {
 
+// What a run prints when no names are given: every field and result no field
+// shows that the pressed buttons write or compute, in the field table's order.
+std::vector<std::string> DefaultPrints(const TForm& form, const std::vector<std::string>& presses);
+
 class BatchRow {
 public:
     // The form's current texts are the base every row starts from. presses and

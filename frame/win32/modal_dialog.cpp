@@ -124,6 +124,16 @@ LRESULT CALLBACK ModalDialog::Procedure(HWND window, UINT message, WPARAM wParam
                 }
             }
             return 0;
+        case WM_NEXTDLGCTL: {
+            // A multi-line edit takes Tab itself and asks its dialog to move on;
+            // unanswered, the focus would never leave it.
+            HWND next = LOWORD(lParam) != 0 ? reinterpret_cast<HWND>(wParam)
+                                            : GetNextDlgTabItem(window, GetFocus(), wParam != 0);
+            if (next != nullptr) {
+                SetFocus(next);
+            }
+            return 0;
+        }
         case WM_CTLCOLORSTATIC:
             SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_BTNFACE));
             return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));

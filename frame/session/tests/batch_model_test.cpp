@@ -17,7 +17,7 @@ namespace {
 class BatchModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        form.Field("weapon.damage").SetText("5");  // set by the CSV too: its cells win
+        form.Field("weapon.damage").SetText("5");  // set by the CSV too: its cells win, an empty one too
         form.Field("hull").SetText("7");           // only in the window: a column of its own
     }
     BatchRequest Run(const std::string& input, const std::string& output, bool fromWindow) {
@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(BatchModelTest, TheWindowsTextsAreWrittenOnceAndTheOutputRunsAgainToTheSameRows) {
-    const std::string rows = folder.Write("rows.csv", "weapon.damage,weapon.reload\n6,2\n8,4\n");
+    const std::string rows = folder.Write("rows.csv", "weapon.damage,weapon.reload\n6,2\n,4\n");
     const BatchRequest first = Run(rows, folder.Path("first.csv"), true);
     EXPECT_EQ(first.prints, (std::vector<std::string>{"hull", "output"}));
     const std::string written = testkit::TempFolder::Read(folder.Path("first.csv"));
