@@ -86,7 +86,7 @@ public:
         Add(L"STATIC", L"&Output file:", SS_LEFT, 10, 107, 140, 16);
         output_ = Add(L"EDIT", L"", ES_AUTOHSCROLL | WS_TABSTOP, 160, 104, 265, 22, kOutput);
         browseOutput_ = Add(L"BUTTON", L"Bro&wse...", BS_PUSHBUTTON | WS_TABSTOP, 435, 103, 75, 24, kBrowseOutput);
-        Add(L"STATIC", L"Each row &starts from:", SS_LEFT, 10, 137, 140, 16);
+        Add(L"STATIC", L"Each row s&tarts from:", SS_LEFT, 10, 137, 140, 16);
         base_ = Add(L"COMBOBOX", L"", CBS_DROPDOWNLIST | WS_TABSTOP, 160, 134, 170, 120, kBase);
         AddItems(base_, {L"The window's current texts", L"The initial texts", L"An input set file"});
         SendMessageW(base_, CB_SETCURSEL, static_cast<WPARAM>(kDefaultBatchBase), 0);
@@ -107,7 +107,7 @@ public:
             }
         }
         top = ListTop(form);
-        Add(L"STATIC", L"Printed &fields:", SS_LEFT, 10, top + 3, 140, 16);
+        Add(L"STATIC", L"Printed f&ields:", SS_LEFT, 10, top + 3, 140, 16);
         prints_ = Add(L"LISTBOX", L"", LBS_EXTENDEDSEL | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | WS_TABSTOP,
                       160, top, 350, 90, kPrints);
         // Fields a button writes first: they are what a run is usually for.
@@ -125,7 +125,7 @@ public:
         Add(L"STATIC", L"&Delimiter:", SS_LEFT, 10, top + 117, 140, 16);
         delimiter_ = Add(L"COMBOBOX", L"", CBS_DROPDOWNLIST | WS_TABSTOP, 160, top + 114, 170, 120, kDelimiter);
         AddItems(delimiter_, {L"As in the input's header", L"Comma ( , )", L"Semicolon ( ; )", L"Tab"});
-        Add(L"STATIC", L"Decimal se&parator:", SS_LEFT, 10, top + 145, 140, 16);
+        Add(L"STATIC", L"Decimal sep&arator:", SS_LEFT, 10, top + 145, 140, 16);
         separator_ = Add(L"COMBOBOX", L"", CBS_DROPDOWNLIST | WS_TABSTOP, 160, top + 142, 170, 80, kSeparator);
         AddItems(separator_, {L"Point ( . )", L"Comma ( , )"});
         SendMessageW(separator_, CB_SETCURSEL, form.Settings().decimalSeparator == "," ? 1 : 0, 0);
