@@ -451,6 +451,12 @@ TEST(ColorWindow, TheBatchDialogWritesWhatTheCommandLineWrites) {
     SendMessageW(GetDlgItem(dialog, 11), BM_CLICK, 0, 0);  // From sweeps: one group, so no longer from a CSV file
     EXPECT_EQ(SendMessageW(GetDlgItem(dialog, 10), BM_GETCHECK, 0, 0), BST_UNCHECKED);
     EXPECT_EQ(SendMessageW(GetDlgItem(dialog, 11), BM_GETCHECK, 0, 0), BST_CHECKED);
+    // Tab into the multi-line sweeps box and out of it to the output file, as from any field.
+    for (int i = 0; i < 2; ++i) {
+        PostMessageW(GetDlgItem(dialog, 13), WM_KEYDOWN, VK_TAB, 1);
+        PostMessageW(GetDlgItem(dialog, 13), WM_KEYUP, VK_TAB, 0xC0000001);
+    }
+    EXPECT_TRUE(WaitUntil([&] { return window.FocusedControl() == GetDlgItem(dialog, 14); }));
     SetWindowTextW(GetDlgItem(dialog, 13), L"rgb255.red=0:255:51");
     SetWindowTextW(GetDlgItem(dialog, 14), Wide(fromWindow).c_str());
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(60, BN_CLICKED), 0);  // Run
