@@ -3,6 +3,7 @@
 // hand, the '---' on either side, failures, and the sentence a view shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "battle/tests/readme_battle.h"
 #include "battle/time_to_kill.h"
 #include "battle/unit1.h"
+#include "frame/session/batch_model.h"
 #include "frame/session/field_tooltip.h"
 #include "frame/session/result_freshness.h"
 #include "frame/testing/box_texts.h"
@@ -161,6 +163,22 @@ TEST(TimeToKill, TheSurvivorsTooltipSaysWhenItWouldHaveBeenDestroyed) {
     form.Field("unit1.hull").SetText("150");
     form.Field("unit2.weapon1.reload").SetText("x");
     EXPECT_EQ(tip("unit2.destroyed"), stale);
+}
+
+// File > Batch run from the window's texts names what it prints; the results no
+// field shows are among them, as in a run from the command line.
+TEST(TimeToKill, ARunFromTheWindowsTextsPrintsItAsTheCommandLineDoes) {
+    TForm1 form;
+    for (const auto& [key, text] : kReadme) {
+        form.Field(key).SetText(text);
+    }
+    BatchRequest request;
+    request.sweeps = {"unit1.hull=100:200:100"};
+    request.presses = {"Button1"};
+    StartFromWindowTexts(form, request);
+    for (const char* key : {"unit1.destroyed", "unit1.time_to_kill", "unit2.time_to_kill"}) {
+        EXPECT_NE(std::ranges::find(request.prints, key), request.prints.end()) << key;
+    }
 }
 
 // Batch workers ask on several threads at once, each with its own form.
