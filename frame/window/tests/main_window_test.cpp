@@ -451,6 +451,22 @@ TEST_F(MainWindowTest, OpenRecentListsTheLastEightMostRecentFirst) {
     EXPECT_FALSE(recent->isEnabled());
 }
 
+// A listed file that no longer opens says so and leaves the list.
+TEST_F(MainWindowTest, OpenRecentDropsAFileThatNoLongerOpens) {
+    ASSERT_TRUE(window->SaveFile(Path("gone.testset")));
+    ASSERT_TRUE(window->SaveFile(Path("kept.testset")));
+    ASSERT_TRUE(QFile::remove(Path("gone.testset")));
+    QMenu* recent = window->findChild<QMenu*>("RecentMenu");
+    ASSERT_NE(recent, nullptr);
+    emit recent->aboutToShow();
+    ASSERT_EQ(recent->actions().at(1)->text(), "&2 gone.testset");
+    recent->actions().at(1)->trigger();
+    EXPECT_EQ(errors.size(), 1);
+    emit recent->aboutToShow();
+    EXPECT_EQ(recent->actions().first()->text(), "&1 kept.testset");
+    EXPECT_EQ(recent->actions().size(), 3);  // the file, a separator and Clear list
+}
+
 // The real question box: it names the file and its buttons have access keys.
 TEST_F(MainWindowTest, TheUnsavedChangesQuestionNamesTheFileWithAccessKeys) {
     QString text;
