@@ -63,6 +63,19 @@ std::string WouldBeDestroyedAt(const TForm& form, int unit) {
     return target.destroyed.Text();
 }
 
+namespace {
+
+std::string SurvivalNote(const TForm& form, int unit) {
+    const TForm1& battle = BattleForm(form);
+    const UnitFields& shown = unit == 1 ? battle.unit1 : battle.unit2;
+    return shown.destroyed.Text() == "---" ? WouldBeDestroyedSentence(form, unit) : std::string();
+}
+
+}  // namespace
+
+std::string UnitOneSurvivalNote(const TForm& form) { return SurvivalNote(form, 1); }
+std::string UnitTwoSurvivalNote(const TForm& form) { return SurvivalNote(form, 2); }
+
 std::string WouldBeDestroyedSentence(const TForm& form, int unit) {
     const std::string time = WouldBeDestroyedAt(form, unit);
     const std::string name = "Unit " + std::to_string(unit);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "frame/form/derived_results.h"
+#include "frame/form/result_notes.h"
 
 namespace calc::battle {
 
@@ -37,6 +38,16 @@ inline std::string UnitTwoTimeToKill(const TForm& form) { return WouldBeDestroye
 inline constexpr DerivedResult kTimeToKillResults[] = {
     {"unit1.time_to_kill", "Button1", "Unit 1, time to kill (Unit 2 destroyed if it never fired)", UnitOneTimeToKill},
     {"unit2.time_to_kill", "Button1", "Unit 2, time to kill (Unit 1 destroyed if it never fired)", UnitTwoTimeToKill},
+};
+
+// A destroyed field showing "---" says in its tooltip when that unit would have
+// been destroyed had its own fire never stopped the other; empty otherwise.
+std::string UnitOneSurvivalNote(const TForm& form);
+std::string UnitTwoSurvivalNote(const TForm& form);
+
+inline constexpr ResultNote kSurvivalNotes[] = {
+    {"unit1.destroyed", UnitOneSurvivalNote},
+    {"unit2.destroyed", UnitTwoSurvivalNote},
 };
 
 }  // namespace calc::battle

@@ -228,7 +228,7 @@ constexpr ButtonAction kActions[] = {
 };
 
 constexpr WindowLayout kWindow{"Battle Calculator", "Battle Calculator", 195, 117, 645, 605, kControls, kFields, kActions,
-                             kTimeToKillResults, TimeToKillStatus};
+                             kTimeToKillResults, kSurvivalNotes, TimeToKillStatus};
 
 void ShowTime(TEdit& field, double time) {
     if (time == 0) {

@@ -73,6 +73,13 @@ for locale in C de_DE.UTF-8; do
   done
   check "$locale: the input set is byte-identical" cmp linux-$locale/u.set windows-$locale/u.set
   check "$locale: the batch output is byte-identical" cmp linux-$locale/units-out.csv windows-$locale/units-out.csv
+  # An output runs again to the same rows, results and errors computed anew, on either system.
+  for side in linux windows; do
+    "on_$side" battlecalc --batch linux-$locale/units-out.csv --output "$side-$locale/again.csv" --print unit1.destroyed \
+      --print unit1.shields_down 2>/dev/null || true
+  done
+  check "$locale: the batch output runs again to itself" cmp linux-$locale/units-out.csv linux-$locale/again.csv
+  check "$locale: the batch output runs again to itself on Windows" cmp linux-$locale/units-out.csv windows-$locale/again.csv
   check "$locale: the sweep output is byte-identical" cmp linux-$locale/sweep.csv windows-$locale/sweep.csv
   check "$locale: the chart's SVG is byte-identical" cmp linux-$locale/chart.svg windows-$locale/chart.svg
   check "$locale: the chart's CSV is byte-identical" cmp linux-$locale/chart.csv windows-$locale/chart.csv

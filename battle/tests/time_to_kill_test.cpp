@@ -3,6 +3,7 @@
 // hand, the '---' on either side, failures, and the sentence a view shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <utility>
@@ -11,7 +12,10 @@
 #include "battle/tests/readme_battle.h"
 #include "battle/time_to_kill.h"
 #include "battle/unit1.h"
+#include "frame/session/batch_model.h"
+#include "frame/session/field_tooltip.h"
 #include "frame/session/press_status.h"
+#include "frame/session/result_freshness.h"
 #include "frame/testing/box_texts.h"
 
 namespace calc::battle {
@@ -172,6 +176,46 @@ TEST(TimeToKill, StatusBarSaysNothingWhenTheTextsCannotBeRead) {
     EXPECT_EQ(StatusAfterPress(form), "Unit 1 destroys Unit 2 at 30 s if never stopped; Unit 2 destroys Unit 1 at 0,5 s");
     form.Field("unit2.weapon1.reload").SetText("x");
     EXPECT_EQ(StatusAfterPress(form), "");
+const ProgramInfo kBattle{.executable = "battlecalc", .createForm = [] { return std::make_unique<TForm1>(); }};
+
+// A "---" says in its tooltip how close that unit came; a time, a stale "---"
+// or inputs the press refuses say nothing more.
+TEST(TimeToKill, TheSurvivorsTooltipSaysWhenItWouldHaveBeenDestroyed) {
+    TForm1 form;
+    for (const auto& [key, text] : kReadme) {
+        form.Field(key).SetText(text);
+    }
+    ASSERT_FALSE(form.Click("Button1"));
+    ASSERT_EQ(form.Field("unit2.destroyed").Text(), "---");
+    ResultFreshness freshness;
+    const auto tip = [&](const char* key) {
+        freshness.Update(kBattle, form);
+        return FieldTooltip(form, form.Field(key), freshness, {});
+    };
+    EXPECT_EQ(tip("unit2.destroyed"), "unit2.destroyed\nUnit 2 would be destroyed at 30 s");
+    EXPECT_EQ(tip("unit1.destroyed"), "unit1.destroyed");
+    form.Field("unit1.hull").SetText("100000");  // now Unit 2 is destroyed
+    const std::string stale = "unit2.destroyed\nOut of date: press " + std::string(form.ActionName("Button1")) + " to update";
+    EXPECT_EQ(tip("unit2.destroyed"), stale);
+    form.Field("unit1.hull").SetText("150");
+    form.Field("unit2.weapon1.reload").SetText("x");
+    EXPECT_EQ(tip("unit2.destroyed"), stale);
+}
+
+// File > Batch run from the window's texts names what it prints; the results no
+// field shows are among them, as in a run from the command line.
+TEST(TimeToKill, ARunFromTheWindowsTextsPrintsItAsTheCommandLineDoes) {
+    TForm1 form;
+    for (const auto& [key, text] : kReadme) {
+        form.Field(key).SetText(text);
+    }
+    BatchRequest request;
+    request.sweeps = {"unit1.hull=100:200:100"};
+    request.presses = {"Button1"};
+    StartFromWindowTexts(form, request);
+    for (const char* key : {"unit1.destroyed", "unit1.time_to_kill", "unit2.time_to_kill"}) {
+        EXPECT_NE(std::ranges::find(request.prints, key), request.prints.end()) << key;
+    }
 }
 
 // Batch workers ask on several threads at once, each with its own form.

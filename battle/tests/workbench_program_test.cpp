@@ -69,8 +69,6 @@ TEST(TimeToKillProgram, AFaultIsToldOnceAndTheTextIsEmpty) {
 }
 
 TEST(TimeToKillProgram, IsNoInputAnywhere) {
-    TempFolder folder;
-    const std::string rows = folder.Write("in.csv", "unit1.hull,unit1.time_to_kill\n1,2\n");
     const struct {
         std::vector<std::string> args;
         std::string err;
@@ -81,9 +79,6 @@ TEST(TimeToKillProgram, IsNoInputAnywhere) {
         {{"--sweep", "unit2.time_to_kill=1:2:1"},
          "battlecalc: 'unit2.time_to_kill' is a result that no field shows (Button1 computes it); only --print and "
          "batch output take it (try --help)\n"},
-        {{"--batch", rows},
-         "battlecalc: header column 2: 'unit1.time_to_kill' is a result that no field shows (Button1 computes it); a "
-         "row gives inputs only\n"},
         {{"--print", "unit1.time_to_kil"},
          "battlecalc: no field named 'unit1.time_to_kil' (did you mean 'unit1.time_to_kill'?) (try --help)\n"},
     };
@@ -106,6 +101,11 @@ TEST(TimeToKillProgram, BatchRowsPrintItByDefaultAndByName) {
     EXPECT_EQ(named.out,
               "unit1.hull,unit2.weapon1.damage,unit2.weapon1.reload,unit2.weapon1.hit_chance,unit2.time_to_kill,error\n"
               "150,50,5,1,15,\n");
+    // Its output runs again: the time to kill column is worked out anew, not fed.
+    const std::string output = folder.Write("out.csv", named.out);
+    const ProgramRun again = RunProgram("battlecalc", {"--batch", output, "--print", "unit2.time_to_kill"});
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(again.out, named.out);
 }
 
 const std::string kRoster =

@@ -132,6 +132,16 @@ const TEdit* FieldFoldedAlike(const TForm& form, std::string_view name) {
     return nullptr;
 }
 
+// A column a batch run writes: a result (by key or EditN, as --print named it),
+// or the run's "error".
+bool IsOutputColumn(const TForm& form, std::string_view name) {
+    if (name == "error" || FindDerivedResult(form, name) != nullptr) {
+        return true;
+    }
+    const FieldEntry* entry = FindFieldEntry(form.Fields(), name);
+    return entry != nullptr && entry->role == FieldRole::Result;
+}
+
 // The header's cells for a message: a few, each cut short.
 std::string HeaderCells(std::span<const std::string> header) {
     constexpr std::size_t kShown = 4;
@@ -148,6 +158,21 @@ std::string_view OtherSeparator(std::string_view separator) { return separator =
 
 }  // namespace
 
+std::vector<std::string> DefaultPrints(const TForm& form, const std::vector<std::string>& presses) {
+    std::vector<std::string> names;
+    for (const FieldEntry& field : form.Fields()) {
+        if (std::ranges::find(presses, field.writtenBy) != presses.end()) {
+            names.emplace_back(field.key);
+        }
+    }
+    for (const DerivedResult& derived : DerivedResults(form)) {
+        if (std::ranges::find(presses, derived.producedBy) != presses.end()) {
+            names.emplace_back(derived.key);
+        }
+    }
+    return names;
+}
+
 BatchRow::BatchRow(TForm& form, std::vector<std::string> presses, std::vector<std::string> prints)
     : form_(form), presses_(std::move(presses)), printNames_(std::move(prints)) {
     if (presses_.empty()) {
@@ -157,16 +182,7 @@ BatchRow::BatchRow(TForm& form, std::vector<std::string> presses, std::vector<st
         base_.emplace_back(edit, edit->Text());
     }
     if (printNames_.empty()) {
-        for (const FieldEntry& field : form_.Fields()) {
-            if (std::ranges::find(presses_, field.writtenBy) != presses_.end()) {
-                printNames_.emplace_back(field.key);
-            }
-        }
-        for (const DerivedResult& derived : DerivedResults(form_)) {
-            if (std::ranges::find(presses_, derived.producedBy) != presses_.end()) {
-                printNames_.emplace_back(derived.key);
-            }
-        }
+        printNames_ = DefaultPrints(form_, presses_);
     }
     for (const std::string& name : printNames_) {
         const DerivedResult* derived = form_.FindField(name) == nullptr ? FindDerivedResult(form_, name) : nullptr;
@@ -176,13 +192,17 @@ BatchRow::BatchRow(TForm& form, std::vector<std::string> presses, std::vector<st
 
 void BatchRow::BindColumns(std::span<const std::string> header) {
     columns_.clear();
+    recomputed_.clear();
     for (std::size_t i = 0; i < header.size(); ++i) {
         const std::string column = "header column " + std::to_string(i + 1) + ": ";
         TEdit* field = form_.FindField(header[i]);
+        // A run's own output runs again: its results and error are worked out anew.
+        recomputed_.push_back(IsOutputColumn(form_, header[i]));
+        if (recomputed_.back()) {
+            columns_.push_back(nullptr);
+            continue;
+        }
         if (field == nullptr) {
-            if (const std::string derived = DerivedResultIsNoInput(form_, header[i]); !derived.empty()) {
-                throw std::invalid_argument(column + derived + "; a row gives inputs only");
-            }
             if (const std::string problem = MisspeltField(form_, header[i]); !problem.empty()) {
                 throw std::invalid_argument(column + problem);
             }
@@ -198,11 +218,6 @@ void BatchRow::BindColumns(std::span<const std::string> header) {
                                             std::string(form_.KeyOf(*alike)) + "'");
             }
         } else {
-            const FieldEntry* entry = FindFieldEntry(form_.Fields(), field->Name());
-            if (entry != nullptr && entry->role == FieldRole::Result) {
-                throw std::invalid_argument(column + "'" + header[i] + "' is a result, written by " +
-                                            std::string(entry->writtenBy) + "; a row gives inputs only");
-            }
             if (const auto earlier = std::ranges::find(columns_, field); earlier != columns_.end()) {
                 throw std::invalid_argument("header columns " + std::to_string(earlier - columns_.begin() + 1) +
                                             " and " + std::to_string(i + 1) + " both name '" +
@@ -218,7 +233,12 @@ void BatchRow::BindColumns(std::span<const std::string> header) {
 }
 
 std::vector<std::string> BatchRow::OutputHeader(std::span<const std::string> header) const {
-    std::vector<std::string> names(header.begin(), header.end());
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        if (i >= recomputed_.size() || !recomputed_[i]) {
+            names.push_back(header[i]);
+        }
+    }
     names.insert(names.end(), printNames_.begin(), printNames_.end());
     names.emplace_back("error");
     return names;
@@ -226,8 +246,12 @@ std::vector<std::string> BatchRow::OutputHeader(std::span<const std::string> hea
 
 bool BatchRow::Run(std::span<const std::string> cells, std::vector<std::string>& out) {
     const std::size_t width = columns_.size();
-    out.assign(cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(std::min(width, cells.size())));
-    out.resize(width);
+    out.clear();
+    for (std::size_t i = 0; i < width; ++i) {
+        if (!recomputed_[i]) {
+            out.push_back(i < cells.size() ? cells[i] : std::string());
+        }
+    }
     std::string error;
     failedOnSeparator_ = false;
     // Too few cells are as wrong as too many: a lost cell would leave its field

@@ -13,6 +13,10 @@
 
 namespace calc {
 
+// What a run prints when no names are given: every field and result no field
+// shows that the pressed buttons write or compute, in the field table's order.
+std::vector<std::string> DefaultPrints(const TForm& form, const std::vector<std::string>& presses);
+
 class BatchRow {
 public:
     // The form's current texts are the base every row starts from. presses and
@@ -20,14 +24,17 @@ public:
     // means every result a pressed button writes or computes.
     BatchRow(TForm& form, std::vector<std::string> presses, std::vector<std::string> prints);
 
-    // Reads a header: a column naming an input field (key or EditN) feeds it, any
-    // other passes through. Throws std::invalid_argument, with a message for the
-    // user, for a column that looks meant as a field but names none (the closest
-    // key, spaces around a name, another delimiter), a result field, a field named
-    // twice, and a header that names no field at all.
+    // Reads a header: a column naming an input field (key or EditN) feeds it; a
+    // result and "error", as a run's output has them, are left out and written
+    // anew, so an output runs again to the same rows; any other passes through.
+    // Throws std::invalid_argument, with a message for the user, for a column
+    // that looks meant as a field but names none (the closest key, spaces around
+    // a name, another delimiter), a field named twice, and a header that names
+    // no field at all.
     void BindColumns(std::span<const std::string> header);
 
-    // The output header: the input's columns, the printed names, "error".
+    // The output header: the input's columns but the recomputed ones, the
+    // printed names, "error".
     std::vector<std::string> OutputHeader(std::span<const std::string> header) const;
 
     // Runs one row; `out` receives the output row. Returns false if the row failed.
@@ -52,7 +59,8 @@ private:
         const DerivedResult* derived = nullptr;
     };
     std::vector<Printed> printed_;
-    std::vector<TEdit*> columns_;  // nullptr: a pass-through column
+    std::vector<TEdit*> columns_;  // nullptr: a pass-through or recomputed column
+    std::vector<bool> recomputed_;  // a result or error column, left out of the output
     bool failedOnSeparator_ = false;
 };
 

@@ -16,6 +16,7 @@
 
 #include "frame/form/derived_results.h"
 #include "frame/form/fields.h"
+#include "frame/form/result_notes.h"
 #include "frame/numbers/fpu.h"
 
 namespace calc {
@@ -49,6 +50,7 @@ struct WindowLayout {
     std::span<const FieldEntry> fields = {};  // one row per edit field, in EditN order
     std::span<const ButtonAction> actions = {};
     std::span<const DerivedResult> derivedResults = {};  // results no field shows
+    std::span<const ResultNote> resultNotes = {};        // tooltip sentences about results
     // What a view's status bar says after a press that succeeded (battlecalc:
     // both times to kill); throws what the handlers throw. None for most programs.
     std::string (*pressStatus)(const TForm& form) = nullptr;

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "frame/batch/base_texts.h"
+#include "frame/batch/batch_row.h"
 #include "frame/files/csv_reader.h"
 
 namespace calc {
@@ -98,14 +99,7 @@ void StartFromWindowTexts(const TForm& form, BatchRequest& request) {
     }
     // No printed fields meant those the presses write; with columns of its own
     // the run must name them.
-    std::vector<std::string> prints = request.prints;
-    if (prints.empty()) {
-        for (const FieldEntry& field : form.Fields()) {
-            if (std::ranges::find(request.presses, field.writtenBy) != request.presses.end()) {
-                prints.emplace_back(field.key);
-            }
-        }
-    }
+    std::vector<std::string> prints = request.prints.empty() ? DefaultPrints(form, request.presses) : request.prints;
     for (std::string& print : prints) {
         const FieldEntry* entry = FindFieldEntry(form.Fields(), print);
         if (!written(columns, entry != nullptr ? entry->key : std::string_view(print))) {

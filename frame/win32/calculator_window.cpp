@@ -12,6 +12,7 @@
 #include "frame/platform/decimal_separator.h"
 #include "frame/win32/dpi_change.h"
 #include "frame/win32/message_font.h"
+#include "frame/win32/field_width.h"
 #include "frame/win32/wide_text.h"
 
 namespace calc {
@@ -287,6 +288,8 @@ void CalculatorWindow::ApplyDpi(UINT dpi) {
         if (placed.control->Layout().kind == ControlKind::Label) {
             // Sized to its caption: never cut a caption the system font draws wider.
             width = std::max(width, CaptionWidth(font, WindowText(placed.handle)));
+        } else if (placed.control->Layout().kind == ControlKind::Edit) {
+            width = std::max(width, FittingFieldWidth(placed.handle, form_, static_cast<const TEdit&>(*placed.control), dpi_));
         }
         SetWindowPos(placed.handle, nullptr, Scale(placed.at96.left), Scale(placed.at96.top), width,
                      Scale(placed.at96.bottom - placed.at96.top), SWP_NOZORDER | SWP_NOACTIVATE);

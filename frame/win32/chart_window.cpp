@@ -2,7 +2,6 @@
 #include "frame/win32/chart_window.h"
 
 #include <commctrl.h>
-#include <commdlg.h>
 #include <windowsx.h>
 #include <gdiplus.h>
 
@@ -11,9 +10,10 @@
 #include <utility>
 
 #include "frame/chart_model/chart_file.h"
-#include "frame/session/dialog_placement.h"
 #include "frame/chart_model/chart_svg.h"
+#include "frame/session/dialog_placement.h"
 #include "frame/win32/dpi_change.h"
+#include "frame/win32/file_dialog.h"
 #include "frame/win32/message_font.h"
 #include "frame/win32/wide_text.h"
 
@@ -334,33 +334,17 @@ void ChartWindow::Act(ChartAction action) {
 // The dialog proposes the name and folder the state chooses; it adds the ending
 // and asks before it replaces a file.
 void ChartWindow::ExportWithDialog(ChartFileType type) {
-    static const wchar_t* const kDescriptions[] = {L"PNG image (*.png)", L"SVG image (*.svg)", L"CSV data (*.csv)"};
-    static const wchar_t* const kEndings[] = {L"png", L"svg", L"csv"};
-    const auto index = static_cast<std::size_t>(type);
+    static const FileKind kKinds[] = {{L"PNG image", L"png"}, {L"SVG image", L"svg"}, {L"CSV data", L"csv"}};
     const std::string suggested = state_.SuggestedExportPath(type, documentPath_ ? documentPath_() : std::string(), program_);
-    std::wstring path = Wide(suggested);
-    path.resize(std::max<std::size_t>(path.size() + 1, 32768), L'\0');
-    // Description and pattern, each ended by a NUL, and the list by one more.
-    const std::wstring filter =
-        std::wstring(kDescriptions[index]) + L'\0' + L"*." + kEndings[index] + L'\0' + L'\0';
-    OPENFILENAMEW dialog = {};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = window_;
-    dialog.lpstrFilter = filter.c_str();
-    dialog.lpstrFile = path.data();
-    dialog.nMaxFile = static_cast<DWORD>(path.size());
-    dialog.lpstrDefExt = kEndings[index];
-    dialog.lpstrTitle = L"Export chart";
-    dialog.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST;
     const HWND focus = GetFocus();
-    const BOOL chosen = GetSaveFileNameW(&dialog);
+    const std::string chosen = AskForFile(window_, true, kKinds[static_cast<std::size_t>(type)], suggested);
     // Back to the control that had the focus.
     SetForegroundWindow(window_);
     SetFocus(focus != nullptr ? focus : canvas_);
-    if (!chosen) {
+    if (chosen.empty()) {
         return;
     }
-    const std::string file = WithChartEnding(Utf8(path.c_str()), type);
+    const std::string file = WithChartEnding(chosen, type);
     const std::string error = Export(file);
     if (!error.empty()) {
         MessageBoxW(window_, Wide(error).c_str(), Wide(state_.Definition().windowTitle).c_str(), MB_OK | MB_ICONERROR);

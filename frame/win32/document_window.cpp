@@ -2,7 +2,6 @@
 #include "frame/win32/document_window.h"
 
 #include <commctrl.h>
-#include <commdlg.h>
 #include <shellapi.h>
 
 #include <exception>
@@ -17,6 +16,7 @@
 #include "frame/win32/chart_window.h"
 #include "frame/win32/clipboard_text.h"
 #include "frame/win32/field_names_window.h"
+#include "frame/win32/file_dialog.h"
 #include "frame/win32/goal_seek_window.h"
 #include "frame/win32/menu_bar.h"
 #include "frame/win32/two_way_question.h"
@@ -53,6 +53,7 @@ DocumentWindow::DocumentWindow(const ProgramInfo& program, TForm& form)
         [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) { return OnMessage(message, wParam, lParam, result); });
     calculator_->SetAfterPress([this] { AfterPress(); });
     status_ = std::make_unique<StatusLine>(Handle());
+    tooltips_ = std::make_unique<FieldTooltips>(*calculator_, freshness_);
     DragAcceptFiles(Handle(), TRUE);
     PlaceWindow();
     typingFrom_ = TakeFieldSnapshot(form_);
@@ -62,6 +63,7 @@ DocumentWindow::DocumentWindow(const ProgramInfo& program, TForm& form)
 DocumentWindow::~DocumentWindow() {
     chart_.reset();  // owned by the calculator's window
     table_.reset();
+    tooltips_.reset();
     calculator_.reset();
     if (accelerators_ != nullptr) {
         DestroyAcceleratorTable(accelerators_);
@@ -111,6 +113,8 @@ bool DocumentWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESU
             }
             return false;
         }
+        case WM_NOTIFY:
+            return tooltips_ != nullptr && tooltips_->OnNotify(lParam);
         case WM_INITMENUPOPUP:
             if (reinterpret_cast<HMENU>(wParam) == recentMenu_) {
                 FillRecentMenu();
@@ -138,8 +142,9 @@ bool DocumentWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESU
 
 void DocumentWindow::OnCommand(int command) {
     if (command >= kRecentFirst && command < kRecentFirst + static_cast<int>(recentShown_.size())) {
-        if (MayDiscardChanges()) {
-            OpenFile(recentShown_[static_cast<std::size_t>(command - kRecentFirst)]);
+        const std::string path = recentShown_[static_cast<std::size_t>(command - kRecentFirst)];
+        if (MayDiscardChanges() && !OpenFile(path)) {
+            ChangeRecentFiles([&](RecentFiles& files) { files.Remove(path); });  // it no longer opens
         }
         return;
     }
@@ -158,7 +163,7 @@ void DocumentWindow::OnCommand(int command) {
             }
             return;
         }
-        case kClearRecent: settings_.ClearRecentFiles(); return;
+        case kClearRecent: ChangeRecentFiles([](RecentFiles& files) { files.Clear(); }); return;
         case kSave: Save(); return;
         case kSaveAs: SaveAs(); return;
         case kBatchRun: RunBatchDialog(*this); return;
@@ -302,21 +307,8 @@ std::string DocumentWindow::AskForPath(bool save) {
     if (!extension.empty() && extension.front() == L'.') {
         extension.erase(0, 1);
     }
-    std::wstring filter = Wide(form_.Layout().applicationTitle) + L" input sets (*." + extension + L")" +
-                          std::wstring(1, L'\0') + L"*." + extension + std::wstring(1, L'\0') + L"All files (*)" +
-                          std::wstring(1, L'\0') + L"*.*" + std::wstring(2, L'\0');
-    std::wstring path = save ? (document_.Path().empty() ? L"unit." + extension : Wide(document_.Path())) : std::wstring();
-    path.resize(32768, L'\0');
-    OPENFILENAMEW dialog = {};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = Handle();
-    dialog.lpstrFilter = filter.c_str();
-    dialog.lpstrFile = path.data();
-    dialog.nMaxFile = static_cast<DWORD>(path.size());
-    dialog.lpstrDefExt = extension.c_str();
-    dialog.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
-    const BOOL chosen = save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
-    return chosen ? Utf8(path.c_str()) : std::string();
+    const std::string start = save ? (document_.Path().empty() ? "unit." + Utf8(extension) : document_.Path()) : std::string();
+    return AskForFile(Handle(), save, {Wide(form_.Layout().applicationTitle) + L" input sets", extension}, start);
 }
 
 bool DocumentWindow::MayDiscardChanges() {
@@ -336,7 +328,7 @@ void DocumentWindow::FillRecentMenu() {
     while (GetMenuItemCount(recentMenu_) > 0) {
         DeleteMenu(recentMenu_, 0, MF_BYPOSITION);
     }
-    recentShown_ = settings_.RecentFiles();
+    recentShown_ = RecentFiles(settings_.RecentFileList()).Paths();
     for (std::size_t i = 0; i < recentShown_.size(); ++i) {
         const std::wstring text = L"&" + std::to_wstring(i + 1) + L" " + MenuItemText(recentShown_[i]);
         AppendMenuW(recentMenu_, MF_STRING, kRecentFirst + static_cast<UINT_PTR>(i), text.c_str());
@@ -374,7 +366,13 @@ void DocumentWindow::AddRecentFile(const std::string& path) {
     const std::wstring wide = Wide(path);
     const DWORD length = GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
     full.resize(length > 0 && length < full.size() ? length : 0);
-    settings_.AddRecentFile(full.empty() ? path : Utf8(full));
+    ChangeRecentFiles([&](RecentFiles& files) { files.Add(full.empty() ? path : Utf8(full)); });
+}
+
+void DocumentWindow::ChangeRecentFiles(const std::function<void(RecentFiles&)>& change) {
+    RecentFiles files(settings_.RecentFileList());
+    change(files);
+    settings_.SetRecentFileList(files.Paths());
 }
 
 void DocumentWindow::UpdateTitle() {

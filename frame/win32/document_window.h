@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,11 +14,13 @@
 
 #include "frame/form/program_info.h"
 #include "frame/win32/calculator_window.h"
+#include "frame/win32/field_tooltips.h"
 #include "frame/win32/registry_settings.h"
 #include "frame/win32/status_line.h"
 #include "frame/win32/table_window.h"
 #include "frame/session/document.h"
 #include "frame/session/goal_seek_model.h"
+#include "frame/session/recent_files.h"
 #include "frame/session/result_freshness.h"
 
 namespace calc {
@@ -47,6 +50,7 @@ public:
     TableWindow& ShowUnitsTable();
     // The Goal seek dialog's question and answer, kept while the window lives.
     GoalSeekModel& GoalSeek() { return goalSeek_; }
+    const FieldTooltips& Tooltips() const { return *tooltips_; }
 
 private:
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
@@ -55,6 +59,8 @@ private:
     bool SaveAs();
     bool MayDiscardChanges();
     void AddRecentFile(const std::string& path);
+    // Open Recent's list as stored, changed by the session's rules.
+    void ChangeRecentFiles(const std::function<void(RecentFiles&)>& change);
     void AfterTextsChanged();
     void FillRecentMenu();
     void UndoOrRedo(bool undo);
@@ -77,6 +83,7 @@ private:
     std::vector<std::string> recentShown_;  // the Open Recent entries, by command
     Document document_;
     ResultFreshness freshness_;
+    std::unique_ptr<FieldTooltips> tooltips_;
     GoalSeekModel goalSeek_;
     std::unique_ptr<StatusLine> status_;
     FieldSnapshot typingFrom_;  // the texts when the focused field was entered

@@ -6,13 +6,12 @@
 #include "frame/win32/wide_text.h"
 
 namespace calc {
-namespace {
 
-std::string AskPath(HWND owner, const FileKind& kind, const std::string& suggested, bool save) {
+std::string AskForFile(HWND owner, bool save, const FileKind& kind, std::string_view start) {
     const std::wstring nul(1, L'\0');
-    const std::wstring filter = kind.description + L" (*." + kind.extension + L")" + nul + L"*." + kind.extension + nul +
-                                L"All files (*)" + nul + L"*.*" + nul + nul;
-    std::wstring path = Wide(suggested);
+    const std::wstring filter = kind.description + L" (*." + kind.extension + L")" + nul + L"*." + kind.extension +
+                                nul + L"All files (*)" + nul + L"*.*" + nul + nul;
+    std::wstring path = Wide(start);
     path.resize(32768, L'\0');
     OPENFILENAMEW dialog = {};
     dialog.lStructSize = sizeof dialog;
@@ -24,14 +23,6 @@ std::string AskPath(HWND owner, const FileKind& kind, const std::string& suggest
     dialog.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
     const BOOL chosen = save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
     return chosen ? Utf8(path.c_str()) : std::string();
-}
-
-}  // namespace
-
-std::string AskOpenPath(HWND owner, const FileKind& kind) { return AskPath(owner, kind, {}, false); }
-
-std::string AskSavePath(HWND owner, const FileKind& kind, const std::string& suggested) {
-    return AskPath(owner, kind, suggested, true);
 }
 
 }  // namespace calc

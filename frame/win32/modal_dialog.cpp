@@ -126,7 +126,9 @@ LRESULT CALLBACK ModalDialog::Procedure(HWND window, UINT message, WPARAM wParam
             return 0;
         case WM_NEXTDLGCTL: {
             // The dialog manager asks for this on a label's access key (Alt+B
-            // for "&By changing:"); only the system's dialog class answers it.
+            // for "&By changing:"), and a multi-line edit, which takes Tab itself,
+            // asks it to move on. Only the system's dialog class answers it:
+            // unanswered, the focus would never leave the edit.
             HWND next = LOWORD(lParam) != 0 ? reinterpret_cast<HWND>(wParam)
                                             : GetNextDlgTabItem(window, GetFocus(), wParam != 0);
             if (next != nullptr) {

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/win32/registry_settings.h"
 
-#include <algorithm>
-
 #include "frame/win32/wide_text.h"
 
 namespace calc {
@@ -25,7 +23,7 @@ void RegistrySettings::SetPlace(POINT place) {
     RegSetKeyValueW(HKEY_CURRENT_USER, key_.c_str(), L"Top", REG_DWORD, &top, sizeof top);
 }
 
-std::vector<std::string> RegistrySettings::RecentFiles() const {
+std::vector<std::string> RegistrySettings::RecentFileList() const {
     DWORD size = 0;
     if (RegGetValueW(HKEY_CURRENT_USER, key_.c_str(), L"RecentFiles", RRF_RT_REG_MULTI_SZ, nullptr, nullptr, &size) !=
         ERROR_SUCCESS) {
@@ -37,24 +35,13 @@ std::vector<std::string> RegistrySettings::RecentFiles() const {
         return {};
     }
     std::vector<std::string> files;
-    for (const wchar_t* entry = list.c_str(); *entry != L'\0' && files.size() < kRecentFiles;
-         entry += wcslen(entry) + 1) {
+    for (const wchar_t* entry = list.c_str(); *entry != L'\0'; entry += wcslen(entry) + 1) {
         files.push_back(Utf8(entry));
     }
     return files;
 }
 
-void RegistrySettings::AddRecentFile(const std::string& path) {
-    std::vector<std::string> files = RecentFiles();
-    std::erase(files, path);
-    files.insert(files.begin(), path);
-    files.resize(std::min(files.size(), kRecentFiles));
-    StoreRecentFiles(files);
-}
-
-void RegistrySettings::ClearRecentFiles() { StoreRecentFiles({}); }
-
-void RegistrySettings::StoreRecentFiles(const std::vector<std::string>& files) {
+void RegistrySettings::SetRecentFileList(const std::vector<std::string>& files) {
     std::wstring list;
     for (const std::string& file : files) {
         list += Wide(file) + L'\0';

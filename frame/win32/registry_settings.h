@@ -15,22 +15,17 @@ namespace calc {
 
 class RegistrySettings {
 public:
-    static constexpr std::size_t kRecentFiles = 8;
-
     explicit RegistrySettings(std::string_view executable);
 
     // The outer frame's top-left corner, if stored.
     std::optional<POINT> Place() const;
     void SetPlace(POINT place);
 
-    // Most recent first, at most kRecentFiles, no duplicates.
-    std::vector<std::string> RecentFiles() const;
-    void AddRecentFile(const std::string& path);
-    void ClearRecentFiles();
+    // Open Recent's list as stored (frame/session/recent_files.h keeps it in order).
+    std::vector<std::string> RecentFileList() const;
+    void SetRecentFileList(const std::vector<std::string>& files);
 
 private:
-    void StoreRecentFiles(const std::vector<std::string>& files);
-
     std::wstring key_;
 };
 

@@ -339,7 +339,7 @@ bool TableWindow::Open(const std::string& path) {
 bool TableWindow::Save() { return table_.Path().empty() ? SaveAs() : SaveTo(table_.Path()); }
 
 bool TableWindow::SaveAs() {
-    const std::string path = AskSavePath(window_, {L"Units tables", L"csv"}, table_.Path().empty() ? "units.csv" : table_.Path());
+    const std::string path = AskForFile(window_, true, {L"Units tables", L"csv"}, table_.Path().empty() ? "units.csv" : table_.Path());
     return !path.empty() && SaveTo(path);
 }
 
@@ -420,7 +420,7 @@ void TableWindow::ExportMatrix(bool png) {
     if (const std::size_t dot = stem.find_last_of('.'); dot != std::string::npos && dot > stem.find_last_of("/\\") + 1) {
         stem.erase(dot);
     }
-    const std::string path = AskSavePath(window_, png ? FileKind{L"PNG image", L"png"} : FileKind{L"CSV data", L"csv"},
+    const std::string path = AskForFile(window_, true, png ? FileKind{L"PNG image", L"png"} : FileKind{L"CSV data", L"csv"},
                                          stem + (png ? "-matchups.png" : "-matchups.csv"));
     if (path.empty()) {
         return;
@@ -443,7 +443,7 @@ void TableWindow::OnCommand(int id, int notification) {
     const std::optional<std::size_t> unit = units_->CurrentUnit();
     switch (id) {
         case kOpenTable: {
-            const std::string path = AskOpenPath(window_, {L"Units tables", L"csv"});
+            const std::string path = AskForFile(window_, false, {L"Units tables", L"csv"});
             if (!path.empty()) {
                 Open(path);
             }

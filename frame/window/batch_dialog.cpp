@@ -117,7 +117,7 @@ BatchDialog::BatchDialog(CalculatorMainWindow& window) : QDialog(&window), windo
                               return QFileDialog::getOpenFileName(this, tr("Input Set"), baseFile_->text());
                           }),
                           1);
-    layout->addRow(tr("Each row &starts from:"), baseRow);
+    layout->addRow(tr("Each row s&tarts from:"), baseRow);
 
     presses_ = new QListWidget(this);
     for (const auto& control : form.Controls()) {
@@ -140,7 +140,7 @@ BatchDialog::BatchDialog(CalculatorMainWindow& window) : QDialog(&window), windo
         }
     }
     prints_->setMinimumHeight(prints_->sizeHintForRow(0) * 6);
-    layout->addRow(tr("Printed &fields:"), prints_);
+    layout->addRow(tr("Printed f&ields:"), prints_);
     layout->addRow(QString(), new QLabel(tr("None ticked: every field the presses write."), this));
 
     delimiter_ = new QComboBox(this);
@@ -153,7 +153,7 @@ BatchDialog::BatchDialog(CalculatorMainWindow& window) : QDialog(&window), windo
     separator_->addItem(tr("Point ( . )"), ".");
     separator_->addItem(tr("Comma ( , )"), ",");
     separator_->setCurrentIndex(form.Settings().decimalSeparator == "," ? 1 : 0);
-    layout->addRow(tr("Decimal se&parator:"), separator_);
+    layout->addRow(tr("Decimal sep&arator:"), separator_);
 
     summary_ = new QLabel(this);
     summary_->setWordWrap(true);
@@ -163,7 +163,7 @@ BatchDialog::BatchDialog(CalculatorMainWindow& window) : QDialog(&window), windo
 
     auto* buttons = new QDialogButtonBox(this);
     run_ = buttons->addButton(tr("&Run"), QDialogButtonBox::AcceptRole);
-    openFolder_ = buttons->addButton(tr("Open Output &Folder"), QDialogButtonBox::ActionRole);
+    openFolder_ = buttons->addButton(tr("Open Output Fo&lder"), QDialogButtonBox::ActionRole);
     openFolder_->setEnabled(false);
     buttons->addButton(QDialogButtonBox::Close);
     layout->addRow(buttons);

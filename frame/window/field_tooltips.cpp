@@ -6,10 +6,9 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
-#include <utility>
-
-#include "frame/window/field_edit.h"
 #include "frame/form/form.h"
+#include "frame/session/field_tooltip.h"
+#include "frame/window/field_edit.h"
 #include "frame/window/qtwindow.h"
 
 namespace calc {
@@ -18,15 +17,18 @@ namespace {
 // A line edit keeps a margin of two pixels either side of its text.
 constexpr int kLineEditTextMargin = 2;
 
-bool ShowsWholeText(const FieldEdit& field) {
+FieldShown Shown(const FieldEdit& field) {
+    if (field.IsElided()) {
+        return {.wholeText = false, .lengthHint = field.toolTip().toStdString()};
+    }
     const int room = field.contentsRect().width() - 2 * kLineEditTextMargin;
-    return QFontMetrics(field.font()).horizontalAdvance(field.text()) <= room;
+    return {.wholeText = QFontMetrics(field.font()).horizontalAdvance(field.text()) <= room};
 }
 
 class FieldTooltipFilter : public QObject {
 public:
-    FieldTooltipFilter(QObject* parent, const TForm& form, FieldNote note)
-        : QObject(parent), form_(form), note_(std::move(note)) {}
+    FieldTooltipFilter(QObject* parent, const TForm& form, const ResultFreshness& freshness)
+        : QObject(parent), form_(form), freshness_(freshness) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -38,34 +40,20 @@ protected:
         if (edit == nullptr) {
             return false;
         }
-        QString tip = FieldTooltip(*field, form_.KeyOf(*edit));
-        if (const QString note = note_ ? note_(field->objectName()) : QString(); !note.isEmpty()) {
-            tip += QLatin1Char('\n') + note;
-        }
-        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, field);
+        const std::string tip = FieldTooltip(form_, *edit, freshness_, Shown(*field));
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), Q(tip), field);
         return true;
     }
 
 private:
     const TForm& form_;
-    FieldNote note_;
+    const ResultFreshness& freshness_;
 };
 
 }  // namespace
 
-QString FieldTooltip(const FieldEdit& field, std::string_view key) {
-    QString tip = Q(key);
-    if (field.IsElided()) {
-        return tip + QLatin1Char('\n') + field.toolTip();
-    }
-    if (!ShowsWholeText(field)) {
-        tip += QLatin1Char('\n') + field.text();
-    }
-    return tip;
-}
-
-void InstallFieldTooltips(CalculatorWindow& window, const TForm& form, FieldNote note) {
-    auto* filter = new FieldTooltipFilter(&window, form, std::move(note));
+void InstallFieldTooltips(CalculatorWindow& window, const TForm& form, const ResultFreshness& freshness) {
+    auto* filter = new FieldTooltipFilter(&window, form, freshness);
     for (const QString& name : window.FieldsInTabOrder()) {
         window.Field(name)->installEventFilter(filter);
     }

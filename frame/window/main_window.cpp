@@ -19,6 +19,7 @@
 #include "frame/window/chart_provider.h"
 #include "frame/session/paste_row.h"
 #include "frame/session/press_status.h"
+#include "frame/session/recent_files.h"
 #include "frame/window/field_edit.h"
 #include "frame/window/goal_seek_dialog.h"
 #include "frame/window/help_dialogs.h"
@@ -112,7 +113,7 @@ CalculatorMainWindow::CalculatorMainWindow(const Program& program, TForm& form, 
         field->installEventFilter(this);  // a file dropped on a field opens too; leaving it ends a typing step
         connect(field, &QLineEdit::textEdited, this, [this, name] { RecordTyping(name); });
     }
-    InstallFieldTooltips(*calculator_, form_, [this](const QString& field) { return Q(freshness_.Note(field.toStdString())); });
+    InstallFieldTooltips(*calculator_, form_, freshness_);
 
     // The menu bar sits above the canvas: the window grows by its height.
     const QRect wanted(canvas.topLeft(), canvas.size() + QSize(0, menuBar()->sizeHint().height()));
@@ -199,22 +200,22 @@ void CalculatorMainWindow::Run(Command command, const QString& button) {
 
 void CalculatorMainWindow::FillRecentMenu(QMenu* menu) {
     menu->clear();
-    const QStringList files = settings_->RecentFiles();
-    for (int i = 0; i < files.size(); ++i) {
-        const QString path = files.at(i);
+    const RecentFiles recent(settings_->RecentFileList());
+    for (std::size_t i = 0; i < recent.Paths().size(); ++i) {
+        const QString path = QFile::decodeName(QByteArray::fromStdString(recent.Paths()[i]));
         QString name = QFileInfo(path).fileName();
         menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name.replace(QLatin1Char('&'), QLatin1String("&&"))),
-                        this, [this, path] { OpenFile(path); })
+                        this, [this, path] { OpenRecent(path); })
             ->setToolTip(path);
     }
-    if (!files.isEmpty()) {
+    if (!recent.Empty()) {
         menu->addSeparator();
         menu->addAction(tr("&Clear list"), this, [this, menu] {
-            settings_->ClearRecentFiles();
+            ChangeRecentFiles([](RecentFiles& files) { files.Clear(); });
             FillRecentMenu(menu);
         });
     }
-    menu->setEnabled(!files.isEmpty());
+    menu->setEnabled(!recent.Empty());
 }
 
 void CalculatorMainWindow::ApplyFieldTexts(const FieldSnapshot& texts, const QString& undoText) {
@@ -307,6 +308,23 @@ bool CalculatorMainWindow::OpenFile(const QString& path) {
     return Opened(path, document_->Open(LocalPath(path)));
 }
 
+// A listed file that no longer opens leaves the list.
+void CalculatorMainWindow::OpenRecent(const QString& path) {
+    if (!MayDiscardChanges()) {
+        return;
+    }
+    calculator_->TakeFieldTexts();
+    if (!Opened(path, document_->Open(LocalPath(path)))) {
+        ChangeRecentFiles([&](RecentFiles& files) { files.Remove(LocalPath(path)); });
+    }
+}
+
+void CalculatorMainWindow::ChangeRecentFiles(const std::function<void(RecentFiles&)>& change) {
+    RecentFiles files(settings_->RecentFileList());
+    change(files);
+    settings_->SetRecentFileList(files.Paths());
+}
+
 bool CalculatorMainWindow::OpenAtStart(const QString& path) {
     return Opened(path, document_->OpenFirst(LocalPath(path)));
 }
@@ -316,7 +334,7 @@ bool CalculatorMainWindow::Opened(const QString& path, const std::optional<std::
         ShowError(Q(*error));
         return false;
     }
-    settings_->AddRecentFile(QFileInfo(path).absoluteFilePath());
+    ChangeRecentFiles([&](RecentFiles& files) { files.Add(LocalPath(QFileInfo(path).absoluteFilePath())); });
     AfterTextsChanged();
     return true;
 }
@@ -333,7 +351,7 @@ bool CalculatorMainWindow::SaveFile(const QString& path) {
         ShowError(Q(*error));
         return false;
     }
-    settings_->AddRecentFile(QFileInfo(path).absoluteFilePath());
+    ChangeRecentFiles([&](RecentFiles& files) { files.Add(LocalPath(QFileInfo(path).absoluteFilePath())); });
     UpdateModified();
     return true;
 }

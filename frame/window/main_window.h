@@ -24,6 +24,7 @@
 
 namespace calc {
 
+class RecentFiles;
 class WindowSettings;
 
 // The questions the window asks; tests replace them, as they do the error box.
@@ -98,6 +99,9 @@ private:
     void BuildMenus();
     void Run(Command command, const QString& button);
     void FillRecentMenu(QMenu* menu);
+    void OpenRecent(const QString& path);
+    // Open Recent's list as stored, changed by the session's rules.
+    void ChangeRecentFiles(const std::function<void(RecentFiles&)>& change);
     bool Save();
     bool SaveAs();
     bool MayDiscardChanges();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/window/window_settings.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -80,28 +81,28 @@ void WindowSettings::SetPlacement(const QRect& client) {
     settings_->setValue(QStringLiteral("window/placement"), client);
 }
 
-QStringList WindowSettings::RecentFiles() const {
-    if (!settings_) {
-        return {};
+std::vector<std::string> WindowSettings::RecentFileList() const {
+    std::vector<std::string> paths;
+    if (settings_) {
+        for (const QString& path : settings_->value(QStringLiteral("recentFiles")).toStringList()) {
+            paths.push_back(QFile::encodeName(path).toStdString());  // a file name in the system's bytes
+        }
     }
-    QStringList files = settings_->value(QStringLiteral("recentFiles")).toStringList();
-    files.removeDuplicates();
-    return files.mid(0, kRecentFiles);
+    return paths;
 }
 
-void WindowSettings::AddRecentFile(const QString& path) {
+void WindowSettings::SetRecentFileList(const std::vector<std::string>& paths) {
     if (!settings_) {
         return;
     }
-    QStringList files = RecentFiles();
-    files.removeAll(path);
-    files.prepend(path);
-    settings_->setValue(QStringLiteral("recentFiles"), files.mid(0, kRecentFiles));
-}
-
-void WindowSettings::ClearRecentFiles() {
-    if (settings_) {
+    QStringList list;
+    for (const std::string& path : paths) {
+        list << QFile::decodeName(QByteArray::fromStdString(path));
+    }
+    if (list.isEmpty()) {
         settings_->remove(QStringLiteral("recentFiles"));
+    } else {
+        settings_->setValue(QStringLiteral("recentFiles"), list);
     }
 }
 

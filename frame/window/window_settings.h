@@ -6,11 +6,12 @@
 #pragma once
 
 #include <QRect>
-#include <QStringList>
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 class QSettings;
 
@@ -18,8 +19,6 @@ namespace calc {
 
 class WindowSettings {
 public:
-    static constexpr int kRecentFiles = 8;
-
     explicit WindowSettings(std::string_view executable);
     ~WindowSettings();
 
@@ -27,10 +26,9 @@ public:
     std::optional<QRect> Placement() const;
     void SetPlacement(const QRect& client);
 
-    // Most recent first, at most kRecentFiles, no duplicates.
-    QStringList RecentFiles() const;
-    void AddRecentFile(const QString& path);
-    void ClearRecentFiles();
+    // Open Recent's list as stored (frame/session/recent_files.h keeps it in order).
+    std::vector<std::string> RecentFileList() const;
+    void SetRecentFileList(const std::vector<std::string>& paths);
 
     // The folder of per-user settings files on a system that keeps them in
     // files: $XDG_CONFIG_HOME, else ~/.config with the home from $HOME or,

@@ -36,6 +36,7 @@ struct FileCase {
     std::vector<std::pair<std::string, std::string>> sets = {};
     std::vector<std::string> presses = {};
     std::vector<std::string> prints = {};
+    bool reruns = true;  // its output, run again, gives itself
 };
 
 const std::string kBom = "\xEF\xBB\xBF";
@@ -69,7 +70,7 @@ TEST(BatchRun, TurnsEachInputFileIntoItsTable) {
          0, ".", {}, {"Button1", "Button2"}},
         {"a short row and a long one fail; empty cells past the header do not", "number,factor\n4\n1,2,3\n1,2,\n",
          "number,factor,product,error\n4,,,\"the row has 1 cell, the header 2\"\n1,2,,\"the row has 3 cells, the header "
-         "2\"\n1,2,2,\n", 2},
+         "2\"\n1,2,2,\n", 2, ".", {}, {}, {}, false},
         {"no data rows", "number,factor\n", "number,factor,product,error\n"},
         {"blank lines before the header", "\r\n\nnumber;factor\r\n1;2\r\n", "number;factor;product;error\r\n1;2;2;\r\n"},
     };
@@ -88,6 +89,13 @@ TEST(BatchRun, TurnsEachInputFileIntoItsTable) {
         EXPECT_EQ(TempFolder::Read(request.output), test.expected);
         EXPECT_EQ(summary.failed, test.failed);
         EXPECT_EQ(folder.Names(), (std::vector<std::string>{"in.csv", "out.csv"}));
+        if (test.reruns) {
+            // The output runs again to the same bytes: its results and errors are worked out anew.
+            request.input = request.output;
+            request.output = folder.Path("again.csv");
+            RunBatch(MultiplierProgram(), request, unused);
+            EXPECT_EQ(TempFolder::Read(request.output), test.expected);
+        }
     }
 }
 
@@ -168,7 +176,7 @@ TEST(BatchRun, RefusesBadRequestsBeforeWritingAnything) {
         {"field names joined by another delimiter", "unit;number,x",
          "header column 1: 'unit;number' joins field names with ';', not the file's delimiter"},
         {"a field named twice", "number,unit,Edit1", "header columns 1 and 3 both name 'number'"},
-        {"a result fed as an input", "number,sum", "header column 2: 'sum' is a result, written by Button2"},
+        {"a result's key in the wrong case", "number,Product", "header column 2: no field named 'Product'"},
         {"a layout name with a space", "unit,EDIT 2", "header column 2: 'EDIT 2' is no field name as written; write 'factor'"},
         {"a key with a dash and capitals", "Fac-Tor", "'Fac-Tor' is no field name as written; write 'factor'"},
         {"a key with a trailing no-break space", "number\xC2\xA0", "is no field name as written; write 'number'"},

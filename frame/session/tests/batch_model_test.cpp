@@ -17,7 +17,7 @@ namespace {
 class BatchModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        form.Field("weapon.damage").SetText("5");  // set by the CSV too: its cells win
+        form.Field("weapon.damage").SetText("5");  // set by the CSV too: its cells win, an empty one too
         form.Field("hull").SetText("7");           // only in the window: a column of its own
     }
     BatchRequest Run(const std::string& input, const std::string& output, bool fromWindow) {
@@ -38,20 +38,19 @@ protected:
 };
 
 TEST_F(BatchModelTest, TheWindowsTextsAreWrittenOnceAndTheOutputRunsAgainToTheSameRows) {
-    const std::string rows = folder.Write("rows.csv", "weapon.damage,weapon.reload\n6,2\n8,4\n");
+    const std::string rows = folder.Write("rows.csv", "weapon.damage,weapon.reload\n6,2\n,4\n");
     const BatchRequest first = Run(rows, folder.Path("first.csv"), true);
     EXPECT_EQ(first.prints, (std::vector<std::string>{"hull", "output"}));
     const std::string written = testkit::TempFolder::Read(folder.Path("first.csv"));
     EXPECT_EQ(written.find("weapon.damage"), written.rfind("weapon.damage")) << written;
 
-    // Its input columns alone (before output and error), run from the initial texts, give the same rows.
-    std::string inputs;
-    std::istringstream lines(written);
-    for (std::string line; std::getline(lines, line);) {
-        inputs += line.substr(0, line.rfind(',', line.rfind(',') - 1)) + "\n";
+    // The output, results and error included, runs again to the same rows, from
+    // the initial texts (the command line) and from the window's texts alike.
+    const std::string again = folder.Write("again.csv", written);
+    for (const bool fromWindow : {false, true}) {
+        ASSERT_NO_THROW(Run(again, folder.Path("second.csv"), fromWindow)) << fromWindow;
+        EXPECT_EQ(testkit::TempFolder::Read(folder.Path("second.csv")), written) << fromWindow;
     }
-    ASSERT_NO_THROW(Run(folder.Write("again.csv", inputs), folder.Path("second.csv"), false)) << inputs;
-    EXPECT_EQ(testkit::TempFolder::Read(folder.Path("second.csv")), written);
 }
 
 TEST(BatchModel, SweepsAreOneALineAndNameTheFieldsTheRowsSet) {

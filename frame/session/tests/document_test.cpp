@@ -105,6 +105,23 @@ TEST_F(DocumentTest, TheModifiedMarkFollowsTheSavedTextsThroughUndo) {
     EXPECT_EQ(document.Path(), folder.Path("u.testset"));
 }
 
+// A file never pairs inputs with a result computed from others: a result the
+// inputs no longer give is saved empty, while the window keeps showing it.
+TEST_F(DocumentTest, SaveLeavesAStaleResultEmpty) {
+    document.Typed("Edit1", "6");
+    document.Typed("Edit2", "2");
+    ASSERT_FALSE(form.Click("Button1"));
+    ASSERT_FALSE(document.SaveTo(folder.Path("current.testset")));
+    document.Typed("Edit1", "8");  // the 3 shown belongs to 6 now
+    ASSERT_FALSE(document.SaveTo(folder.Path("stale.testset")));
+    EXPECT_EQ(form.Field("output").Text(), "3");
+    for (const auto& [name, output] : {std::pair{"current.testset", "3"}, std::pair{"stale.testset", ""}}) {
+        testkit::TestForm read;
+        LoadInputSetFile(read, testkit::kTestProgramInfo.executable, folder.Path(name));
+        EXPECT_EQ(read.Field("output").Text(), output) << name;
+    }
+}
+
 // Keystrokes in one field merge until the typing ends; typed and taken back leaves no step.
 TEST_F(DocumentTest, TypingIsOneStepPerVisitToAField) {
     document.Typed("Edit1", "1");

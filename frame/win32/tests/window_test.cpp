@@ -23,7 +23,9 @@
 #include "color/unit1.h"
 #include "crewloss/unit1.h"
 #include "frame/session/command_table.h"
+#include "battle/tests/readme_battle.h"
 #include "frame/win32/calculator_window.h"
+#include "frame/win32/document_window.h"
 #include "frame/win32/menu_bar.h"
 #include "frame/win32/tests/program_fields.h"
 #include "frame/win32/tests/program_window.h"
@@ -182,6 +184,53 @@ TEST(BattleWindow, TheReadmeBattleTypedInAndF5GiveTheLinuxDigits) {
     window.Command(201);  // Edit > Redo
     ASSERT_TRUE(WaitUntil([&] { return TextOf(last) == L"---"; })) << Utf8(TextOf(last));
     EXPECT_EQ(TextOf(Field(window, form, "unit1.weapon1.damage")), L"100");
+}
+
+// The tooltip a field's pointer brings up, asked for as the tooltip control asks.
+std::wstring TooltipOf(const DocumentWindow& window, HWND field) {
+    NMTTDISPINFOW request = {};
+    request.hdr = {window.Tooltips().Handle(), reinterpret_cast<UINT_PTR>(field), TTN_GETDISPINFOW};
+    SendMessageW(window.Handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&request));
+    return request.lpszText != nullptr ? std::wstring(request.lpszText) : L"(none)";
+}
+
+// Every field has a tooltip from the session, as on Linux: its key, a result the
+// field cuts in whole, a stale result's press, and the survivor's time.
+TEST(BattleWindow, FieldTooltipsNameTheKeyTheWholeResultAndTheSurvivorsTime) {
+    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
+    InitCommonControlsEx(&controls);
+    const ProgramInfo program{"battlecalc", [] { return std::make_unique<battle::TForm1>(); }, "Battle Calculator"};
+    battle::TForm1 form;
+    DocumentWindow window(program, form);
+    EXPECT_EQ(SendMessageW(window.Tooltips().Handle(), TTM_GETTOOLCOUNT, 0, 0), static_cast<LRESULT>(form.Edits().size()));
+    for (const auto& [key, text] : testkit::kReadmeBattleInputs) {
+        form.Field(key).SetText(std::string(text));
+    }
+    window.Calculator().ShowFormTexts();
+    window.Calculator().Press("Button1");
+    const auto field = [&](const char* key) { return window.Calculator().Control(form.Field(key).Name()); };
+    EXPECT_EQ(TooltipOf(window, field("unit1.hull")), L"unit1.hull");
+    EXPECT_EQ(TooltipOf(window, field("unit2.destroyed")), L"unit2.destroyed\nUnit 2 would be destroyed at 30 s");
+    form.Field("unit1.destroyed").SetText("20.0000000000000000000001");  // wider than its field
+    window.Calculator().ShowFormTexts();
+    EXPECT_TRUE(TooltipOf(window, field("unit1.destroyed")).starts_with(L"unit1.destroyed\n20.0000000000000000000001\n"));
+    window.Calculator().Press("Button1");
+    SetWindowTextW(field("unit1.hull"), L"100000");  // typed: now Unit 2 would be destroyed
+    const std::wstring stale = TooltipOf(window, field("unit2.destroyed"));
+    EXPECT_TRUE(stale.starts_with(L"unit2.destroyed\nOut of date: press Calculate")) << Utf8(stale);
+}
+
+// A 0–255 box laid out for another font shows three digits whole in this one:
+// no first digit scrolled out of sight.
+TEST(ColorWindow, TheByteBoxesShowThreeDigitsWhole) {
+    color::TForm1 form;
+    ProgramWindow window("colorcalc");
+    for (const char* key : {"rgb255.red", "rgb255.green", "rgb255.blue"}) {
+        HWND box = Field(window, form, key);
+        window.Type(box, L"128");
+        ASSERT_TRUE(WaitUntil([&] { return TextOf(box) == L"128"; })) << key;
+        EXPECT_EQ(SendMessageW(box, EM_GETFIRSTVISIBLELINE, 0, 0), 0) << key;
+    }
 }
 
 TEST(ColorWindow, ABadFieldShowsTheErrorBoxThenHasTheFocusWithItsTextSelected) {
@@ -445,8 +494,15 @@ TEST(ColorWindow, TheBatchDialogWritesWhatTheCommandLineWrites) {
     HWND dialog = window.WaitForBox();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(TextOf(dialog), L"Batch Run");
-    SendMessageW(GetDlgItem(dialog, 10), BM_SETCHECK, BST_UNCHECKED, 0);  // not from a CSV file
-    SendMessageW(GetDlgItem(dialog, 11), BM_SETCHECK, BST_CHECKED, 0);    // but from sweeps
+    SendMessageW(GetDlgItem(dialog, 11), BM_CLICK, 0, 0);  // From sweeps: one group, so no longer from a CSV file
+    EXPECT_EQ(SendMessageW(GetDlgItem(dialog, 10), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_EQ(SendMessageW(GetDlgItem(dialog, 11), BM_GETCHECK, 0, 0), BST_CHECKED);
+    // Tab into the multi-line sweeps box and out of it to the output file, as from any field.
+    for (int i = 0; i < 2; ++i) {
+        PostMessageW(GetDlgItem(dialog, 13), WM_KEYDOWN, VK_TAB, 1);
+        PostMessageW(GetDlgItem(dialog, 13), WM_KEYUP, VK_TAB, 0xC0000001);
+    }
+    EXPECT_TRUE(WaitUntil([&] { return window.FocusedControl() == GetDlgItem(dialog, 14); }));
     SetWindowTextW(GetDlgItem(dialog, 13), L"rgb255.red=0:255:51");
     SetWindowTextW(GetDlgItem(dialog, 14), Wide(fromWindow).c_str());
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(60, BN_CLICKED), 0);  // Run
@@ -465,6 +521,14 @@ TEST(ColorWindow, TheBatchDialogWritesWhatTheCommandLineWrites) {
         }
         return texts;
     }();
+    // The summary lies above the buttons, and a clean run leaves the focus on Close.
+    RECT overlap;
+    for (const int button : {60, 61, IDCANCEL}) {
+        const RECT below = ClientRectOf(dialog, GetDlgItem(dialog, button));
+        const RECT text = ClientRectOf(dialog, summary);
+        EXPECT_FALSE(IntersectRect(&overlap, &text, &below)) << button;
+    }
+    EXPECT_TRUE(WaitUntil([&] { return window.FocusedControl() == GetDlgItem(dialog, IDCANCEL); }));
     EXPECT_EQ(ReadAll(fromWindow), ReadAll(fromCommandLine));
     EXPECT_NE(ReadAll(fromWindow).find("\n255,1,"), std::string::npos) << ReadAll(fromWindow);
     PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);

@@ -360,7 +360,8 @@ TEST(MainWindowStatus, APressSaysTheProgramsSentenceAndAFailedOneClearsIt) {
 // A tooltip names the field's key, and shows a text the field cuts in whole.
 TEST_F(MainWindowTest, FieldTooltipsShowTheKeyAndACutTextInWhole) {
     const auto tooltip = [this](const char* field, const QString& text) {
-        Field(field)->SetFullText(text);
+        form.Edit(field).SetText(text.toStdString());
+        window->Calculator().ShowFormTexts();
         QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), Field(field)->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(Field(field), &help);
         return QToolTip::text();
@@ -467,6 +468,22 @@ TEST_F(MainWindowTest, OpenRecentListsTheLastEightMostRecentFirst) {
     emit recent->aboutToShow();
     EXPECT_TRUE(recent->actions().isEmpty());
     EXPECT_FALSE(recent->isEnabled());
+}
+
+// A listed file that no longer opens says so and leaves the list.
+TEST_F(MainWindowTest, OpenRecentDropsAFileThatNoLongerOpens) {
+    ASSERT_TRUE(window->SaveFile(Path("gone.testset")));
+    ASSERT_TRUE(window->SaveFile(Path("kept.testset")));
+    ASSERT_TRUE(QFile::remove(Path("gone.testset")));
+    QMenu* recent = window->findChild<QMenu*>("RecentMenu");
+    ASSERT_NE(recent, nullptr);
+    emit recent->aboutToShow();
+    ASSERT_EQ(recent->actions().at(1)->text(), "&2 gone.testset");
+    recent->actions().at(1)->trigger();
+    EXPECT_EQ(errors.size(), 1);
+    emit recent->aboutToShow();
+    EXPECT_EQ(recent->actions().first()->text(), "&1 kept.testset");
+    EXPECT_EQ(recent->actions().size(), 3);  // the file, a separator and Clear list
 }
 
 // The real question box: it names the file and its buttons have access keys.

@@ -128,8 +128,8 @@ TEST(WindowSettingsFiles, AFifoInPlaceOfTheSettingsFileDoesNotBlock) {
         {
             WindowSettings settings("testcalc");
             settings.SetPlacement({10, 10, 100, 100});
-            settings.AddRecentFile("a.set");
-            _exit(settings.Placement() || !settings.RecentFiles().isEmpty() ? 1 : 0);
+            settings.SetRecentFileList({"a.set"});
+            _exit(settings.Placement() || !settings.RecentFileList().empty() ? 1 : 0);
         }
     }
     int status = -1;
