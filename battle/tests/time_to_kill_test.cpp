@@ -176,6 +176,8 @@ TEST(TimeToKill, StatusBarSaysNothingWhenTheTextsCannotBeRead) {
     EXPECT_EQ(StatusAfterPress(form), "Unit 1 destroys Unit 2 at 30 s if never stopped; Unit 2 destroys Unit 1 at 0,5 s");
     form.Field("unit2.weapon1.reload").SetText("x");
     EXPECT_EQ(StatusAfterPress(form), "");
+}
+
 const ProgramInfo kBattle{.executable = "battlecalc", .createForm = [] { return std::make_unique<TForm1>(); }};
 
 // A "---" says in its tooltip how close that unit came; a time, a stale "---"

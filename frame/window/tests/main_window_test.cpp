@@ -342,7 +342,7 @@ TEST_F(MainWindowTest, APasteByKeySaysWhatItSetAndSkipped) {
 // status line; a failed press takes it away, since it spoke of other inputs.
 TEST(MainWindowStatus, APressSaysTheProgramsSentenceAndAFailedOneClearsIt) {
     static constexpr WindowLayout kSaying{"Window Test", "Window Test Caption", 100, 60, 300, 180,
-                                          testkit::kControls, testkit::kFields, {}, {},
+                                          testkit::kControls, testkit::kFields, {}, {}, {},
                                           [](const TForm& form) { return "output is " + form.Edit("Edit4").Text(); }};
     testkit::TestForm form(kSaying);
     Program program = testkit::TestProgram();
