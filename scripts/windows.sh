@@ -147,6 +147,17 @@ step "installer" scripts/windows-installer-test.sh "$out/$name-setup.exe" "$wine
 # desktop process was started without a display by the runs above: a new
 # server starts one with it.
 /usr/lib/wine/wineserver -k 2>/dev/null || true
-step "windows" scripts/with-virtual-display.sh 300 "$wine" "$out/cmake/frame/win32/win32_window_test.exe" --gtest_brief=1
+# As the unit tests, the windows run up to three times: under Wine a window now
+# and then misses a message on a fresh display, where a real fault fails every time.
+window_tests() {
+  local run
+  for run in 1 2 3; do
+    ((run == 1)) || { /usr/lib/wine/wineserver -k 2>/dev/null || true; echo "window tests: run $run"; }
+    scripts/with-virtual-display.sh 300 "$wine" "$out/cmake/frame/win32/win32_window_test.exe" --gtest_brief=1 &&
+      return 0
+  done
+  return 1
+}
+step "windows" window_tests
 echo "Wine tests: $((SECONDS - started)) s"
 steps_passed

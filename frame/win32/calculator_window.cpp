@@ -14,6 +14,7 @@
 #include "frame/win32/message_font.h"
 #include "frame/win32/field_width.h"
 #include "frame/win32/wide_text.h"
+#include "frame/win32/window_class.h"
 
 namespace calc {
 namespace {
@@ -27,25 +28,6 @@ constexpr int kFrameWidth = 8;
 constexpr int kFrameHeight = 27;
 
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-
-void RegisterWindowClass(HINSTANCE instance) {
-    WNDCLASSEXW windowClass = {};
-    windowClass.cbSize = sizeof windowClass;
-    if (GetClassInfoExW(instance, kWindowClass, &windowClass)) {
-        return;
-    }
-    windowClass.style = CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = DefWindowProcW;  // replaced by the window's own on creation
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    windowClass.lpszClassName = kWindowClass;
-    // The suite's icon is resource 1 of every program.
-    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
-    windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                                        GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-    RegisterClassExW(&windowClass);
-}
 
 // How far a caption's ink reaches, drawn in the font: hinting can put a last
 // letter's ink past the advance the font reports (by 3 pixels for an 'r' of
@@ -147,7 +129,7 @@ void PrintControl(HDC target, HWND control, HWND window) {
 
 CalculatorWindow::CalculatorWindow(TForm& form, HMENU menu) : form_(form) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    RegisterWindowClass(instance);
+    RegisterWindowClassOnce(instance, {.name = kWindowClass, .style = CS_HREDRAW | CS_VREDRAW, .icon = true});
     const WindowLayout& layout = form.Layout();
     window_ = CreateWindowExW(0, kWindowClass, Wide(layout.caption).c_str(), kWindowStyle, layout.left, layout.top,
                               layout.width, layout.height, nullptr, menu, instance, nullptr);

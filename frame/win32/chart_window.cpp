@@ -11,11 +11,12 @@
 
 #include "frame/chart_model/chart_file.h"
 #include "frame/chart_model/chart_svg.h"
-#include "frame/session/dialog_placement.h"
 #include "frame/win32/dpi_change.h"
 #include "frame/win32/file_dialog.h"
 #include "frame/win32/message_font.h"
+#include "frame/win32/place_beside.h"
 #include "frame/win32/wide_text.h"
+#include "frame/win32/window_class.h"
 
 namespace calc {
 namespace {
@@ -30,27 +31,6 @@ constexpr UINT kCreateTooltips = WM_APP + 1;
 std::vector<ChartWindow*>& OpenCharts() {
     static std::vector<ChartWindow*> charts;
     return charts;
-}
-
-void RegisterClasses(HINSTANCE instance, WNDPROC frame, WNDPROC canvas) {
-    WNDCLASSEXW windowClass = {};
-    windowClass.cbSize = sizeof windowClass;
-    if (GetClassInfoExW(instance, kFrameClass, &windowClass)) {
-        return;
-    }
-    windowClass.lpfnWndProc = frame;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    windowClass.lpszClassName = kFrameClass;
-    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
-    RegisterClassExW(&windowClass);
-    windowClass.lpfnWndProc = canvas;
-    windowClass.hbrBackground = nullptr;  // the picture covers it all
-    windowClass.hIcon = nullptr;
-    windowClass.lpszClassName = kCanvasClass;
-    windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_CROSS));
-    RegisterClassExW(&windowClass);
 }
 
 ACCEL AcceleratorOf(const ChartKey& key, WORD command) {
@@ -113,7 +93,10 @@ ChartWindow::ChartWindow(HWND owner, const ChartDefinition& definition, const TF
       documentPath_(std::move(documentPath)),
       actions_(ChartActions(definition)) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    RegisterClasses(instance, &ChartWindow::FrameProcedure, &ChartWindow::CanvasProcedure);
+    RegisterWindowClassOnce(instance, {.name = kFrameClass, .procedure = &ChartWindow::FrameProcedure, .icon = true});
+    // No background: the picture covers it all.
+    RegisterWindowClassOnce(instance, {.name = kCanvasClass, .procedure = &ChartWindow::CanvasProcedure,
+                                       .cursor = IDC_CROSS, .background = false});
     window_ = CreateWindowExW(0, kFrameClass, Wide(definition.windowTitle).c_str(),
                               WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT, 820, 560, owner,
                               nullptr, instance, this);
@@ -267,18 +250,7 @@ void ChartWindow::Show() {
     Changed();
 }
 
-void ChartWindow::PlaceBesideOwner() {
-    MONITORINFO monitor = {};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(owner_, MONITOR_DEFAULTTONEAREST), &monitor);
-    const RECT& work = monitor.rcWork;
-    RECT owner = {};
-    GetWindowRect(owner_, &owner);
-    place_ = SizedBesideOwner({work.left, work.top, work.right - work.left, work.bottom - work.top},
-                              {owner.left, owner.top, owner.right - owner.left, owner.bottom - owner.top}, Scale(836),
-                              Scale(608), MinimumWidth());
-    SetWindowPos(window_, nullptr, place_.left, place_.top, place_.width, place_.height, SWP_NOZORDER | SWP_NOACTIVATE);
-}
+void ChartWindow::PlaceBesideOwner() { place_ = PlaceBeside(window_, owner_, Scale(836), Scale(608), MinimumWidth()); }
 
 // As wide as the row of buttons, and room for a plot.
 int ChartWindow::MinimumWidth() const {

@@ -1,25 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/win32/modal_dialog.h"
 
+#include "frame/win32/window_class.h"
+
 namespace calc {
 namespace {
 
 constexpr wchar_t kDialogClass[] = L"UnitBalanceCalculatorDialog";
 constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-
-void RegisterDialogClass(HINSTANCE instance) {
-    WNDCLASSEXW dialogClass = {};
-    dialogClass.cbSize = sizeof dialogClass;
-    if (GetClassInfoExW(instance, kDialogClass, &dialogClass)) {
-        return;
-    }
-    dialogClass.lpfnWndProc = DefWindowProcW;
-    dialogClass.hInstance = instance;
-    dialogClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    dialogClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    dialogClass.lpszClassName = kDialogClass;
-    RegisterClassExW(&dialogClass);
-}
 
 }  // namespace
 
@@ -31,7 +19,7 @@ std::wstring ControlText(HWND control) {
 
 ModalDialog::ModalDialog(HWND owner, const std::wstring& title, int width, int height) : owner_(owner) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    RegisterDialogClass(instance);
+    RegisterWindowClassOnce(instance, {.name = kDialogClass});
     dpi_ = owner != nullptr ? GetDpiForWindow(owner) : 96;
     if (dpi_ == 0) {
         dpi_ = 96;

@@ -13,11 +13,13 @@
 #include "frame/win32/file_dialog.h"
 #include "frame/win32/matchup_picture.h"
 #include "frame/win32/message_font.h"
+#include "frame/win32/place_beside.h"
 #include "frame/win32/modal_dialog.h"
 #include "frame/win32/png_image.h"
 #include "frame/win32/two_way_question.h"
 #include "frame/win32/wide_text.h"
 #include "frame/win32/window_keys.h"
+#include "frame/win32/window_class.h"
 
 namespace calc {
 namespace {
@@ -64,22 +66,6 @@ constexpr Button kUnitButtons[] = {{kAddUnit, L"&Add", 60},
 constexpr Button kMatchupButtons[] = {{kExportCsv, L"Export &CSV...", 95}, {kExportPng, L"Export &PNG...", 95}};
 
 constexpr int kMargin = 7, kRow = 25, kGap = 6, kTabHeight = 24;
-
-void RegisterWindowClass(HINSTANCE instance) {
-    WNDCLASSEXW windowClass = {};
-    windowClass.cbSize = sizeof windowClass;
-    if (GetClassInfoExW(instance, kWindowClass, &windowClass)) {
-        return;
-    }
-    windowClass.style = CS_HREDRAW | CS_VREDRAW;  // the controls move as it resizes
-    windowClass.lpfnWndProc = DefWindowProcW;  // replaced on creation
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    windowClass.lpszClassName = kWindowClass;
-    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
-    RegisterClassExW(&windowClass);
-}
 
 HMENU BuildMenu(bool matchups) {
     HMENU bar = CreateMenu();
@@ -138,14 +124,16 @@ TableWindow::TableWindow(DocumentWindow& document)
       // edit of a large roster, ended the program with a fault after a few edits.
       table_(document.Program(), document.Calculator().Form().Settings().decimalSeparator, 1) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    RegisterWindowClass(instance);
+    // Redrawn whole on a resize: the controls move with it.
+    RegisterWindowClassOnce(instance, {.name = kWindowClass, .style = CS_HREDRAW | CS_VREDRAW, .icon = true});
     window_ = CreateWindowExW(0, kWindowClass, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
                               CW_USEDEFAULT, 900, 480, nullptr, BuildMenu(table_.Matrix() != nullptr), instance, nullptr);
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TableWindow::Procedure));
     font_ = MessageFont(GetDpiForWindow(window_));
     accelerators_ = BuildAccelerators();
-    SetWindowPos(window_, nullptr, 0, 0, Scale(900), Scale(480), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Read against the calculator's fields: beside it, as on Linux, where there is room.
+    PlaceBeside(window_, document_.Handle(), Scale(900), Scale(480), Scale(440));
     CreateControls();
     RouteKeysTo(window_, [this](MSG& message) { return TranslateKeys(message); });
     TableChanged();
