@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle/time_to_kill.h"
 
+#include <memory>
 #include <stdexcept>
 
 #include "battle/unit1.h"
@@ -44,11 +45,16 @@ std::string WouldBeDestroyedAt(const TForm& form, int unit) {
         throw std::invalid_argument("a battle has units 1 and 2");
     }
     const TForm1& battle = BattleForm(form);
-    // One form per thread: batch workers ask from several threads at once, and
-    // building a form for every question would cost more than the battle. Its
-    // silenced guns stay "0" while the same unit is asked about again.
-    thread_local TForm1 silenced;
-    thread_local int silencedUnit = 0;
+    // Kept with the form, not with the thread: a thread-local form's destructor at
+    // thread exit corrupted the heap of the Windows build. Its silenced guns stay
+    // "0" while the same unit is asked about again.
+    TForm1::TimeToKillScratch& scratch = battle.Scratch();
+    if (!scratch.form) {
+        scratch.form = std::make_unique<TForm1>();
+        scratch.silencedUnit = 0;
+    }
+    TForm1& silenced = *scratch.form;
+    int& silencedUnit = scratch.silencedUnit;
     UnitFields& target = unit == 1 ? silenced.unit1 : silenced.unit2;
     UnitFields& attacker = unit == 1 ? silenced.unit2 : silenced.unit1;
     silenced.Settings() = battle.Settings();

@@ -159,6 +159,11 @@ function(calc_add_test name)
   if(WIN32)
     calc_add_windows_manifest(${name})
   endif()
+  if(CALC_QUICK_TESTS)
+    # After the build type's level, so it wins; fortified functions need an
+    # optimising build, and a test program is never shipped.
+    target_compile_options(${name} PRIVATE -O0 -U_FORTIFY_SOURCE)
+  endif()
   calc_silence_known_false_positives(${ARG_SOURCES})
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} calc_gui_test_main)
@@ -172,15 +177,15 @@ function(calc_add_test name)
   if(WIN32)
     set(locale C.UTF-8)
   endif()
-  # Listing a test program's cases starts it once; under Wine a start can take
-  # longer than the 5 s default on a busy machine.
-  set(discovery_timeout 5)
   if(CMAKE_CROSSCOMPILING_EMULATOR)
-    set(discovery_timeout 60)
+    # Under Wine or qemu every start of a program costs a good part of a second:
+    # each test program runs once with all its cases rather than once per case.
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "LC_ALL=${locale}")
+    return()
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT ${discovery_timeout}
     PROPERTIES ENVIRONMENT "LC_ALL=${locale}")
 endfunction()
 

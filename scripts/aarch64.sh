@@ -28,7 +28,7 @@ if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=cc
 tests=OFF
 if ((run_tests)); then tests=ON; fi
 cmake -S "$root" -B "$out/cmake" --toolchain "$root/cmake/aarch64-linux-gnu.cmake" -DCMAKE_BUILD_TYPE=Release \
-  -DCALC_GUI=OFF -DCALC_BUILD_TESTS=$tests -DCALC_WARNINGS_AS_ERRORS=ON -DCALC_MAN_PAGES=OFF \
+  -DCALC_GUI=OFF -DCALC_BUILD_TESTS=$tests -DCALC_QUICK_TESTS=ON -DCALC_WARNINGS_AS_ERRORS=ON -DCALC_MAN_PAGES=OFF \
   -DCSV_LIBRARY=/usr/lib/aarch64-linux-gnu/libcsv.a "${launcher[@]}" >/dev/null
 nice cmake --build "$out/cmake" -j"$jobs"
 
@@ -44,9 +44,19 @@ done
 echo "built: ${programs[*]} in $out/bin"
 ((run_tests)) || exit 0
 
+# Each test program runs once with all its cases; the cases that send signals
+# to, limit or pipe into a child process are left to the x86-64 stages, since
+# qemu-user relays those differently.
 qemu_tests() {
-  CALC_BIN_DIR=$out/run ctest --test-dir "$out/cmake" --output-on-failure -j"$jobs" \
-    -E '^(readme_field_tables|HeadlessFaults\.(FailedOutputIsReported|StandardOutputPastTheFileSizeLimitIsReported|StreamNamesWriteIntoTheStreams)|BatchProgram\.(AnInterruptedRunLeavesNoOutputFile|RowsFromAPipeComeOutAsTheyArrive|ASignalEndsARunThatWaitsForInput|ASignalEndsARunThatWaitsToWrite))$'
+  local skip=(
+    HeadlessFaults.FailedOutputIsReported HeadlessFaults.StandardOutputPastTheFileSizeLimitIsReported
+    HeadlessFaults.StreamNamesWriteIntoTheStreams BatchProgram.AnInterruptedRunLeavesNoOutputFile
+    BatchProgram.RowsFromAPipeComeOutAsTheyArrive BatchProgram.ASignalEndsARunThatWaitsForInput
+    BatchProgram.ASignalEndsARunThatWaitsToWrite
+  )
+  local IFS=:
+  GTEST_FILTER="-${skip[*]}" CALC_BIN_DIR=$out/run ctest --test-dir "$out/cmake" --output-on-failure -j"$jobs" \
+    -E '^readme_field_tables$'
 }
 step "Qt-free tests under qemu" qemu_tests
 step "README field tables" scripts/readme-field-tables.sh --check "$out/run" "${programs[@]}"

@@ -13,8 +13,10 @@
 #      qemu and a byte-for-byte comparison with stage 4's programs;
 #   6. the Windows build, cross-compiled with MinGW-w64, its tests, the installer
 #      and the windows under Wine.
-# Benchmarks are built, not run. Each stage's wall and CPU time is printed at
-# the end; the CPU time says what the stage costs on a machine that is not idle.
+# Benchmarks are built, not run. Test programs compile their own sources without
+# optimisation (the code they test keeps the build's level). Each stage's wall
+# and CPU time is printed at the end; the CPU time says what the stage costs on a
+# machine that is not idle.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,19 +26,22 @@ stages=()
 started=$SECONDS
 times_file=$(mktemp)
 trap 'rm -f "$times_file"' EXIT
-cpu_seconds() {  # CPU seconds (user + system) used so far by finished children
-  local children
-  times >"$times_file"  # a builtin in this shell: a subshell would count only its own children
-  children=$(sed -n 2p "$times_file")
-  awk '{ t = 0; for (i = 1; i <= 2; i++) { split($i, p, /[ms]/); t += p[1] * 60 + p[2] } printf "%d", t }' <<<"$children"
+cpu_now=0
+read_cpu() {  # sets cpu_now: CPU seconds (user + system) used so far by finished children
+  # `times` must run in this shell, never in a $(...) subshell, which has no children of its own.
+  times >"$times_file"
+  cpu_now=$(awk 'NR == 2 { t = 0; for (i = 1; i <= 2; i++) { split($i, p, /[ms]/); t += p[1] * 60 + p[2] } printf "%d", t }' \
+    "$times_file")
 }
 stage() {  # stage NAME COMMAND...: runs a stage and keeps its wall and CPU time
   local name=$1 begin=$SECONDS cpu_begin
-  cpu_begin=$(cpu_seconds)
+  read_cpu
+  cpu_begin=$cpu_now
   shift
   echo "=== $name"
   "$@"
-  stages+=("$(printf '%-28s %4d s wall %5d s CPU' "$name" $((SECONDS - begin)) $(($(cpu_seconds) - cpu_begin)))")
+  read_cpu
+  stages+=("$(printf '%-28s %4d s wall %5d s CPU' "$name" $((SECONDS - begin)) $((cpu_now - cpu_begin)))")
   echo "=== ${stages[-1]}"
 }
 
@@ -50,7 +55,7 @@ packager_build() {
     -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
     -DCMAKE_SHARED_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
     -DCMAKE_MODULE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
-    -DCALC_BUILD_TESTS=ON -DCALC_BUILD_BENCHMARKS=ON -DCALC_WARNINGS_AS_ERRORS=ON -DCALC_MAN_PAGES=ON \
+    -DCALC_BUILD_TESTS=ON -DCALC_QUICK_TESTS=ON -DCALC_BUILD_BENCHMARKS=ON -DCALC_WARNINGS_AS_ERRORS=ON -DCALC_MAN_PAGES=ON \
     -UCALC_SUBSYSTEMS
   cmake --build build/package -j"$jobs"
 }
@@ -59,7 +64,8 @@ packager_tests() { ctest --test-dir build/package --output-on-failure -j"$jobs";
 sanitizer_build() {
   # -O1 -g1: the sanitizers' usual level, and line tables enough for their stack
   # traces; it compiles in half the time of -O2 -g.
-  cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALC_BUILD_TESTS=ON -DCALC_BUILD_BENCHMARKS=OFF \
+  cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALC_BUILD_TESTS=ON -DCALC_QUICK_TESTS=ON \
+    -DCALC_BUILD_BENCHMARKS=OFF \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
     -DCALC_WARNINGS_AS_ERRORS=ON -DCALC_SANITIZE=address,undefined
   cmake --build build/sanitize -j"$jobs"

@@ -66,7 +66,7 @@ tests=OFF
 if ((run_tests)); then tests=ON; fi
 started=$SECONDS
 cmake -S "$root" -B "$out/cmake" --toolchain "$toolchain" -DCMAKE_BUILD_TYPE=Release -DCALC_GUI=OFF \
-  -DCALC_WINDOWS_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCALC_BUILD_TESTS=$tests \
+  -DCALC_WINDOWS_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCALC_BUILD_TESTS=$tests -DCALC_QUICK_TESTS=ON \
   -DCALC_WARNINGS_AS_ERRORS=ON -DCALC_MAN_PAGES=OFF "${launcher[@]}" >/dev/null
 nice cmake --build "$out/cmake" -j"$jobs"
 mkdir -p "$out/bin"

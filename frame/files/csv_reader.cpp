@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kChunk = 1 << 16;
+constexpr std::size_t kCellBlock = 1 << 16;
 
 // Cells keep their spaces: " 12 " is a text the number reader judges, and a
 // pass-through cell must come out as it went in.
@@ -213,6 +214,10 @@ void CsvReader::Read(const RecordHandler& handler) {
     }
     const auto parserCleanup = std::unique_ptr<csv_parser, void (*)(csv_parser*)>(&parser, csv_free);
     csv_set_delim(&parser, static_cast<unsigned char>(delimiter_));
+    // The cell buffer grows by this much at a time: by the default 128 bytes, a
+    // long cell meant thousands of copies of itself wherever realloc cannot grow
+    // in place (a megabyte cell took over a minute under the address sanitizer).
+    csv_set_blk_size(&parser, kCellBlock);
     csv_set_space_func(&parser, NoSpace);
     csv_set_term_func(&parser, LineEnd);
     handler_ = &handler;

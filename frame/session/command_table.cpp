@@ -7,25 +7,12 @@
 namespace calc {
 namespace {
 
-Shortcut Ctrl(char letter, bool shift = false) { return {.control = true, .shift = shift, .letter = letter, .functionKey = 0}; }
-
 CommandEntry Entry(Command command, std::string text, std::vector<Shortcut> shortcuts = {}, bool separatorBefore = false) {
     return {.command = command, .text = std::move(text), .shortcuts = std::move(shortcuts), .button = {},
             .separatorBefore = separatorBefore};
 }
 
 }  // namespace
-
-std::string Shortcut::Text() const {
-    std::string text;
-    if (control) {
-        text += "Ctrl+";
-    }
-    if (shift) {
-        text += "Shift+";
-    }
-    return functionKey != 0 ? text + "F" + std::to_string(functionKey) : text + letter;
-}
 
 std::string MenuText(std::string_view caption) {
     std::string text;
@@ -74,7 +61,7 @@ std::vector<CommandMenu> CommandMenus(const TForm& form, CommandTableOptions opt
         CommandEntry entry = Entry(Command::Press, MenuText(form.ActionName(layout.name)));
         entry.button = layout.name;
         if (const auto index = calculate.entries.size(); index < std::size(kFunctionKeys)) {
-            entry.shortcuts.push_back({.control = false, .shift = false, .letter = 0, .functionKey = kFunctionKeys[index]});
+            entry.shortcuts.push_back(FunctionKey(kFunctionKeys[index]));
         }
         calculate.entries.push_back(std::move(entry));
     }

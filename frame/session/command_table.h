@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame/form/form.h"
+#include "frame/session/shortcut.h"
 
 namespace calc {
 
@@ -31,17 +32,6 @@ enum class Command {
     Chart,
     FieldNames,
     About,
-};
-
-struct Shortcut {
-    bool control = false;
-    bool shift = false;
-    char letter = 0;      // 'A'..'Z', or
-    int functionKey = 0;  // 5 for F5
-
-    bool Empty() const { return letter == 0 && functionKey == 0; }
-    // "Ctrl+Shift+S", "F5": what a menu shows beside the entry.
-    std::string Text() const;
 };
 
 struct CommandEntry {

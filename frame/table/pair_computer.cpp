@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
-#include <mutex>
-#include <thread>
 
 #include "frame/numbers/fpu.h"
 
@@ -31,20 +29,54 @@ PairComputer::PairComputer(const ProgramInfo& program, const TableColumns& colum
     for (unsigned t = 0; t < count; ++t) {
         runners_.push_back(std::make_unique<TableRunner>(program, header_, separator));
     }
+    for (std::size_t helper = 1; helper < count; ++helper) {
+        helpers_.emplace_back([this, helper] { Serve(helper); });
+    }
 }
 
-PairComputer::~PairComputer() = default;
+PairComputer::~PairComputer() {
+    {
+        const std::lock_guard lock(mutex_);
+        closing_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& helper : helpers_) {
+        helper.join();
+    }
+}
 
 const std::vector<std::string>& PairComputer::ResultKeys() const { return runners_.front()->ResultKeys(); }
+
+void PairComputer::Serve(std::size_t helper) {
+    std::uint64_t seen = 0;
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [&] { return closing_ || round_ != seen; });
+        if (closing_) {
+            return;
+        }
+        seen = round_;
+        if (helper > called_) {
+            continue;
+        }
+        const std::function<void(TableRunner&)>& job = *job_;
+        lock.unlock();
+        job(*runners_[helper]);  // catches all it throws
+        lock.lock();
+        if (--working_ == 0) {
+            finished_.notify_one();
+        }
+    }
+}
 
 void PairComputer::Run(std::span<const std::pair<std::size_t, std::size_t>> pairs,
                        std::span<const std::vector<std::string>* const> texts, const Store& store) {
     std::atomic<std::size_t> next{0};
     std::exception_ptr failure;
     std::mutex failureMutex;
-    const auto work = [&](TableRunner& runner) {
+    const std::function<void(TableRunner&)> work = [&](TableRunner& runner) {
         try {
-            UseExtendedPrecision();  // a new thread may start at a lower precision
+            UseExtendedPrecision();  // a thread's precision is its own
             std::vector<std::string> cells(header_.size());
             std::vector<std::string> results;
             std::string error;
@@ -63,14 +95,21 @@ void PairComputer::Run(std::span<const std::pair<std::size_t, std::size_t>> pair
             failure = failure ? failure : std::current_exception();
         }
     };
-    const std::size_t helpers =
-        std::min<std::size_t>(runners_.size(), std::max<std::size_t>(1, pairs.size() / kPairsPerThread)) - 1;
-    {
-        std::vector<std::jthread> pool;
-        for (std::size_t t = 1; t <= helpers; ++t) {
-            pool.emplace_back([&work, runner = runners_[t].get()] { work(*runner); });
-        }
-        work(*runners_.front());
+    const std::size_t called =
+        std::min<std::size_t>(helpers_.size(), std::max<std::size_t>(1, pairs.size() / kPairsPerThread) - 1);
+    if (called > 0) {
+        const std::lock_guard lock(mutex_);
+        job_ = &work;
+        called_ = called;
+        working_ = called;
+        ++round_;
+        wake_.notify_all();
+    }
+    work(*runners_.front());
+    if (called > 0) {
+        std::unique_lock lock(mutex_);
+        finished_.wait(lock, [&] { return working_ == 0; });
+        job_ = nullptr;
     }
     if (failure) {
         std::rethrow_exception(failure);

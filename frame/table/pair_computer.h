@@ -4,11 +4,15 @@
 // opens, one unit's row and column after an edit.
 #pragma once
 
+#include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -37,8 +41,23 @@ public:
              std::span<const std::vector<std::string>* const> texts, const Store& store);
 
 private:
+    void Serve(std::size_t helper);
+
     std::vector<std::string> header_;
     std::vector<std::unique_ptr<TableRunner>> runners_;
+
+    // The helper threads live as long as the computer and wait between runs: an
+    // edit costs no thread starts, and each thread's form is built once. Helper
+    // h works with runners_[h]; the calling thread with runners_[0].
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable finished_;
+    const std::function<void(TableRunner&)>* job_ = nullptr;
+    std::uint64_t round_ = 0;   // one more for every run that wakes helpers
+    std::size_t called_ = 0;    // helpers 1..called_ take part in this round
+    std::size_t working_ = 0;   // of those, the ones not yet done
+    bool closing_ = false;
+    std::vector<std::thread> helpers_;
 };
 
 }  // namespace calc

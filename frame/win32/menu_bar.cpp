@@ -32,6 +32,8 @@ int CommandId(Command command) {
     return 0;
 }
 
+}  // namespace
+
 ACCEL Accelerator(const Shortcut& shortcut, int command) {
     BYTE flags = FVIRTKEY;
     if (shortcut.control) {
@@ -40,12 +42,24 @@ ACCEL Accelerator(const Shortcut& shortcut, int command) {
     if (shortcut.shift) {
         flags |= FSHIFT;
     }
-    const WORD key = shortcut.functionKey != 0 ? static_cast<WORD>(VK_F1 + shortcut.functionKey - 1)
-                                               : static_cast<WORD>(shortcut.letter);
+    WORD key = static_cast<WORD>(shortcut.letter);
+    if (shortcut.functionKey != 0) {
+        key = static_cast<WORD>(VK_F1 + shortcut.functionKey - 1);
+    } else if (shortcut.key == ShortcutKey::Delete) {
+        key = VK_DELETE;
+    } else if (shortcut.key == ShortcutKey::Return) {
+        key = VK_RETURN;
+    }
     return {flags, key, static_cast<WORD>(command)};
 }
 
-}  // namespace
+std::wstring MenuEntryText(const std::string& text, const std::vector<Shortcut>& shortcuts) {
+    std::wstring entry = Wide(text);
+    if (!shortcuts.empty()) {
+        entry += L"\t" + Wide(shortcuts.front().Text());
+    }
+    return entry;
+}
 
 std::wstring MenuItemText(std::string_view caption) { return Wide(MenuText(caption)); }
 
@@ -69,11 +83,7 @@ MenuBar BuildMenuBar(const TForm& form, CommandTableOptions options) {
                 command = kPressFirst + static_cast<int>(bar.buttons.size());
                 bar.buttons.push_back(form.Find(entry.button)->Name());
             }
-            std::wstring text = Wide(entry.text);
-            if (!entry.shortcuts.empty()) {
-                text += L"\t" + Wide(entry.shortcuts.front().Text());
-            }
-            AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(command), text.c_str());
+            AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(command), MenuEntryText(entry.text, entry.shortcuts).c_str());
             for (const Shortcut& shortcut : entry.shortcuts) {
                 keys.push_back(Accelerator(shortcut, command));
             }

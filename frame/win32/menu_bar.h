@@ -45,6 +45,11 @@ struct MenuBar {
 // The session's command table as a Win32 menu and accelerator table.
 MenuBar BuildMenuBar(const TForm& form, CommandTableOptions options = {});
 
+// A shortcut of a command table as an accelerator for the command number.
+ACCEL Accelerator(const Shortcut& shortcut, int command);
+// A menu entry's words with its first shortcut shown beside them.
+std::wstring MenuEntryText(const std::string& text, const std::vector<Shortcut>& shortcuts);
+
 // A caption or a file name as a menu item's text: a literal '&' doubled.
 std::wstring MenuItemText(std::string_view caption);
 

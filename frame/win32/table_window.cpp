@@ -4,14 +4,17 @@
 #include <commctrl.h>
 
 #include <exception>
+#include <algorithm>
 #include <iterator>
 #include <utility>
 #include <vector>
 
 #include "frame/files/atomic_file.h"
+#include "frame/table/table_commands.h"
 #include "frame/win32/document_window.h"
 #include "frame/win32/file_dialog.h"
 #include "frame/win32/matchup_picture.h"
+#include "frame/win32/menu_bar.h"
 #include "frame/win32/message_font.h"
 #include "frame/win32/place_beside.h"
 #include "frame/win32/modal_dialog.h"
@@ -26,22 +29,13 @@ namespace {
 
 constexpr wchar_t kWindowClass[] = L"UnitBalanceUnitsTable";
 
+// Menu entries, buttons and shortcuts share a command's number, clear of IDOK and
+// IDCANCEL, which the dialog keys send for Enter and Esc.
+constexpr int kFirstCommand = 1000;
+int CommandId(TableCommand command) { return kFirstCommand + static_cast<int>(command); }
+constexpr int kLastCommand = kFirstCommand + static_cast<int>(TableCommand::AddFromWindow);
+
 enum Id : int {
-    kOpenTable = 1,  // menu items, buttons and shortcuts share these
-    kSaveTable,
-    kSaveTableAs,
-    kExportCsv,
-    kExportPng,
-    kCloseTable,
-    kUndoEdit,
-    kRedoEdit,
-    kAddUnit,
-    kDuplicateUnit,
-    kDeleteUnits,
-    kEditCell,
-    kFindUnits,
-    kSendToWindow,
-    kAddFromWindow,
     kSlot1 = 50,
     kSlot2,
     kTabs = 100,
@@ -53,62 +47,35 @@ enum Id : int {
     kMatchupHint,
 };
 
-struct Button {
-    int id;
-    const wchar_t* text;
-    int width;
-};
-constexpr Button kUnitButtons[] = {{kAddUnit, L"&Add", 60},
-                                   {kDuplicateUnit, L"D&uplicate", 75},
-                                   {kDeleteUnits, L"De&lete", 60},
-                                   {kSendToWindow, L"Send &to window", 105},
-                                   {kAddFromWindow, L"Add &from window", 110}};
-constexpr Button kMatchupButtons[] = {{kExportCsv, L"Export &CSV...", 95}, {kExportPng, L"Export &PNG...", 95}};
-
 constexpr int kMargin = 7, kRow = 25, kGap = 6, kTabHeight = 24;
 
 HMENU BuildMenu(bool matchups) {
     HMENU bar = CreateMenu();
-    HMENU file = CreatePopupMenu();
-    AppendMenuW(file, MF_STRING, kOpenTable, L"&Open...\tCtrl+O");
-    AppendMenuW(file, MF_STRING, kSaveTable, L"&Save\tCtrl+S");
-    AppendMenuW(file, MF_STRING, kSaveTableAs, L"Save &As...\tCtrl+Shift+S");
-    if (matchups) {
-        AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
-        AppendMenuW(file, MF_STRING, kExportCsv, L"Export matchups as &CSV...");
-        AppendMenuW(file, MF_STRING, kExportPng, L"Export matchups as &PNG...");
+    for (const TableCommandMenu& table : TableCommandMenus(matchups)) {
+        HMENU menu = CreatePopupMenu();
+        for (const TableCommandEntry& entry : table.entries) {
+            if (entry.separatorBefore) {
+                AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+            }
+            AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(CommandId(entry.command)),
+                        MenuEntryText(entry.text, entry.shortcuts).c_str());
+        }
+        AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), Wide(table.title).c_str());
     }
-    AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(file, MF_STRING, kCloseTable, L"&Close\tCtrl+W");
-    HMENU edit = CreatePopupMenu();
-    AppendMenuW(edit, MF_STRING, kUndoEdit, L"&Undo\tCtrl+Z");
-    AppendMenuW(edit, MF_STRING, kRedoEdit, L"&Redo\tCtrl+Y");
-    AppendMenuW(edit, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(edit, MF_STRING, kEditCell, L"&Edit cell\tF2");
-    AppendMenuW(edit, MF_STRING, kAddUnit, L"&Add unit\tCtrl+N");
-    AppendMenuW(edit, MF_STRING, kDuplicateUnit, L"D&uplicate unit\tCtrl+D");
-    AppendMenuW(edit, MF_STRING, kDeleteUnits, L"De&lete unit\tDel");
-    AppendMenuW(edit, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(edit, MF_STRING, kFindUnits, L"&Filter\tCtrl+F");
-    HMENU unit = CreatePopupMenu();
-    AppendMenuW(unit, MF_STRING, kSendToWindow, L"&Send to window\tCtrl+Enter");
-    AppendMenuW(unit, MF_STRING, kAddFromWindow, L"&Add from window");
-    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), L"&File");
-    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(edit), L"&Edit");
-    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(unit), L"&Unit");
     return bar;
 }
 
-HACCEL BuildAccelerators() {
-    ACCEL keys[] = {
-        {FVIRTKEY | FCONTROL, 'O', kOpenTable},      {FVIRTKEY | FCONTROL, 'S', kSaveTable},
-        {FVIRTKEY | FCONTROL | FSHIFT, 'S', kSaveTableAs}, {FVIRTKEY | FCONTROL, 'W', kCloseTable},
-        {FVIRTKEY | FCONTROL, 'Z', kUndoEdit},       {FVIRTKEY | FCONTROL, 'Y', kRedoEdit},
-        {FVIRTKEY | FCONTROL | FSHIFT, 'Z', kRedoEdit}, {FVIRTKEY | FCONTROL, 'N', kAddUnit},
-        {FVIRTKEY | FCONTROL, 'D', kDuplicateUnit},  {FVIRTKEY | FCONTROL, 'F', kFindUnits},
-        {FVIRTKEY | FCONTROL, VK_RETURN, kSendToWindow},
-    };
-    return CreateAcceleratorTableW(keys, static_cast<int>(std::size(keys)));
+// The window-wide keys; the list binds its own (Delete, F2), which a text box keeps.
+HACCEL BuildAccelerators(bool matchups) {
+    std::vector<ACCEL> keys;
+    for (const TableCommandMenu& table : TableCommandMenus(matchups)) {
+        for (const TableCommandEntry& entry : table.entries) {
+            for (const Shortcut& shortcut : entry.listKeys ? std::vector<Shortcut>{} : entry.shortcuts) {
+                keys.push_back(Accelerator(shortcut, CommandId(entry.command)));
+            }
+        }
+    }
+    return CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size()));
 }
 
 std::wstring FileNameOf(const std::string& path) {
@@ -120,9 +87,7 @@ std::wstring FileNameOf(const std::string& path) {
 
 TableWindow::TableWindow(DocumentWindow& document)
     : document_(document),
-      // One thread: under Wine, the matrix's helper threads, started anew for every
-      // edit of a large roster, ended the program with a fault after a few edits.
-      table_(document.Program(), document.Calculator().Form().Settings().decimalSeparator, 1) {
+      table_(document.Program(), document.Calculator().Form().Settings().decimalSeparator) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     // Redrawn whole on a resize: the controls move with it.
     RegisterWindowClassOnce(instance, {.name = kWindowClass, .style = CS_HREDRAW | CS_VREDRAW, .icon = true});
@@ -131,7 +96,7 @@ TableWindow::TableWindow(DocumentWindow& document)
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TableWindow::Procedure));
     font_ = MessageFont(GetDpiForWindow(window_));
-    accelerators_ = BuildAccelerators();
+    accelerators_ = BuildAccelerators(table_.Matrix() != nullptr);
     // Read against the calculator's fields: beside it, as on Linux, where there is room.
     PlaceBeside(window_, document_.Handle(), Scale(900), Scale(480), Scale(440));
     CreateControls();
@@ -168,19 +133,21 @@ void TableWindow::CreateControls() {
                          reinterpret_cast<LPARAM>(&item));
         }
     }
-    for (const Button& button : kUnitButtons) {
-        add(L"Button", button.text, WS_TABSTOP | BS_PUSHBUTTON, button.id);
+    MeasureButtons();
+    for (const TableButton& button : TableButtons(TablePage::Units)) {
+        add(L"Button", Wide(button.text).c_str(), WS_TABSTOP | BS_PUSHBUTTON, CommandId(button.command));
     }
     add(L"Static", L"F&ilter:", SS_RIGHT, kFilterLabel);
     filter_ = add(L"Edit", L"", WS_TABSTOP | ES_AUTOHSCROLL, kFilter, WS_EX_CLIENTEDGE);
     units_ = std::make_unique<UnitsList>(window_, kUnitsList, table_, font_);
     units_->onChanged = [this] { TableChanged(); };
     units_->onRefused = [this](const std::string& why) { SetStatus(why); };
-    units_->onDeleteKey = [this] { OnCommand(kDeleteUnits, 0); };
+    units_->onDeleteKey = [this] { OnCommand(CommandId(TableCommand::Delete), 0); };
     status_ = add(L"Static", L"", SS_LEFTNOWORDWRAP | SS_NOPREFIX, kStatus);
     if (table_.Matrix() != nullptr) {
-        for (const Button& button : kMatchupButtons) {
-            ShowWindow(add(L"Button", button.text, WS_TABSTOP | BS_PUSHBUTTON, button.id), SW_HIDE);
+        for (const TableButton& button : TableButtons(TablePage::Matchups)) {
+            ShowWindow(add(L"Button", Wide(button.text).c_str(), WS_TABSTOP | BS_PUSHBUTTON, CommandId(button.command)),
+                       SW_HIDE);
         }
         ShowWindow(add(L"Static",
                        L"Each row's unit against each column's, in Unit 1's place. Blue: the row's unit would "
@@ -193,7 +160,25 @@ void TableWindow::CreateControls() {
     Layout();
 }
 
+// Each button as wide as its words in the window's font.
+void TableWindow::MeasureButtons() {
+    HDC dc = GetDC(window_);
+    HGDIOBJ oldFont = SelectObject(dc, font_);
+    for (const TablePage page : {TablePage::Units, TablePage::Matchups}) {
+        for (const TableButton& button : TableButtons(page)) {
+            std::wstring words = Wide(button.text);
+            std::erase(words, L'&');  // the access key's mark takes no room
+            buttonWidths_[CommandId(button.command)] = std::max(Scale(60), TextAdvance(dc, words) + Scale(20));
+        }
+    }
+    SelectObject(dc, oldFont);
+    ReleaseDC(window_, dc);
+}
+
 void TableWindow::Layout() {
+    if (!units_) {
+        return;  // placed beside the calculator before its controls exist
+    }
     RECT client;
     GetClientRect(window_, &client);
     const int margin = Scale(kMargin), row = Scale(kRow), gap = Scale(kGap);
@@ -207,17 +192,22 @@ void TableWindow::Layout() {
         MoveWindow(GetDlgItem(window_, id), left, top, Scale(width), row, TRUE);
         left += fits ? Scale(width) + gap : 0;
     };
-    for (const Button& button : kUnitButtons) {
-        place(button.id, button.width);
-    }
+    const auto placeButtons = [&](TablePage page) {
+        for (const TableButton& button : TableButtons(page)) {
+            const int id = CommandId(button.command);
+            MoveWindow(GetDlgItem(window_, id), left, top, buttonWidths_.at(id), row, TRUE);
+            left += buttonWidths_.at(id) + gap;
+        }
+    };
+    placeButtons(TablePage::Units);
     left = std::max(left + gap, static_cast<int>(client.right) - margin - Scale(250));
     top += Scale(4);  // the label's text on the field's line
     place(kFilterLabel, 45);
     top -= Scale(4);
     MoveWindow(filter_, left, top + Scale(1), client.right - margin - left, row - Scale(2), TRUE);
     left = margin;
-    for (const Button& button : kMatchupButtons) {
-        place(button.id, button.width);
+    if (matchups_) {
+        placeButtons(TablePage::Matchups);
     }
     MoveWindow(GetDlgItem(window_, kMatchupHint), left, top + Scale(5), client.right - left - margin, row, TRUE);
     const int listTop = top + row + margin, statusHeight = Scale(18);
@@ -243,13 +233,16 @@ void TableWindow::ShowPage(int page) {
     page_ = page;
     SendMessageW(tabs_, TCM_SETCURSEL, static_cast<WPARAM>(page), 0);
     const int shown = page == 0 ? SW_SHOW : SW_HIDE, hidden = page == 0 ? SW_HIDE : SW_SHOW;
-    for (const Button& button : kUnitButtons) {
-        ShowWindow(GetDlgItem(window_, button.id), shown);
+    for (const TableButton& button : TableButtons(TablePage::Units)) {
+        ShowWindow(GetDlgItem(window_, CommandId(button.command)), shown);
     }
     for (const int id : {kFilterLabel, kFilter, kUnitsList}) {
         ShowWindow(GetDlgItem(window_, id), shown);
     }
-    for (const int id : {kExportCsv, kExportPng, kMatchupHint, kMatchupList}) {
+    for (const TableButton& button : TableButtons(TablePage::Matchups)) {
+        ShowWindow(GetDlgItem(window_, CommandId(button.command)), hidden);
+    }
+    for (const int id : {kMatchupHint, kMatchupList}) {
         ShowWindow(GetDlgItem(window_, id), hidden);
     }
     SetFocus(page == 0 ? units_->Handle() : matchups_->Handle());
@@ -275,13 +268,15 @@ void TableWindow::UpdateMenu(HMENU menu) {
     const auto label = [](const wchar_t* verb, const std::string& what, const wchar_t* key) {
         return std::wstring(verb) + (what.empty() ? L"" : L" " + Wide(what)) + L"\t" + key;
     };
-    ModifyMenuW(menu, kUndoEdit, MF_BYCOMMAND | MF_STRING | (table_.CanUndo() ? MF_ENABLED : MF_GRAYED), kUndoEdit,
+    const int undo = CommandId(TableCommand::Undo), redo = CommandId(TableCommand::Redo);
+    ModifyMenuW(menu, undo, MF_BYCOMMAND | MF_STRING | (table_.CanUndo() ? MF_ENABLED : MF_GRAYED), undo,
                 label(L"&Undo", table_.CanUndo() ? table_.UndoLabel() : "", L"Ctrl+Z").c_str());
-    ModifyMenuW(menu, kRedoEdit, MF_BYCOMMAND | MF_STRING | (table_.CanRedo() ? MF_ENABLED : MF_GRAYED), kRedoEdit,
+    ModifyMenuW(menu, redo, MF_BYCOMMAND | MF_STRING | (table_.CanRedo() ? MF_ENABLED : MF_GRAYED), redo,
                 label(L"&Redo", table_.CanRedo() ? table_.RedoLabel() : "", L"Ctrl+Y").c_str());
     const UINT unit = units_->CurrentUnit() ? MF_ENABLED : MF_GRAYED;
-    for (const int id : {kDuplicateUnit, kDeleteUnits, kEditCell, kSendToWindow}) {
-        EnableMenuItem(menu, static_cast<UINT>(id), MF_BYCOMMAND | unit);
+    for (const TableCommand command :
+         {TableCommand::Duplicate, TableCommand::Delete, TableCommand::EditCell, TableCommand::SendToWindow}) {
+        EnableMenuItem(menu, static_cast<UINT>(CommandId(command)), MF_BYCOMMAND | unit);
     }
 }
 
@@ -428,48 +423,53 @@ void TableWindow::OnCommand(int id, int notification) {
         }
         return;
     }
+    if (id >= kFirstCommand && id <= kLastCommand) {
+        RunCommand(static_cast<TableCommand>(id - kFirstCommand));
+    }
+}
+
+void TableWindow::RunCommand(TableCommand command) {
     const std::optional<std::size_t> unit = units_->CurrentUnit();
-    switch (id) {
-        case kOpenTable: {
+    switch (command) {
+        case TableCommand::Open: {
             const std::string path = AskForFile(window_, false, {L"Units tables", L"csv"});
             if (!path.empty()) {
                 Open(path);
             }
             return;
         }
-        case kSaveTable: Save(); return;
-        case kSaveTableAs: SaveAs(); return;
-        case kExportCsv: ExportMatrix(false); return;
-        case kExportPng: ExportMatrix(true); return;
-        case kCloseTable: PostMessageW(window_, WM_CLOSE, 0, 0); return;
-        case kUndoEdit:
-        case kRedoEdit:
-            if (id == kUndoEdit ? table_.Undo() : table_.Redo()) {
+        case TableCommand::Save: Save(); return;
+        case TableCommand::SaveAs: SaveAs(); return;
+        case TableCommand::ExportCsv: ExportMatrix(false); return;
+        case TableCommand::ExportPng: ExportMatrix(true); return;
+        case TableCommand::Close: PostMessageW(window_, WM_CLOSE, 0, 0); return;
+        case TableCommand::Undo:
+        case TableCommand::Redo:
+            if (command == TableCommand::Undo ? table_.Undo() : table_.Redo()) {
                 TableChanged();
             }
             return;
-        case kAddUnit: {
+        case TableCommand::Add: {
             const std::size_t row = table_.Add();
             TableChanged();
             units_->SelectUnit(row);
             return;
         }
-        case kDuplicateUnit:
+        case TableCommand::Duplicate:
             if (unit) {
                 const std::size_t row = table_.Duplicate(*unit);
                 TableChanged();
                 units_->SelectUnit(row);
             }
             return;
-        case kDeleteUnits:
+        case TableCommand::Delete:
             table_.Delete(units_->SelectedUnits());
             TableChanged();
             return;
-        case kEditCell: units_->BeginEdit(); return;
-        case kFindUnits: ShowPage(0); SetFocus(filter_); SendMessageW(filter_, EM_SETSEL, 0, -1); return;
-        case kSendToWindow: SendToWindow(); return;
-        case kAddFromWindow: AddFromWindow(); return;
-        default: return;
+        case TableCommand::EditCell: units_->BeginEdit(); return;
+        case TableCommand::Filter: ShowPage(0); SetFocus(filter_); SendMessageW(filter_, EM_SETSEL, 0, -1); return;
+        case TableCommand::SendToWindow: SendToWindow(); return;
+        case TableCommand::AddFromWindow: AddFromWindow(); return;
     }
 }
 
@@ -503,6 +503,7 @@ LRESULT TableWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             if (matchups_) {
                 matchups_->SetFont(font_);
             }
+            MeasureButtons();
             const auto* suggested = reinterpret_cast<const RECT*>(lParam);
             SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                          suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);

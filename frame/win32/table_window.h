@@ -8,9 +8,11 @@
 
 #include <windows.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
+#include "frame/table/table_commands.h"
 #include "frame/table/units_table.h"
 #include "frame/win32/matchup_list.h"
 #include "frame/win32/units_list.h"
@@ -54,7 +56,9 @@ private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void OnCommand(int id, int notification);
+    void RunCommand(TableCommand command);
     void CreateControls();
+    void MeasureButtons();
     void Layout();
     void UpdateTitle();
     void UpdateMenu(HMENU menu);
@@ -77,6 +81,7 @@ private:
     HWND status_ = nullptr;
     std::unique_ptr<UnitsList> units_;
     std::unique_ptr<MatchupList> matchups_;
+    std::map<int, int> buttonWidths_;  // by command number, in pixels at the window's DPI
     int page_ = 0;
     bool closed_ = false;
 };

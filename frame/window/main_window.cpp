@@ -23,6 +23,7 @@
 #include "frame/window/field_edit.h"
 #include "frame/window/goal_seek_dialog.h"
 #include "frame/window/help_dialogs.h"
+#include "frame/window/shortcut_keys.h"
 #include "frame/window/table_window.h"
 #include "frame/files/field_rows.h"
 #include "frame/window/window_placement.h"
@@ -141,11 +142,7 @@ void CalculatorMainWindow::BuildMenus() {
                 continue;
             }
             QAction* action = menu->addAction(Q(entry.text));
-            QList<QKeySequence> keys;
-            for (const Shortcut& shortcut : entry.shortcuts) {
-                keys << QKeySequence(Q(shortcut.Text()));
-            }
-            action->setShortcuts(keys);
+            action->setShortcuts(KeySequencesOf(entry.shortcuts));
             connect(action, &QAction::triggered, this, [this, command = entry.command, button = Q(entry.button)] {
                 Run(command, button);
             });

@@ -10,6 +10,8 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
@@ -28,6 +30,7 @@
 #include "frame/window/matchup_matrix_model.h"
 #include "frame/window/matrix_picture.h"
 #include "frame/window/qtwindow.h"
+#include "frame/window/shortcut_keys.h"
 #include "frame/window/units_table_model.h"
 #include "frame/window/window_placement.h"
 
@@ -59,13 +62,13 @@ TableWindow::TableWindow(CalculatorMainWindow& owner)
     connect(model_, &UnitsTableModel::TableChanged, this, &TableWindow::AfterChange);
     BuildActions();
     tabs_ = new QTabWidget(this);
-    tabs_->addTab(BuildUnitsTab(), tr("&Units"));
+    tabs_->addTab(BuildUnitsTab(), tr("U&nits"));  // Alt+U is the Unit menu
     if (table_->Matrix() != nullptr) {
         tabs_->addTab(BuildMatchupsTab(), tr("&Matchups"));
     }
     setCentralWidget(tabs_);
     statusBar();  // refused edits and what a command did are said here, never in a box
-    PlaceBeside(*this, owner, QSize(900, 480));
+    PlaceBeside(*this, owner, QSize(900, 480), 440);  // about five columns: narrower is hard to read
     AfterChange();
 }
 
@@ -76,46 +79,78 @@ TableWindow::~TableWindow() {
     delete model_;
 }
 
+// The menus from the table every view draws; the pages' tool bars show the same actions.
 void TableWindow::BuildActions() {
-    QToolBar* bar = addToolBar(tr("Table"));
-    bar->setObjectName(QStringLiteral("TableToolBar"));
-    bar->setMovable(false);
-    bar->addAction(tr("&Open..."), QKeySequence::Open, this, &TableWindow::Open);
-    bar->addAction(tr("&Save"), QKeySequence::Save, this, &TableWindow::Save);
-    bar->addAction(tr("Save &As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this, &TableWindow::SaveAs);
-    bar->addSeparator();
-    bar->addAction(tr("&Add"), QKeySequence(Qt::CTRL | Qt::Key_N), this, [this] {
-        SelectStorageRow(table_->Add());
-    });
-    bar->addAction(tr("&Duplicate"), QKeySequence(Qt::CTRL | Qt::Key_D), this, [this] {
-        if (const std::vector<std::size_t> rows = SelectedRows(); !rows.empty()) {
-            SelectStorageRow(table_->Duplicate(rows.front()));
+    for (const TableCommandMenu& table : TableCommandMenus(table_->Matrix() != nullptr)) {
+        QMenu* menu = menuBar()->addMenu(Q(table.title));
+        for (const TableCommandEntry& entry : table.entries) {
+            if (entry.separatorBefore) {
+                menu->addSeparator();
+            }
+            QAction* action = menu->addAction(Q(entry.text));
+            action->setShortcuts(KeySequencesOf(entry.shortcuts));
+            if (entry.listKeys) {
+                // Bound on the units view (below): the filter box keeps its Delete and F2.
+                action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            }
+            connect(action, &QAction::triggered, this, [this, command = entry.command] { RunCommand(command); });
+            actions_[entry.command] = action;
         }
-    });
-    QAction* remove = bar->addAction(tr("De&lete"), this, [this] {
-        table_->Delete(SelectedRows());
-        model_->Reset();
-    });
-    remove->setShortcut(QKeySequence::Delete);
-    remove->setShortcutContext(Qt::WidgetWithChildrenShortcut);  // the filter box keeps its Delete key
-    bar->addSeparator();
-    undo_ = bar->addAction(tr("&Undo"), QKeySequence::Undo, this, [this] {
-        if (table_->Undo()) {
-            model_->Reset();
-        }
-    });
-    redo_ = bar->addAction(tr("&Redo"), this, [this] {
-        if (table_->Redo()) {
-            model_->Reset();
-        }
-    });
-    redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    bar->addSeparator();
-    bar->addAction(tr("Send to &window"), QKeySequence(Qt::CTRL | Qt::Key_Return), this, &TableWindow::SendToWindow);
-    bar->addAction(tr("Add &from window"), this, &TableWindow::AddFromWindow);
-    remove->setObjectName(QStringLiteral("DeleteAction"));
+    }
+    actions_.at(TableCommand::Delete)->setObjectName(QStringLiteral("DeleteAction"));
+    undo_ = actions_.at(TableCommand::Undo);
+    redo_ = actions_.at(TableCommand::Redo);
     undo_->setObjectName(QStringLiteral("UndoAction"));
     redo_->setObjectName(QStringLiteral("RedoAction"));
+}
+
+QToolBar* TableWindow::ButtonBar(TablePage page, QWidget* parent) {
+    auto* bar = new QToolBar(parent);
+    for (const TableButton& button : TableButtons(page)) {
+        QAction* action = actions_.at(button.command);
+        action->setIconText(Q(button.text).remove(QLatin1Char('&')));
+        bar->addAction(action);
+    }
+    return bar;
+}
+
+void TableWindow::RunCommand(TableCommand command) {
+    switch (command) {
+        case TableCommand::Open: Open(); return;
+        case TableCommand::Save: Save(); return;
+        case TableCommand::SaveAs: SaveAs(); return;
+        case TableCommand::ExportCsv: ExportWithDialog(tr("CSV data (*.csv)")); return;
+        case TableCommand::ExportPng: ExportWithDialog(tr("PNG image (*.png)")); return;
+        case TableCommand::Close: close(); return;
+        case TableCommand::Undo:
+        case TableCommand::Redo:
+            if (command == TableCommand::Undo ? table_->Undo() : table_->Redo()) {
+                model_->Reset();
+            }
+            return;
+        case TableCommand::EditCell:
+            if (units_->currentIndex().isValid()) {
+                units_->edit(units_->currentIndex());
+            }
+            return;
+        case TableCommand::Add: SelectStorageRow(table_->Add()); return;
+        case TableCommand::Duplicate:
+            if (const std::vector<std::size_t> rows = SelectedRows(); !rows.empty()) {
+                SelectStorageRow(table_->Duplicate(rows.front()));
+            }
+            return;
+        case TableCommand::Delete:
+            table_->Delete(SelectedRows());
+            model_->Reset();
+            return;
+        case TableCommand::Filter:
+            tabs_->setCurrentIndex(0);
+            filter_->setFocus();
+            filter_->selectAll();
+            return;
+        case TableCommand::SendToWindow: SendToWindow(); return;
+        case TableCommand::AddFromWindow: AddFromWindow(); return;
+    }
 }
 
 QWidget* TableWindow::BuildUnitsTab() {
@@ -135,10 +170,12 @@ QWidget* TableWindow::BuildUnitsTab() {
                             QAbstractItemView::AnyKeyPressed);
     units_->setSelectionBehavior(QAbstractItemView::SelectItems);
     units_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    units_->addAction(findChild<QAction*>(QStringLiteral("DeleteAction")));
+    units_->addAction(actions_.at(TableCommand::Delete));
+    units_->addAction(actions_.at(TableCommand::EditCell));
     units_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     connect(model_, &QAbstractItemModel::modelReset, this, &TableWindow::ArrangeColumns);
     ArrangeColumns();
+    layout->addWidget(ButtonBar(TablePage::Units, page));
     layout->addWidget(filter_);
     layout->addWidget(units_, 1);
     return page;
@@ -147,9 +184,7 @@ QWidget* TableWindow::BuildUnitsTab() {
 QWidget* TableWindow::BuildMatchupsTab() {
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
-    auto* bar = new QToolBar(page);
-    bar->addAction(tr("Export &CSV..."), this, [this] { ExportWithDialog(tr("CSV data (*.csv)")); });
-    bar->addAction(tr("Export &PNG..."), this, [this] { ExportWithDialog(tr("PNG image (*.png)")); });
+    QToolBar* bar = ButtonBar(TablePage::Matchups, page);
     auto* legend = new QLabel(tr("Each row's unit against each column's, in Unit 1's place. Blue: the row's unit would "
                                  "kill first, red: the column's (by time to kill). Click a cell to open that battle."),
                               page);
@@ -194,8 +229,12 @@ void TableWindow::AfterChange() {
     }
     undo_->setEnabled(table_->CanUndo());
     redo_->setEnabled(table_->CanRedo());
-    undo_->setToolTip(table_->CanUndo() ? tr("Undo %1").arg(Q(table_->UndoLabel())) : tr("Undo"));
-    redo_->setToolTip(table_->CanRedo() ? tr("Redo %1").arg(Q(table_->RedoLabel())) : tr("Redo"));
+    // The labels name the step, as the calculator's Edit menu does.
+    const auto label = [](const QString& verb, bool can, const std::string& step) {
+        return can && !step.empty() ? verb + QLatin1Char(' ') + Q(step) : verb;
+    };
+    undo_->setText(label(tr("&Undo"), table_->CanUndo(), table_->UndoLabel()));
+    redo_->setText(label(tr("&Redo"), table_->CanRedo(), table_->RedoLabel()));
     UpdateTitle();
 }
 

@@ -10,11 +10,14 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <map>
 #include <memory>
 
+#include "frame/table/table_commands.h"
 #include "frame/table/units_table.h"
 
 class QLabel;
+class QToolBar;
 class QLineEdit;
 class QTableView;
 class QTabWidget;
@@ -60,6 +63,8 @@ protected:
 
 private:
     void BuildActions();
+    QToolBar* ButtonBar(TablePage page, QWidget* parent);
+    void RunCommand(TableCommand command);
     QWidget* BuildUnitsTab();
     QWidget* BuildMatchupsTab();
     void ArrangeColumns();
@@ -85,6 +90,7 @@ private:
     QTableView* units_ = nullptr;
     QTableView* matrix_ = nullptr;
     QLineEdit* filter_ = nullptr;
+    std::map<TableCommand, QAction*> actions_;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
 };

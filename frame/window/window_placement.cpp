@@ -52,7 +52,7 @@ void PlaceOnScreen(QWidget& window, const QRect& client) {
     window.resize(frame.size().shrunkBy(extents));
 }
 
-void PlaceBeside(QWidget& window, const QWidget& owner, QSize preferred) {
+void PlaceBeside(QWidget& window, const QWidget& owner, QSize preferred, int readableWidth) {
     const QRect screen = owner.screen()->availableGeometry();
     const QRect frame = owner.frameGeometry();
     // The frame's share of the size, before the window has one.
@@ -60,7 +60,7 @@ void PlaceBeside(QWidget& window, const QWidget& owner, QSize preferred) {
     const QSize outer = preferred + border;
     const ScreenRect place = SizedBesideOwner({screen.x(), screen.y(), screen.width(), screen.height()},
                                               {frame.x(), frame.y(), frame.width(), frame.height()}, outer.width(),
-                                              outer.height(), window.minimumSizeHint().width() + border.width());
+                                              outer.height(), std::max(window.minimumSizeHint().width(), readableWidth) + border.width());
     window.resize(place.width - border.width(), place.height - border.height());
     window.move(place.left, place.top);
 }

@@ -33,7 +33,9 @@ void PlaceOnScreen(QWidget& window, const QRect& client);
 
 // A window read against another's fields (a chart, a table) opens beside it,
 // never over it where the screen has room on either side: at the preferred size,
-// narrowed to the room on the wider side, at the owner's top.
-void PlaceBeside(QWidget& window, const QWidget& owner, QSize preferred);
+// narrowed to the room on the wider side, at the owner's top. It is never
+// narrowed below `readableWidth` (nor its least size): on a screen without that
+// much room it overlaps the owner rather than open as a sliver.
+void PlaceBeside(QWidget& window, const QWidget& owner, QSize preferred, int readableWidth = 0);
 
 }  // namespace calc

@@ -87,6 +87,31 @@ TEST_F(MatchupMatrixTest, ExportAndSavedFileAreWhatMatchupsWrites) {
     EXPECT_EQ(fresh.MatrixCsv(), table.MatrixCsv());
 }
 
+// Enough units that every thread takes part in each edit's row and column (58
+// battles), edited many times: the threads
+// that wait between edits must compute each recompute whole, as one thread does.
+TEST_F(MatchupMatrixTest, ManyEditsOnSeveralThreadsMatchOneThread) {
+    std::string roster = kRoster.substr(0, kRoster.find('\n') + 1);
+    for (int unit = 0; unit < 30; ++unit) {
+        roster += "U" + std::to_string(unit) + "," + std::to_string(20 + 7 * unit) + "," +
+                  std::to_string(1 + unit % 4) + ",0.9," + std::to_string(100 + 13 * unit) + ",20\n";
+    }
+    UnitsTable several(kBattle, ".", 3);
+    several.Open(Write("units.csv", roster));
+    std::size_t hull = 0;
+    while (several.ColumnName(hull) != "hull") {
+        ++hull;
+    }
+    for (int edit = 0; edit < 30; ++edit) {
+        several.SetCell(static_cast<std::size_t>(edit % 30), hull, std::to_string(90 + 11 * edit));
+    }
+    several.Save(Path("edited.csv"));
+    UnitsTable one(kBattle, ".", 1);
+    one.Open(Path("edited.csv"));
+    EXPECT_EQ(several.MatrixCsv(), one.MatrixCsv());
+    EXPECT_EQ(several.MatrixCsv(), Matchups(Path("edited.csv")));
+}
+
 TEST_F(MatchupMatrixTest, NoneOrOneUnitHasNoBattles) {
     for (const std::string& units : {std::string(), std::string("Solo,1,1,1,1,1\n")}) {
         const std::string path = Write("units.csv", kRoster.substr(0, kRoster.find('\n') + 1) + units);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/win32/tests/program_window.h"
 
+#include <commctrl.h>
+
 #include <stdexcept>
 #include <thread>
 
@@ -13,11 +15,19 @@ struct Search {
     HWND found = nullptr;
 };
 
+// A field's tooltip is a visible top-level window of the process too, shown
+// whenever the pointer rests on a field; it is never the window a test waits for.
+bool IsTooltip(HWND window) {
+    wchar_t name[32] = {};
+    GetClassNameW(window, name, 32);
+    return lstrcmpiW(name, TOOLTIPS_CLASSW) == 0;
+}
+
 BOOL CALLBACK FindTopLevel(HWND window, LPARAM parameter) {
     auto* search = reinterpret_cast<Search*>(parameter);
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
-    if (process == search->process && window != search->except && IsWindowVisible(window)) {
+    if (process == search->process && window != search->except && IsWindowVisible(window) && !IsTooltip(window)) {
         search->found = window;
         return FALSE;
     }

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frame/window/shortcut_keys.h"
+
+namespace calc {
+
+QKeySequence KeySequenceOf(const Shortcut& shortcut) {
+    int code = Qt::Key_A + (shortcut.letter - 'A');
+    if (shortcut.functionKey != 0) {
+        code = Qt::Key_F1 + shortcut.functionKey - 1;
+    } else if (shortcut.key == ShortcutKey::Delete) {
+        code = Qt::Key_Delete;
+    } else if (shortcut.key == ShortcutKey::Return) {
+        code = Qt::Key_Return;  // the main keyboard's; Qt names the keypad's "Enter"
+    }
+    Qt::KeyboardModifiers modifiers;
+    modifiers.setFlag(Qt::ControlModifier, shortcut.control);
+    modifiers.setFlag(Qt::ShiftModifier, shortcut.shift);
+    return QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(code)));
+}
+
+QList<QKeySequence> KeySequencesOf(const std::vector<Shortcut>& shortcuts) {
+    QList<QKeySequence> keys;
+    for (const Shortcut& shortcut : shortcuts) {
+        keys << KeySequenceOf(shortcut);
+    }
+    return keys;
+}
+
+}  // namespace calc
