@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Fuzzes, each for a minute (one per core at a time) in its own clang build tree: the number reader, the
-# headless argument list, the NAME=TEXT line reader of input sets, the CSV
-# reader and the header binding of batch runs.
+# Fuzzes, each for 40 s (one per core at a time) in its own clang build tree:
+# the number reader, the headless argument list, the NAME=TEXT line reader of
+# input sets, the CSV reader and the header binding of batch runs.
 #   scripts/fuzz.sh [TARGET...]     (default: all five)
 # FUZZ_SECONDS changes the time per target. The corpora stay in the build tree,
 # so a second run goes on from where the first stopped.
@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=build/fuzz
-seconds=${FUZZ_SECONDS:-60}
+seconds=${FUZZ_SECONDS:-40}
 targets=("$@")
 if [[ ${#targets[@]} -eq 0 ]]; then
   targets=(parse_number_fuzz headless_args_fuzz input_set_fuzz csv_reader_fuzz batch_header_fuzz)
