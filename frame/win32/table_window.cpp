@@ -265,14 +265,22 @@ void TableWindow::UpdateTitle() {
 }
 
 void TableWindow::UpdateMenu(HMENU menu) {
-    const auto label = [](const wchar_t* verb, const std::string& what, const wchar_t* key) {
-        return std::wstring(verb) + (what.empty() ? L"" : L" " + Wide(what)) + L"\t" + key;
-    };
-    const int undo = CommandId(TableCommand::Undo), redo = CommandId(TableCommand::Redo);
-    ModifyMenuW(menu, undo, MF_BYCOMMAND | MF_STRING | (table_.CanUndo() ? MF_ENABLED : MF_GRAYED), undo,
-                label(L"&Undo", table_.CanUndo() ? table_.UndoLabel() : "", L"Ctrl+Z").c_str());
-    ModifyMenuW(menu, redo, MF_BYCOMMAND | MF_STRING | (table_.CanRedo() ? MF_ENABLED : MF_GRAYED), redo,
-                label(L"&Redo", table_.CanRedo() ? table_.RedoLabel() : "", L"Ctrl+Y").c_str());
+    // Undo and Redo name their step, in the command table's words and keys.
+    for (const TableCommandMenu& table : TableCommandMenus(table_.Matrix() != nullptr)) {
+        for (const TableCommandEntry& entry : table.entries) {
+            if (entry.command != TableCommand::Undo && entry.command != TableCommand::Redo) {
+                continue;
+            }
+            const bool undo = entry.command == TableCommand::Undo;
+            const bool can = undo ? table_.CanUndo() : table_.CanRedo();
+            const std::string& step = undo ? table_.UndoLabel() : table_.RedoLabel();
+            const int id = CommandId(entry.command);
+            ModifyMenuW(menu, static_cast<UINT>(id), MF_BYCOMMAND | MF_STRING | (can ? MF_ENABLED : MF_GRAYED),
+                        static_cast<UINT_PTR>(id),
+                        MenuEntryText(can && !step.empty() ? entry.text + " " + step : entry.text, entry.shortcuts)
+                            .c_str());
+        }
+    }
     const UINT unit = units_->CurrentUnit() ? MF_ENABLED : MF_GRAYED;
     for (const TableCommand command :
          {TableCommand::Duplicate, TableCommand::Delete, TableCommand::EditCell, TableCommand::SendToWindow}) {
