@@ -63,4 +63,9 @@ std::vector<TableButton> TableButtons(TablePage page) {
             {TableCommand::AddFromWindow, "Add from &window"}};
 }
 
+std::string MatchupsHint() {
+    return "Each row's unit against each column's, in Unit 1's place. Blue: the row's unit would kill first, red: the "
+           "column's (by time to kill). Click a cell, or press Enter on it, to open that battle.";
+}
+
 }  // namespace calc

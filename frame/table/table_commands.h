@@ -59,4 +59,7 @@ struct TableButton {
 // titles, so Alt and a letter reach one thing.
 std::vector<TableButton> TableButtons(TablePage page);
 
+// The line over the matchups: how to read a cell and how to open its battle.
+std::string MatchupsHint();
+
 }  // namespace calc

@@ -3,18 +3,11 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
 #include <utility>
 
-namespace calc {
+#include "frame/win32/list_cell.h"
 
-RECT CellRect(HWND list, int item, int column) {
-    RECT cell = {};
-    cell.top = column;
-    cell.left = column == 0 ? LVIR_LABEL : LVIR_BOUNDS;
-    SendMessageW(list, LVM_GETSUBITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&cell));
-    return cell;
-}
+namespace calc {
 
 CellEditor::~CellEditor() {
     if (edit_ != nullptr) {
@@ -26,15 +19,7 @@ CellEditor::~CellEditor() {
 void CellEditor::Begin(HWND list, int item, int column, const std::wstring& text, bool select, HFONT font, Done done) {
     End(CellEditEnd::Commit);
     SendMessageW(list, LVM_ENSUREVISIBLE, static_cast<WPARAM>(item), FALSE);
-    RECT cell = CellRect(list, item, column);
-    RECT client;
-    GetClientRect(list, &client);
-    // Scrolls the cell into view sideways as well.
-    if (cell.right > client.right || cell.left < 0) {
-        const int dx = cell.left < 0 ? cell.left : std::min(cell.left, cell.right - client.right);
-        SendMessageW(list, LVM_SCROLL, static_cast<WPARAM>(dx), 0);
-        cell = CellRect(list, item, column);
-    }
+    const RECT cell = ScrollCellIntoView(list, item, column);
     edit_ = CreateWindowExW(0, L"Edit", text.c_str(), WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, cell.left,
                             cell.top, cell.right - cell.left, cell.bottom - cell.top, list, nullptr,
                             GetModuleHandleW(nullptr), nullptr);

@@ -33,7 +33,4 @@ private:
     Done done_;
 };
 
-// A cell's rectangle in the list's client area; column 0 is its label only.
-RECT CellRect(HWND list, int item, int column);
-
 }  // namespace calc

@@ -16,5 +16,7 @@ HFONT MessageFont(UINT dpi);
 
 // The advance of a text in the font selected into the DC.
 int TextAdvance(HDC dc, const std::wstring& text);
+// The height of a control's text wrapped at words to the width, in the font.
+int WrappedTextHeight(HWND control, HFONT font, int width);
 
 }  // namespace calc

@@ -149,11 +149,7 @@ void TableWindow::CreateControls() {
             ShowWindow(add(L"Button", Wide(button.text).c_str(), WS_TABSTOP | BS_PUSHBUTTON, CommandId(button.command)),
                        SW_HIDE);
         }
-        ShowWindow(add(L"Static",
-                       L"Each row's unit against each column's, in Unit 1's place. Blue: the row's unit would "
-                       L"kill first, red: the column's (by time to kill). Click a cell to open that battle.",
-                       SS_LEFTNOWORDWRAP | SS_NOPREFIX, kMatchupHint),
-                   SW_HIDE);
+        ShowWindow(add(L"Static", Wide(MatchupsHint()).c_str(), SS_LEFT | SS_NOPREFIX, kMatchupHint), SW_HIDE);
         matchups_ = std::make_unique<MatchupList>(window_, kMatchupList, table_, font_);
         matchups_->onOpenBattle = [this](std::size_t row, std::size_t column) { OpenBattle(row, column); };
     }
@@ -209,12 +205,19 @@ void TableWindow::Layout() {
     if (matchups_) {
         placeButtons(TablePage::Matchups);
     }
-    MoveWindow(GetDlgItem(window_, kMatchupHint), left, top + Scale(5), client.right - left - margin, row, TRUE);
-    const int listTop = top + row + margin, statusHeight = Scale(18);
-    const int listHeight = std::max(0, static_cast<int>(client.bottom) - listTop - statusHeight - margin);
-    MoveWindow(units_->Handle(), margin, listTop, client.right - 2 * margin, listHeight, TRUE);
+    // The hint wraps beside the buttons in a narrow window, and the matrix makes room for it.
+    HWND hint = GetDlgItem(window_, kMatchupHint);
+    const int hintWidth = std::max(0, static_cast<int>(client.right) - left - margin);
+    const int hintHeight = std::max(row - Scale(5), hint ? WrappedTextHeight(hint, font_, hintWidth) : 0);
+    MoveWindow(hint, left, top + Scale(5), hintWidth, hintHeight, TRUE);
+    const int statusHeight = Scale(18);
+    const auto placeList = [&](HWND list, int listTop) {
+        const int listHeight = std::max(0, static_cast<int>(client.bottom) - listTop - statusHeight - margin);
+        MoveWindow(list, margin, listTop, client.right - 2 * margin, listHeight, TRUE);
+    };
+    placeList(units_->Handle(), top + row + margin);
     if (matchups_) {
-        MoveWindow(matchups_->Handle(), margin, listTop, client.right - 2 * margin, listHeight, TRUE);
+        placeList(matchups_->Handle(), top + std::max(row, Scale(5) + hintHeight) + margin);
     }
     MoveWindow(status_, margin, client.bottom - statusHeight - Scale(3), client.right - 2 * margin, statusHeight, TRUE);
 }
@@ -296,7 +299,16 @@ void TableWindow::ShowError(const std::string& text) {
 }
 
 bool TableWindow::TranslateKeys(MSG& message) {
-    if (!units_->Editing() && TranslateAcceleratorW(window_, accelerators_, &message)) {
+    if (units_->Editing()) {
+        return IsDialogMessageW(window_, &message) != FALSE;
+    }
+    // Ctrl+Tab and Ctrl+Page Down turn to the next page, with Shift or Page Up back, as in any tabbed window.
+    if (matchups_ && message.message == WM_KEYDOWN && (GetKeyState(VK_CONTROL) & 0x8000) != 0 &&
+        (message.wParam == VK_TAB || message.wParam == VK_NEXT || message.wParam == VK_PRIOR)) {
+        ShowPage(page_ == 0 ? 1 : 0);  // two pages: either way is the other one
+        return true;
+    }
+    if (TranslateAcceleratorW(window_, accelerators_, &message)) {
         return true;
     }
     return IsDialogMessageW(window_, &message) != FALSE;

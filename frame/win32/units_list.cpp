@@ -7,6 +7,7 @@
 #include <cwchar>
 
 #include "frame/table/row_swatch.h"
+#include "frame/win32/list_cell.h"
 #include "frame/win32/message_font.h"
 #include "frame/win32/wide_text.h"
 
@@ -14,8 +15,6 @@ namespace calc {
 namespace {
 
 constexpr COLORREF kErrorText = RGB(176, 0, 0);
-
-int FocusedItem(HWND list) { return static_cast<int>(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED)); }
 
 }  // namespace
 
@@ -29,6 +28,9 @@ UnitsList::UnitsList(HWND parent, int id, UnitsTable& table, HFONT font) : table
     SetWindowSubclass(list_, &UnitsList::Subclass, 0, reinterpret_cast<DWORD_PTR>(this));
     RebuildColumns();
 }
+
+// The list may outlive this object by a moment while its window closes.
+UnitsList::~UnitsList() { RemoveWindowSubclass(list_, &UnitsList::Subclass, 0); }
 
 int UnitsList::ListColumn(std::size_t column) const {
     return static_cast<int>(column) + (swatches_ && column > 0 ? 1 : 0);
@@ -182,12 +184,7 @@ void UnitsList::MoveColumn(int step) {
     next = std::clamp<long long>(next, 0, static_cast<long long>(table_.ColumnCount()) - 1);
     column_ = static_cast<std::size_t>(next);
     if (const int item = FocusedItem(list_); item >= 0) {
-        const RECT cell = CellRect(list_, item, ListColumn(column_));
-        RECT client;
-        GetClientRect(list_, &client);
-        if (cell.right > client.right || cell.left < 0) {
-            SendMessageW(list_, LVM_SCROLL, static_cast<WPARAM>(cell.left < 0 ? cell.left : cell.right - client.right), 0);
-        }
+        ScrollCellIntoView(list_, item, ListColumn(column_));
     }
     InvalidateRect(list_, nullptr, FALSE);
 }
@@ -304,14 +301,7 @@ LRESULT UnitsList::CustomDraw(NMLVCUSTOMDRAW& draw) {
                 }
             }
             // The current cell, where F2 or typing edits.
-            if (item == FocusedItem(list_) && GetFocus() == list_) {
-                RECT cell = CellRect(list_, item, ListColumn(column_));
-                HBRUSH frame = CreateSolidBrush(GetSysColor(COLOR_HIGHLIGHTTEXT));
-                FrameRect(draw.nmcd.hdc, &cell, frame);
-                InflateRect(&cell, -1, -1);
-                FrameRect(draw.nmcd.hdc, &cell, GetSysColorBrush(COLOR_WINDOWTEXT));
-                DeleteObject(frame);
-            }
+            FrameCurrentCell(list_, draw.nmcd.hdc, item, ListColumn(column_));
             return CDRF_DODEFAULT;
         }
         default: return CDRF_DODEFAULT;
@@ -321,13 +311,11 @@ LRESULT UnitsList::CustomDraw(NMLVCUSTOMDRAW& draw) {
 LRESULT CALLBACK UnitsList::Subclass(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self) {
     auto* units = reinterpret_cast<UnitsList*>(self);
     switch (message) {
-        case WM_GETDLGCODE: {
-            const auto* key = reinterpret_cast<const MSG*>(lParam);
-            if (key != nullptr && key->message == WM_KEYDOWN && key->wParam == VK_RETURN) {
+        case WM_GETDLGCODE:
+            if (AsksForEnter(lParam)) {
                 return DLGC_WANTMESSAGE;
             }
             break;
-        }
         case WM_KEYDOWN:
             switch (wParam) {
                 case VK_F2:

@@ -23,6 +23,9 @@ namespace calc {
 class UnitsList {
 public:
     UnitsList(HWND parent, int id, UnitsTable& table, HFONT font);
+    ~UnitsList();
+    UnitsList(const UnitsList&) = delete;
+    UnitsList& operator=(const UnitsList&) = delete;
     HWND Handle() const { return list_; }
 
     // The table's columns again (after a file was opened).

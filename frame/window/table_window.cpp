@@ -185,9 +185,7 @@ QWidget* TableWindow::BuildMatchupsTab() {
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
     QToolBar* bar = ButtonBar(TablePage::Matchups, page);
-    auto* legend = new QLabel(tr("Each row's unit against each column's, in Unit 1's place. Blue: the row's unit would "
-                                 "kill first, red: the column's (by time to kill). Click a cell to open that battle."),
-                              page);
+    auto* legend = new QLabel(QString::fromStdString(MatchupsHint()), page);
     legend->setWordWrap(true);
     matrixModel_ = new MatchupMatrixModel(*table_, this);
     matrix_ = new QTableView(page);

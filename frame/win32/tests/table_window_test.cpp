@@ -21,6 +21,7 @@
 #include "frame/win32/table_window.h"
 #include "frame/win32/tests/program_window.h"
 #include "frame/win32/wide_text.h"
+#include "frame/win32/window_keys.h"
 
 namespace calc {
 namespace {
@@ -217,6 +218,61 @@ TEST_F(TableWindowTest, AMatchupCellOpensItsBattleInTheCalculatorWindow) {
     table.EditCell(0, L"hull", L"1000");
     EXPECT_EQ(OpenTable::ColumnOf(matrix, L"Sloop"), 1);
     EXPECT_EQ(OpenTable::Cell(matrix, 2, 1), L"loses 20 s");  // was "wins 18 s"
+}
+
+// Without a mouse: Ctrl+Tab turns to the matrix, the arrows move the current
+// cell, Enter opens its battle and does nothing on a unit against itself.
+TEST_F(TableWindowTest, TheMatrixKeysMoveTheCurrentCellAndEnterOpensItsBattle) {
+    OpenTable table(kBattle, Write("units.csv", "name,weapon1.damage,weapon1.reload,weapon1.hit_chance,hull,shields\n"
+                                                "Gunboat,100,10,1,150,50\nFrigate,50,5,1,200,100\nCorvette,30,2,0.8,120,0\n"));
+    ASSERT_TRUE(table.opened);
+    HWND matrix = table.Window().Matchups()->Handle();
+    // As the message loop passes a key: the window's key routing first (where a
+    // dialog's Enter would become its default button), then the control.
+    const auto press = [](HWND control, WPARAM code, bool control_down = false) {
+        BYTE keys[256] = {};
+        GetKeyboardState(keys);
+        keys[VK_CONTROL] = control_down ? 0x80 : 0;
+        SetKeyboardState(keys);
+        MSG message = {};
+        message.hwnd = control;
+        message.message = WM_KEYDOWN;
+        message.wParam = code;
+        message.lParam = 1;
+        if (!RouteWindowKeys(message)) {
+            DispatchMessageW(&message);
+        }
+        keys[VK_CONTROL] = 0;
+        SetKeyboardState(keys);
+    };
+    const auto key = [&](WPARAM code) { press(matrix, code); };
+
+    press(table.UnitsList(), VK_TAB, true);
+    EXPECT_TRUE(IsWindowVisible(matrix));
+    EXPECT_FALSE(IsWindowVisible(table.UnitsList()));
+
+    const std::string before = table.Form().Field("unit1.hull").Text();
+    key(VK_RETURN);  // the Gunboat against itself
+    EXPECT_EQ(table.Form().Field("unit1.hull").Text(), before);
+
+    key(VK_DOWN);
+    key(VK_RETURN);  // the Frigate against the Gunboat
+    EXPECT_EQ(table.Form().Field("unit1.hull").Text(), "200");
+    EXPECT_EQ(table.Form().Field("unit2.hull").Text(), "150");
+
+    key(VK_RIGHT);
+    key(VK_RIGHT);
+    key(VK_RIGHT);  // stops at the last unit
+    EXPECT_EQ(table.Window().Matchups()->CurrentColumn(), 3);
+    key(VK_UP);
+    key(VK_RETURN);  // the Gunboat against the Corvette
+    EXPECT_EQ(table.Form().Field("unit1.hull").Text(), "150");
+    EXPECT_EQ(table.Form().Field("unit2.hull").Text(), "120");
+
+    key(VK_HOME);
+    EXPECT_EQ(table.Window().Matchups()->CurrentColumn(), 1);
+    press(matrix, VK_PRIOR, true);  // and back
+    EXPECT_TRUE(IsWindowVisible(table.UnitsList()));
 }
 
 // The exported picture holds every battle on its heat colour, in the order the
