@@ -183,6 +183,14 @@ std::string UnitsTable::SeparatorOfFailures() const {
     return all ? first : std::string();
 }
 
+std::string UnitsTable::OpenedSummary() const {
+    if (const std::string other = SeparatorOfFailures(); !other.empty()) {
+        return "Every unit failed: its numbers are written with '" + other + "', and this window reads '" + separator_ +
+               "'";
+    }
+    return std::to_string(RowCount()) + (RowCount() == 1 ? " unit" : " units");
+}
+
 void UnitsTable::Save(const std::string& path) {
     WriteFileAtomically(path, FileText());
     path_ = path;

@@ -79,6 +79,8 @@ public:
     // decimal separator than the table reads: that separator ("." under ","), else
     // empty. The file is read as the window reads; this says why nothing ran.
     std::string SeparatorOfFailures() const;
+    // What a window says once a file is open: how many units, or why none ran.
+    std::string OpenedSummary() const;
     // Writes the file atomically (throws FileWriteError); the path becomes the table's.
     void Save(const std::string& path);
     const std::string& Path() const { return path_; }

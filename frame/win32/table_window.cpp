@@ -330,12 +330,7 @@ bool TableWindow::Open(const std::string& path) {
     SetCursor(previous);
     units_->RebuildColumns();
     TableChanged();
-    if (const std::string other = table_.SeparatorOfFailures(); !other.empty()) {
-        SetStatus("Every unit failed: its numbers are written with '" + other + "', and this window reads '" +
-                  table_.Separator() + "'");
-    } else {
-        SetStatus(std::to_string(table_.RowCount()) + (table_.RowCount() == 1 ? " unit" : " units"));
-    }
+    SetStatus(table_.OpenedSummary());
     return true;
 }
 

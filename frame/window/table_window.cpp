@@ -360,12 +360,7 @@ bool TableWindow::OpenFile(const QString& path) {
     }
     model_->Reset();
     units_->resizeColumnsToContents();
-    if (const std::string other = table_->SeparatorOfFailures(); !other.empty()) {
-        ShowStatus(tr("Every unit failed: its numbers are written with '%1', and this window reads '%2'")
-                       .arg(Q(other), Q(table_->Separator())));
-    } else {
-        ShowStatus(tr("%n unit(s)", nullptr, static_cast<int>(table_->RowCount())));
-    }
+    ShowStatus(Q(table_->OpenedSummary()));
     return true;
 }
 

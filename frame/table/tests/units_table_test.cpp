@@ -128,11 +128,15 @@ TEST_F(UnitsTableTest, SaysWhenEveryUnitFailedOnTheOtherDecimalSeparator) {
     UnitsTable comma(kMultiplier, ",");
     comma.Open(Write("dots.csv", "name;number;factor\nA;1.5;2\nB;2;0.5\n"));
     EXPECT_EQ(comma.SeparatorOfFailures(), ".");
+    EXPECT_EQ(comma.OpenedSummary(), "Every unit failed: its numbers are written with '.', and this window reads ','");
     comma.SetCell(0, 1, "x");  // fails for another reason
     EXPECT_EQ(comma.SeparatorOfFailures(), "");
     comma.SetCell(0, 1, "1,5");
     EXPECT_EQ(comma.Cell(0, 3), "3");
     EXPECT_EQ(comma.SeparatorOfFailures(), "");
+    EXPECT_EQ(comma.OpenedSummary(), "2 units");
+    comma.Open(Write("one.csv", "name;number;factor\nA;1,5;2\n"));
+    EXPECT_EQ(comma.OpenedSummary(), "1 unit");
     comma.Clear();
     EXPECT_EQ(comma.RowCount(), 0U);
     EXPECT_FALSE(comma.CanUndo());
