@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame/chart_model/chart_model.h"
+#include "frame/session/shortcut.h"
 
 namespace calc {
 
@@ -26,23 +27,10 @@ enum class ChartAction {
     Close,
 };
 
-enum class ChartKeyName { Letter, Home, Escape, Left, Right, Plus, Minus };
-
-struct ChartKey {
-    ChartKeyName name = ChartKeyName::Letter;
-    char letter = 0;  // 'A'..'Z' for a Letter
-    bool control = false;
-    bool shift = false;
-
-    // "Ctrl+Shift+E", "Home", "Esc": what a tooltip shows.
-    std::string Text() const;
-    friend bool operator==(const ChartKey&, const ChartKey&) = default;
-};
-
 struct ChartActionEntry {
     ChartAction action;
     std::string text;  // empty: not on the tool bar (the plot's own keys, Close)
-    std::vector<ChartKey> keys;  // the first is shown
+    std::vector<Shortcut> keys;  // the first is shown
     bool toggle = false;
     bool separatorBefore = false;
     std::string tooltip;  // empty: the text with its key
@@ -53,7 +41,7 @@ struct ChartActionEntry {
 std::vector<ChartActionEntry> ChartActions(const ChartDefinition& definition);
 
 // The action of one of the entries' keys, if any.
-std::optional<ChartAction> ActionOfKey(const std::vector<ChartActionEntry>& actions, const ChartKey& key);
+std::optional<ChartAction> ActionOfKey(const std::vector<ChartActionEntry>& actions, const Shortcut& key);
 
 // The file type an export action writes.
 ChartFileType ExportTypeOf(ChartAction action);

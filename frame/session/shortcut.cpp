@@ -14,6 +14,12 @@ std::string Shortcut::Text() const {
     switch (key) {
         case ShortcutKey::Delete: return text + "Del";
         case ShortcutKey::Return: return text + "Enter";
+        case ShortcutKey::Home: return text + "Home";
+        case ShortcutKey::Escape: return text + "Esc";
+        case ShortcutKey::Left: return text + "Left";
+        case ShortcutKey::Right: return text + "Right";
+        case ShortcutKey::Plus: return text + "+";
+        case ShortcutKey::Minus: return text + "-";
         case ShortcutKey::None: break;
     }
     return functionKey != 0 ? text + "F" + std::to_string(functionKey) : text + letter;

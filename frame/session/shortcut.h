@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A keyboard shortcut as the command tables name it, for every view to bind
-// and to show beside a menu entry.
+// A keyboard shortcut as the command tables name it (the menus', the units
+// table's and the chart's), for every view to bind and to show beside a menu
+// entry or in a tooltip.
 #pragma once
 
 #include <string>
 
 namespace calc {
 
-enum class ShortcutKey { None, Delete, Return };
+enum class ShortcutKey { None, Delete, Return, Home, Escape, Left, Right, Plus, Minus };
 
 struct Shortcut {
     bool control = false;
@@ -17,8 +18,9 @@ struct Shortcut {
     ShortcutKey key = ShortcutKey::None;
 
     bool Empty() const { return letter == 0 && functionKey == 0 && key == ShortcutKey::None; }
-    // "Ctrl+Shift+S", "F5", "Ctrl+Enter": what a menu shows beside the entry.
+    // "Ctrl+Shift+S", "F5", "Ctrl+Enter", "Esc": what a menu shows beside the entry.
     std::string Text() const;
+    friend bool operator==(const Shortcut&, const Shortcut&) = default;
 };
 
 Shortcut Ctrl(char letter, bool shift = false);

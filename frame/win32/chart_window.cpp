@@ -13,6 +13,7 @@
 #include "frame/chart_model/chart_svg.h"
 #include "frame/win32/dpi_change.h"
 #include "frame/win32/file_dialog.h"
+#include "frame/win32/menu_bar.h"
 #include "frame/win32/message_font.h"
 #include "frame/win32/place_beside.h"
 #include "frame/win32/wide_text.h"
@@ -33,32 +34,11 @@ std::vector<ChartWindow*>& OpenCharts() {
     return charts;
 }
 
-ACCEL AcceleratorOf(const ChartKey& key, WORD command) {
-    BYTE flags = FVIRTKEY;
-    if (key.control) {
-        flags |= FCONTROL;
-    }
-    if (key.shift) {
-        flags |= FSHIFT;
-    }
-    WORD code = 0;
-    switch (key.name) {
-        case ChartKeyName::Letter: code = static_cast<WORD>(key.letter); break;
-        case ChartKeyName::Home: code = VK_HOME; break;
-        case ChartKeyName::Escape: code = VK_ESCAPE; break;
-        case ChartKeyName::Left: code = VK_LEFT; break;
-        case ChartKeyName::Right: code = VK_RIGHT; break;
-        case ChartKeyName::Plus: code = VK_ADD; break;
-        case ChartKeyName::Minus: code = VK_SUBTRACT; break;
-    }
-    return {flags, code, command};
-}
-
 // Whether the plot's own keys (arrows, + and -) are this key: they act only
 // while the plot has the focus, as arrows move between buttons elsewhere.
-bool IsPlotKey(const ChartKey& key) {
-    return key.name == ChartKeyName::Left || key.name == ChartKeyName::Right || key.name == ChartKeyName::Plus ||
-           key.name == ChartKeyName::Minus;
+bool IsPlotKey(const Shortcut& key) {
+    return key.key == ShortcutKey::Left || key.key == ShortcutKey::Right || key.key == ShortcutKey::Plus ||
+           key.key == ShortcutKey::Minus;
 }
 
 bool IsDarkTheme() {
@@ -105,9 +85,9 @@ ChartWindow::ChartWindow(HWND owner, const ChartDefinition& definition, const TF
     }
     std::vector<ACCEL> keys;
     for (std::size_t i = 0; i < actions_.size(); ++i) {
-        for (const ChartKey& key : actions_[i].keys) {
+        for (const Shortcut& key : actions_[i].keys) {
             if (!IsPlotKey(key)) {
-                keys.push_back(AcceleratorOf(key, static_cast<WORD>(kFirstAction + i)));
+                keys.push_back(Accelerator(key, static_cast<int>(kFirstAction + i)));
             }
         }
     }
@@ -492,15 +472,15 @@ LRESULT ChartWindow::OnCanvasMessage(UINT message, WPARAM wParam, LPARAM lParam)
         case WM_CHAR: {
             // The plot's own keys; + and - as typed, whichever key gives them: + is
             // Shift+= on one keyboard and a key of its own on another.
-            ChartKey key;
+            ShortcutKey key = ShortcutKey::None;
             if (message == WM_KEYDOWN && (wParam == VK_LEFT || wParam == VK_RIGHT)) {
-                key.name = wParam == VK_LEFT ? ChartKeyName::Left : ChartKeyName::Right;
+                key = wParam == VK_LEFT ? ShortcutKey::Left : ShortcutKey::Right;
             } else if (message == WM_CHAR && (wParam == L'+' || wParam == L'-')) {
-                key.name = wParam == L'+' ? ChartKeyName::Plus : ChartKeyName::Minus;
+                key = wParam == L'+' ? ShortcutKey::Plus : ShortcutKey::Minus;
             } else {
                 break;
             }
-            if (const auto action = ActionOfKey(actions_, key)) {
+            if (const auto action = ActionOfKey(actions_, KeyShortcut(key))) {
                 Act(*action);
             }
             return 0;

@@ -45,10 +45,18 @@ ACCEL Accelerator(const Shortcut& shortcut, int command) {
     WORD key = static_cast<WORD>(shortcut.letter);
     if (shortcut.functionKey != 0) {
         key = static_cast<WORD>(VK_F1 + shortcut.functionKey - 1);
-    } else if (shortcut.key == ShortcutKey::Delete) {
-        key = VK_DELETE;
-    } else if (shortcut.key == ShortcutKey::Return) {
-        key = VK_RETURN;
+    } else {
+        switch (shortcut.key) {
+            case ShortcutKey::None: break;
+            case ShortcutKey::Delete: key = VK_DELETE; break;
+            case ShortcutKey::Return: key = VK_RETURN; break;
+            case ShortcutKey::Home: key = VK_HOME; break;
+            case ShortcutKey::Escape: key = VK_ESCAPE; break;
+            case ShortcutKey::Left: key = VK_LEFT; break;
+            case ShortcutKey::Right: key = VK_RIGHT; break;
+            case ShortcutKey::Plus: key = VK_ADD; break;  // the keypad's; a typed + comes as a character
+            case ShortcutKey::Minus: key = VK_SUBTRACT; break;
+        }
     }
     return {flags, key, static_cast<WORD>(command)};
 }

@@ -55,15 +55,15 @@ void ChartCanvas::changeEvent(QEvent* event) {
 
 void ChartCanvas::keyPressEvent(QKeyEvent* event) {
     // The plot's own keys; the tool bar's are its actions' shortcuts.
-    ChartKey key;
+    ShortcutKey key = ShortcutKey::None;
     switch (event->key()) {
-        case Qt::Key_Left: key.name = ChartKeyName::Left; break;
-        case Qt::Key_Right: key.name = ChartKeyName::Right; break;
-        case Qt::Key_Plus: key.name = ChartKeyName::Plus; break;
-        case Qt::Key_Minus: key.name = ChartKeyName::Minus; break;
+        case Qt::Key_Left: key = ShortcutKey::Left; break;
+        case Qt::Key_Right: key = ShortcutKey::Right; break;
+        case Qt::Key_Plus: key = ShortcutKey::Plus; break;
+        case Qt::Key_Minus: key = ShortcutKey::Minus; break;
         default: QWidget::keyPressEvent(event); return;
     }
-    if (const auto action = ActionOfKey(ChartActions(state_.Definition()), key); action && state_.Do(*action)) {
+    if (const auto action = ActionOfKey(ChartActions(state_.Definition()), KeyShortcut(key)); action && state_.Do(*action)) {
         update();
         return;
     }

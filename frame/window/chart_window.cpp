@@ -17,6 +17,7 @@
 #include "frame/window/main_window.h"
 #include "frame/window/picture_painter.h"
 #include "frame/window/qtwindow.h"
+#include "frame/window/shortcut_keys.h"
 #include "frame/window/window_placement.h"
 
 namespace calc {
@@ -77,37 +78,12 @@ void ChartWindow::Recalculated() {
     canvas_->update();
 }
 
-namespace {
-
-QKeySequence KeySequenceOf(const ChartKey& key) {
-    int code = 0;
-    switch (key.name) {
-        case ChartKeyName::Letter: code = Qt::Key_A + (key.letter - 'A'); break;
-        case ChartKeyName::Home: code = Qt::Key_Home; break;
-        case ChartKeyName::Escape: code = Qt::Key_Escape; break;
-        case ChartKeyName::Left: code = Qt::Key_Left; break;
-        case ChartKeyName::Right: code = Qt::Key_Right; break;
-        case ChartKeyName::Plus: code = Qt::Key_Plus; break;
-        case ChartKeyName::Minus: code = Qt::Key_Minus; break;
-    }
-    Qt::KeyboardModifiers modifiers;
-    modifiers.setFlag(Qt::ControlModifier, key.control);
-    modifiers.setFlag(Qt::ShiftModifier, key.shift);
-    return QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(code)));
-}
-
-}  // namespace
-
 void ChartWindow::BuildToolBar() {
     auto* bar = new QToolBar(this);
     for (const ChartActionEntry& entry : ChartActions(state_.Definition())) {
         if (entry.action == ChartAction::Close) {
             auto* close = new QAction(tr("Close"), this);
-            QList<QKeySequence> keys;
-            for (const ChartKey& key : entry.keys) {
-                keys.append(KeySequenceOf(key));
-            }
-            close->setShortcuts(keys);
+            close->setShortcuts(KeySequencesOf(entry.keys));
             connect(close, &QAction::triggered, this, &QWidget::close);
             addAction(close);
             continue;

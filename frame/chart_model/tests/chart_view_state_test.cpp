@@ -198,7 +198,7 @@ TEST(ChartActions, TheToolBarOffersWhatTheChartHasAndNoKeyDoesTwoThings) {
             if (!entry.text.empty()) {
                 shown.push_back(entry.text + " " + entry.keys.front().Text());
             }
-            for (const ChartKey& key : entry.keys) {
+            for (const Shortcut& key : entry.keys) {
                 EXPECT_TRUE(keys.insert(key.Text()).second) << key.Text();
             }
         }
@@ -216,17 +216,19 @@ TEST(ChartActions, KeysFindTheirActions) {
     definition.offersLogarithmicX = true;
     const std::vector<ChartActionEntry> actions = ChartActions(definition);
     const struct {
-        ChartKey key;
+        Shortcut key;
         std::optional<ChartAction> action;
     } kCases[] = {
-        {{.name = ChartKeyName::Left}, ChartAction::PanLeft},
-        {{.name = ChartKeyName::Plus}, ChartAction::ZoomIn},
-        {{.name = ChartKeyName::Minus}, ChartAction::ZoomOut},
-        {{.name = ChartKeyName::Letter, .letter = 'L', .control = true}, ChartAction::Logarithmic},
-        {{.name = ChartKeyName::Letter, .letter = 'P', .control = true}, std::nullopt},  // no second view here
-        {{.name = ChartKeyName::Letter, .letter = 'W', .control = true}, ChartAction::Close},
-        {{.name = ChartKeyName::Letter, .letter = 'E', .control = true, .shift = true}, ChartAction::ExportSvg},
-        {{.name = ChartKeyName::Letter, .letter = 'E'}, std::nullopt},  // a letter alone is typing
+        {KeyShortcut(ShortcutKey::Left), ChartAction::PanLeft},
+        {KeyShortcut(ShortcutKey::Plus), ChartAction::ZoomIn},
+        {KeyShortcut(ShortcutKey::Minus), ChartAction::ZoomOut},
+        {KeyShortcut(ShortcutKey::Escape), ChartAction::Close},
+        {KeyShortcut(ShortcutKey::Plus, true), std::nullopt},  // Ctrl changes the key
+        {Ctrl('L'), ChartAction::Logarithmic},
+        {Ctrl('P'), std::nullopt},  // no second view here
+        {Ctrl('W'), ChartAction::Close},
+        {Ctrl('E', true), ChartAction::ExportSvg},
+        {{.letter = 'E'}, std::nullopt},  // a letter alone is typing
     };
     for (const auto& c : kCases) {
         EXPECT_EQ(ActionOfKey(actions, c.key), c.action) << c.key.Text();
