@@ -63,6 +63,11 @@ bool UnitsTable::IsEditable(std::size_t column) const {
     return kind == ColumnKind::Name || kind == ColumnKind::Input || kind == ColumnKind::Note;
 }
 
+bool UnitsTable::AlignsRight(std::size_t column) const {
+    const ColumnKind kind = KindOf(column);
+    return kind == ColumnKind::Input || kind == ColumnKind::Result;
+}
+
 const std::string& UnitsTable::Cell(std::size_t row, std::size_t column) const {
     const UnitRow& unit = Unit(row);
     const std::size_t inputs = columns_.inputKeys.size();

@@ -43,6 +43,8 @@ public:
     ColumnKind KindOf(std::size_t column) const;
     const std::string& ColumnName(std::size_t column) const;
     bool IsEditable(std::size_t column) const;
+    // Inputs and results hold numbers: every view aligns them right, so their digits line up.
+    bool AlignsRight(std::size_t column) const;
 
     std::size_t RowCount() const { return file_.units.size(); }
     const UnitRow& Unit(std::size_t row) const { return file_.units.at(row); }

@@ -82,9 +82,8 @@ void UnitsList::RebuildColumns() {
         for (std::size_t row = 0; row < std::min<std::size_t>(table_.RowCount(), 500); ++row) {
             width = std::max(width, TextAdvance(dc, Wide(table_.Cell(row, c))));
         }
-        const ColumnKind kind = table_.KindOf(c);
-        const int widest = kind == ColumnKind::Error ? 400 : 220;
-        insert(title, std::clamp(width + padding, 50, widest), kind == ColumnKind::Input || kind == ColumnKind::Result);
+        const int widest = table_.KindOf(c) == ColumnKind::Error ? 400 : 220;
+        insert(title, std::clamp(width + padding, 50, widest), table_.AlignsRight(c));
         if (c == 0 && swatches_) {
             insert(L"Colour", TextAdvance(dc, L"Colour") + padding, false);
         }

@@ -42,6 +42,8 @@ QVariant UnitsTableModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
         case Qt::EditRole: return Q(table_.Cell(row, column));
         case Qt::ToolTipRole: return failed ? Q(table_.Error(row)) : QVariant();
+        case Qt::TextAlignmentRole:
+            return table_.AlignsRight(column) ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
         case Qt::DecorationRole:
             if (swatches_ && column == 0) {
                 const std::optional<Rgb> swatch = RowSwatch(table_, row);

@@ -56,6 +56,11 @@ TEST_F(UnitsTableTest, ColumnsAreTheNameTheInputsTheNotesAndTheResults) {
     EXPECT_THAT(names, ElementsAre("name", "number", "factor", "note", "product", "error"));
     EXPECT_EQ(table.KindOf(3), ColumnKind::Note);
     EXPECT_FALSE(table.IsEditable(4));
+    std::vector<bool> right;  // the numbers, inputs and results, and nothing else
+    for (std::size_t c = 0; c < table.ColumnCount(); ++c) {
+        right.push_back(table.AlignsRight(c));
+    }
+    EXPECT_THAT(right, ElementsAre(false, true, true, false, true, false));
     EXPECT_EQ(table.Cell(0, 4), "6");
 }
 
