@@ -65,6 +65,9 @@ TableWindow::TableWindow(CalculatorMainWindow& owner)
     tabs_->addTab(BuildUnitsTab(), tr("U&nits"));  // Alt+U is the Unit menu
     if (table_->Matrix() != nullptr) {
         tabs_->addTab(BuildMatchupsTab(), tr("&Matchups"));
+        // A page turned to takes the keys at once, so its arrows and Enter work without a click.
+        connect(tabs_, &QTabWidget::currentChanged, this,
+                [this](int page) { (page == 0 ? units_ : matrix_)->setFocus(Qt::TabFocusReason); });
     }
     setCentralWidget(tabs_);
     statusBar();  // refused edits and what a command did are said here, never in a box
